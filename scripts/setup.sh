@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs what the build and the tests need on a Debian machine. Quiet and idempotent:
+# packages already present are skipped, and apt is not touched when nothing is missing.
+set -euo pipefail
+
+packages=(
+  build-essential cmake pkg-config          # compiler and build
+  libgtest-dev libgmock-dev googletest      # unit tests
+  libbenchmark-dev                          # benchmarks
+  clang-format                              # code format
+  libsdl2-dev                               # corvane window front end: window, keys, sound
+  libncurses-dev                            # corvane terminal front end (ncursesw)
+  libpng-dev                                # corvane screenshots and PNG snapshots
+  libfreetype-dev fonts-pc                  # corvane: PC ROM fonts rasterised with FreeType
+  tmux xvfb xauth                           # corvane front-end tests
+  time                                      # /usr/bin/time for peak-memory figures
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "setup: installing ${missing[*]}"
+  SUDO=""
+  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
