@@ -49,7 +49,8 @@ std::string date_and_time(std::time_t when) {
 }
 
 std::string long_line(const DirectoryEntry& entry) {
-    std::string size = entry.is_directory ? "<DIR>          " : pad_left(with_commas(entry.size), 14) + " ";
+    std::string size =
+        entry.is_directory ? "<DIR>          " : pad_left(with_commas(entry.size), 14) + " ";
     return date_and_time(entry.modified) + "    " + size + entry.name + "\n";
 }
 

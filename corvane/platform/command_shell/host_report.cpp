@@ -56,7 +56,8 @@ std::string port_list(const std::vector<std::string>& devices, const std::string
         std::string entry = dos_name + std::to_string(numbers[i] + 1) + ": /dev/" + prefix +
                             std::to_string(numbers[i]);
         bool last_in_line = (i + 1) % per_line == 0 || i + 1 == numbers.size();
-        text += (i % per_line == 0 ? "  " : "") + (last_in_line ? entry + "\n" : pad_right(entry, width));
+        text += (i % per_line == 0 ? "  " : "") +
+                (last_in_line ? entry + "\n" : pad_right(entry, width));
     }
     return text;
 }

@@ -18,11 +18,11 @@ namespace {
 
 // sh's own commands and keywords that a user might start a line with.
 constexpr std::string_view kShellWords[] = {
-    "!",     ".",    ":",      "[",      "{",       "alias", "break", "case",  "command",
-    "continue", "eval", "exec", "export", "false",  "for",   "getopts", "if",  "kill",
-    "printf", "pwd", "read",   "readonly", "return", "set",  "shift", "test",  "times",
-    "trap",  "true", "type",   "ulimit", "umask",   "unalias", "unset", "until", "wait",
-    "while"};
+    "!",       ".",        ":",      "[",    "{",      "alias",    "break",  "case",
+    "command", "continue", "eval",   "exec", "export", "false",    "for",    "getopts",
+    "if",      "kill",     "printf", "pwd",  "read",   "readonly", "return", "set",
+    "shift",   "test",     "times",  "trap", "true",   "type",     "ulimit", "umask",
+    "unalias", "unset",    "until",  "wait", "while"};
 
 bool is_executable_file(const std::string& path) {
     struct stat st;
@@ -69,14 +69,20 @@ int input_descriptor(const std::string* input) {
 void copy_output(int fd, ShellOutput& out) {
     ConsoleText text;
     bool passing = true;
+    char last = '\n';
     char buffer[4096];
     for (;;) {
         ssize_t n = read(fd, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;
-        if (passing) passing = out.write(text.clean(std::string_view(buffer, n)));
+        std::string clean = text.clean(std::string_view(buffer, n));
+        if (!clean.empty()) last = clean.back();
+        if (passing) passing = out.write(clean);
     }
-    if (passing) out.write(text.finish());
+    std::string rest = text.finish();
+    if (!rest.empty()) last = rest.back();
+    // End an unfinished last line so that what follows starts on a row of its own.
+    if (passing) out.write(last == '\n' ? rest : rest + "\n");
 }
 
 ProgramStatus wait_for(pid_t pid) {

@@ -29,12 +29,12 @@ bool program_exists(std::string_view word);
 // eight, carriage returns and other control characters are dropped, and a UTF-8 sequence
 // cut at the end of one chunk is held back until the next.
 class ConsoleText {
-public:
+  public:
     std::string clean(std::string_view chunk);
     // Whatever is still held back (an incomplete sequence at the very end).
     std::string finish();
 
-private:
+  private:
     std::string pending_;
     int column_ = 0;
 };

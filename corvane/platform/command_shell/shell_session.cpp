@@ -55,7 +55,8 @@ void ShellSession::execute(const std::string& line) {
     for (size_t i = 0; i < stages.size(); ++i) {
         bool last = i + 1 == stages.size();
         CapturedOutput captured;
-        run_stage(stages[i], i == 0 ? nullptr : &piped, last ? static_cast<ShellOutput&>(screen) : captured);
+        run_stage(stages[i], i == 0 ? nullptr : &piped,
+                  last ? static_cast<ShellOutput&>(screen) : captured);
         if (!last) piped = captured.text();
     }
 }
@@ -93,7 +94,8 @@ void ShellSession::change_drive(char drive) {
 
 std::string ShellSession::prompt_text() {
     std::string version = ver_text(host_.kernel());
-    PromptFacts facts{dos_form(current_directory()), host_.now(), trim(version.substr(1, version.size() - 2))};
+    PromptFacts facts{dos_form(current_directory()), host_.now(),
+                      trim(version.substr(1, version.size() - 2))};
     return expand_prompt(state_.prompt, facts);
 }
 
@@ -101,7 +103,8 @@ void ShellSession::interact() {
     console_.write(ver_text(host_.kernel()));
     bool blank_line = true;  // a line end before the prompt, except after CLS or Enter alone
     while (!state_.exit_requested) {
-        if (state_.echo) console_.write((blank_line && !state_.screen_cleared ? "\n" : "") + prompt_text());
+        if (state_.echo)
+            console_.write((blank_line && !state_.screen_cleared ? "\n" : "") + prompt_text());
         state_.screen_cleared = false;
         std::string line = console_.read_line();
         blank_line = !trim(line).empty();

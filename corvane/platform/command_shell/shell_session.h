@@ -10,7 +10,7 @@
 namespace corvane {
 
 class ShellSession {
-public:
+  public:
     ShellSession(ShellConsole& console, ShellHost& host) : console_(console), host_(host) {}
 
     // Runs one command line.
@@ -21,7 +21,7 @@ public:
 
     bool exit_requested() const { return state_.exit_requested; }
 
-private:
+  private:
     void run_stage(const std::string& stage, const std::string* input, ShellOutput& out);
     void run_external(const std::string& line, const std::string* input, ShellOutput& out);
     void change_drive(char drive);

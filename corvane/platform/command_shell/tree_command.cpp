@@ -10,9 +10,9 @@ namespace corvane {
 namespace {
 
 struct TreeStyle {
-    std::string branch;  // a subdirectory that has more after it
-    std::string last;    // the last subdirectory
-    std::string through; // the line continuing past a child
+    std::string branch;   // a subdirectory that has more after it
+    std::string last;     // the last subdirectory
+    std::string through;  // the line continuing past a child
     std::string blank;
     bool files = false;
 };
@@ -45,7 +45,8 @@ bool write_subtree(CommandContext& context, const std::string& dir, const std::s
     for (size_t i = 0; i < subdirs.size(); ++i) {
         any_subdirectory = true;
         bool last = i + 1 == subdirs.size();
-        if (!context.out.write(prefix + (last ? style.last : style.branch) + subdirs[i].name + "\n"))
+        if (!context.out.write(prefix + (last ? style.last : style.branch) + subdirs[i].name +
+                               "\n"))
             return false;
         std::string child = dir == "/" ? "/" + subdirs[i].name : dir + "/" + subdirs[i].name;
         std::string child_prefix = prefix + (last ? style.blank : style.through);
