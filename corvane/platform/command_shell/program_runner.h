@@ -1,6 +1,6 @@
 // Running a command line that is not a built-in: /bin/sh -c with the line as one argument,
 // in the current directory, standard input from a pipe stage (or empty), standard output
-// and error captured together and passed on as they arrive.
+// and error captured together and passed on as they arrive; Ctrl-C stops it.
 #pragma once
 
 #include <string>
@@ -17,8 +17,12 @@ struct ProgramStatus {
     int signal = 0;           // when a signal ended it
 };
 
-// Runs `line` through /bin/sh -c. `input` (may be null) becomes its standard input.
-ProgramStatus run_program(const std::string& line, const std::string* input, ShellOutput& out);
+// Runs `line` through /bin/sh -c in a process group of its own. `input` (may be null)
+// becomes its standard input. While it runs, `console` (may be null) is polled for keys:
+// Ctrl-C or Esc interrupt the program (SIGINT), a second one kills it (SIGKILL); other
+// keys are dropped, since the program cannot read them.
+ProgramStatus run_program(const std::string& line, const std::string* input, ShellOutput& out,
+                          ShellConsole* console = nullptr);
 
 // True when the first word of a stage names a program sh can start: a path to an
 // executable file, a program on PATH, or one of sh's own commands and keywords. Words

@@ -75,7 +75,7 @@ void ShellSession::run_stage(const std::string& stage, const std::string* input,
 
 void ShellSession::run_external(const std::string& line, const std::string* input,
                                 ShellOutput& out) {
-    ProgramStatus status = run_program(line, input, out);
+    ProgramStatus status = run_program(line, input, out, &console_);
     if (!status.started) {
         console_.write("Cannot start /bin/sh: " + status.start_error + "\n");
     } else if (status.signal != 0) {

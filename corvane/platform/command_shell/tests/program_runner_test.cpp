@@ -3,6 +3,9 @@
 #include "corvane/platform/command_shell/program_runner.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+
+#include <algorithm>
 
 #include "shell_fakes.h"
 
@@ -23,6 +26,49 @@ TEST(RunProgram, ReportsTheSignalThatEndedIt) {
     ProgramStatus status = run_program("kill -9 $$", nullptr, out);
     EXPECT_TRUE(status.started);
     EXPECT_EQ(status.signal, 9);
+}
+
+// Presses `key` each time it is polled once the program has written "ready".
+class KeyWhenReady : public FakeConsole {
+  public:
+    KeyWhenReady(const CapturedOutput& out, int key) : out_(out), key_(key) {}
+    int poll_key() override {
+        ++polls;
+        if (out_.text().find("ready") == std::string::npos || presses_ == 2) return 0;
+        ++presses_;
+        return key_;
+    }
+
+  private:
+    const CapturedOutput& out_;
+    int key_;
+    int presses_ = 0;
+};
+
+TEST(RunProgram, CtrlCInterruptsTheProgram) {
+    FakeConsole console;
+    console.polled_keys = {'x', 3};  // other keys are dropped
+    CapturedOutput out;
+    ProgramStatus status = run_program("sleep 30", nullptr, out, &console);
+    EXPECT_EQ(status.signal, SIGINT);
+    EXPECT_EQ(out.text(), "^C\n");
+}
+
+TEST(RunProgram, ASecondStopKeyKillsAProgramThatIgnoresTheInterrupt) {
+    CapturedOutput out;
+    KeyWhenReady console(out, 27);
+    ProgramStatus status =
+        run_program("trap '' INT; echo ready; sleep 30; echo survived", nullptr, out, &console);
+    EXPECT_EQ(status.signal, SIGKILL);
+    EXPECT_EQ(out.text(), "ready\n^C\n^C\n");
+}
+
+TEST(RunProgram, KeysArePolledWhileItRuns) {
+    FakeConsole console;
+    CapturedOutput out;
+    ProgramStatus status = run_program("sleep 0.3", nullptr, out, &console);
+    EXPECT_EQ(status.exit_code, 0);
+    EXPECT_GE(console.polls, 2);
 }
 
 TEST(RunProgram, TheLineIsOneArgumentOfSh) {

@@ -24,6 +24,14 @@ int FakeConsole::read_key() {
     return key;
 }
 
+int FakeConsole::poll_key() {
+    ++polls;
+    if (polled_keys.empty()) return 0;
+    int key = polled_keys.front();
+    polled_keys.pop_front();
+    return key;
+}
+
 std::string FakeConsole::read_line() {
     if (lines.empty()) {
         ADD_FAILURE() << "the shell read a line that the test did not give";
