@@ -139,6 +139,14 @@ TEST_F(DirTest, DiskDrivesAreNotReady) {
     EXPECT_TRUE(console_.keys.empty());
 }
 
+TEST_F(DirTest, ControlCharactersInNamesAreShownAsQuestionMarks) {
+    make_file("bad\nname.txt", "");
+    make_dir("odd\tdir");
+    EXPECT_EQ(listed_names(run("dir bad*")), std::vector<std::string>{"bad?name.txt"});
+    console_.screen.clear();
+    EXPECT_NE(run("tree").find("odd?dir\n"), std::string::npos) << console_.screen;
+}
+
 class DirPagingTest : public DirTest {
   protected:
     void SetUp() override {
