@@ -86,7 +86,7 @@ std::string mem_text(const std::string& meminfo) {
     text += rule;
     text += memory_row("Total memory", total + swap_total, available + swap_free);
     text += "\nLargest executable program size  " + with_commas(available) + "K (" +
-            with_commas(available * 1024) + " bytes)\n\n";
+            with_commas(available * 1024) + " bytes)\n";
     return text;
 }
 

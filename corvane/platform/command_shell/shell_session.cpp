@@ -39,26 +39,35 @@ void ShellSession::execute(const std::string& line) {
         }
         any_builtin = any_builtin || is_builtin(stage);
     }
-    ConsoleOutput screen(console_);
-    if (!any_builtin) {
-        // Programs only: sh runs the whole line, pipes and all.
-        for (const std::string& stage : stages) {
-            if (!program_exists(split_command(stage).program)) {
-                console_.write(kBadCommand);
-                return;
-            }
+    if (any_builtin) {
+        run_pipeline(stages);
+    } else {
+        run_programs(text, stages);
+    }
+}
+
+// Programs only: sh runs the whole line, pipes and all, once every program is known.
+void ShellSession::run_programs(const std::string& line, const std::vector<std::string>& stages) {
+    for (const std::string& stage : stages) {
+        if (!program_exists(split_command(stage).program)) {
+            console_.write(kBadCommand);
+            return;
         }
-        run_external(text, nullptr, screen);
-        return;
     }
+    ConsoleOutput screen(console_);
+    run_external(line, nullptr, screen);
+}
+
+// Stage by stage, each one's output the next one's input; the last one writes to the screen.
+void ShellSession::run_pipeline(const std::vector<std::string>& stages) {
     std::string piped;
-    for (size_t i = 0; i < stages.size(); ++i) {
-        bool last = i + 1 == stages.size();
+    for (size_t i = 0; i + 1 < stages.size(); ++i) {
         CapturedOutput captured;
-        run_stage(stages[i], i == 0 ? nullptr : &piped,
-                  last ? static_cast<ShellOutput&>(screen) : captured);
-        if (!last) piped = captured.text();
+        run_stage(stages[i], i == 0 ? nullptr : &piped, captured);
+        piped = captured.text();
     }
+    ConsoleOutput screen(console_);
+    run_stage(stages.back(), stages.size() == 1 ? nullptr : &piped, screen);
 }
 
 void ShellSession::run_stage(const std::string& stage, const std::string* input, ShellOutput& out) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "corvane/platform/command_shell/builtins.h"
 
@@ -22,6 +23,8 @@ class ShellSession {
     bool exit_requested() const { return state_.exit_requested; }
 
   private:
+    void run_programs(const std::string& line, const std::vector<std::string>& stages);
+    void run_pipeline(const std::vector<std::string>& stages);
     void run_stage(const std::string& stage, const std::string* input, ShellOutput& out);
     void run_external(const std::string& line, const std::string* input, ShellOutput& out);
     void change_drive(char drive);
