@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "corvane/platform/command_shell/shell_console.h"
 #include "corvane/platform/command_shell/shell_output.h"
 
 namespace corvane {
@@ -28,19 +29,5 @@ ProgramStatus run_program(const std::string& line, const std::string* input, She
 // executable file, a program on PATH, or one of sh's own commands and keywords. Words
 // with shell syntax in them are left for sh to judge.
 bool program_exists(std::string_view word);
-
-// Makes program output fit for the console: tabs become blanks to the next multiple of
-// eight, carriage returns and other control characters are dropped, and a UTF-8 sequence
-// cut at the end of one chunk is held back until the next.
-class ConsoleText {
-  public:
-    std::string clean(std::string_view chunk);
-    // Whatever is still held back (an incomplete sequence at the very end).
-    std::string finish();
-
-  private:
-    std::string pending_;
-    int column_ = 0;
-};
 
 }  // namespace corvane

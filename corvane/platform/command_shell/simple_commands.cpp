@@ -6,9 +6,9 @@
 
 #include "corvane/platform/command_shell/builtins.h"
 #include "corvane/platform/command_shell/command_line.h"
+#include "corvane/platform/command_shell/console_text.h"
 #include "corvane/platform/command_shell/dos_path.h"
 #include "corvane/platform/command_shell/host_report.h"
-#include "corvane/platform/command_shell/program_runner.h"
 
 namespace corvane {
 namespace {

@@ -2,6 +2,8 @@
 // output, and which first words count as programs.
 #include "corvane/platform/command_shell/program_runner.h"
 
+#include "corvane/platform/command_shell/console_text.h"
+
 #include <gtest/gtest.h>
 #include <signal.h>
 
