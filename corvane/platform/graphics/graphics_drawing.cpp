@@ -25,7 +25,7 @@ bool AnyNan(float a, float b, float c = 0, float d = 0) {
 
 int RoundRadius(float radius) {
     if (!(radius < kRadiusLimit)) return kRadiusLimit;
-    return std::max(0, static_cast<int>(std::nearbyint(radius)));
+    return std::max(0, RoundHalfEven(radius));
 }
 
 // A line walked along its major axis: pixel k (0..length) lies k steps from the start along

@@ -2,7 +2,7 @@
 // held within a range that keeps the line and circle arithmetic exact.
 #pragma once
 
-#include <cmath>
+#include "corvane/platform/numeric.h"
 
 namespace corvane {
 
@@ -10,9 +10,7 @@ namespace corvane {
 constexpr int kCoordinateLimit = 1 << 24;
 
 inline int RoundToPixel(float value) {
-    if (!(value > -kCoordinateLimit)) return -kCoordinateLimit;  // also NaN
-    if (!(value < kCoordinateLimit)) return kCoordinateLimit;
-    return static_cast<int>(std::nearbyint(value));
+    return RoundHalfEven(ClampFloat(value, -kCoordinateLimit, kCoordinateLimit));
 }
 
 }  // namespace corvane
