@@ -132,6 +132,7 @@ void GraphicsScreen::ApplyViewport(int x1, int y1, int x2, int y2, bool relative
         DrawSpan(bottom, left, right, colour);
         DrawColumn(left, top, bottom, colour);
         DrawColumn(right, top, bottom, colour);
+        Touch();
     }
     clip_ = rect;
     relativeViewport_ = relative;
