@@ -33,7 +33,9 @@ ModeInfo InfoOf(GraphicsMode mode) {
 
 }  // namespace
 
-GraphicsScreen::GraphicsScreen(std::shared_ptr<const CharacterRom> rom) : rom_(std::move(rom)) {}
+GraphicsScreen::GraphicsScreen(std::shared_ptr<const CharacterRom> rom) : rom_(std::move(rom)) {
+    ResetPalette();
+}
 
 void GraphicsScreen::SetMode(GraphicsMode mode) {
     ModeInfo info = InfoOf(mode);
