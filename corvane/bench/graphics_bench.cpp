@@ -127,9 +127,10 @@ void BallFills(benchmark::State& state) {
     std::vector<Shape> shapes = RandomShapes(g, 0);
     size_t i = 0;
     for (auto _ : state) {
-        const Shape& s = shapes[i++ & 4095];
-        g.Circle(s.x1, s.y1, 7, s.colour);
-        g.Paint(s.x1, s.y1, s.colour);
+        const Shape& s = shapes[i & 4095];
+        int colour = static_cast<int>(i++ % 15) + 1;  // never the colour of the ball before
+        g.Circle(s.x1, s.y1, 7, colour);
+        g.Paint(s.x1, s.y1, colour);
     }
     state.SetItemsProcessed(state.iterations());
 }
