@@ -55,11 +55,16 @@ std::vector<std::string> split_pipeline(std::string_view line) {
     std::vector<std::string> stages;
     std::string stage;
     char quote = 0;
-    for (char c : line) {
+    for (size_t i = 0; i < line.size(); ++i) {
+        char c = line[i];
         if (quote) {
             if (c == quote) quote = 0;
         } else if (c == '"' || c == '\'') {
             quote = c;
+        } else if (c == '|' && i + 1 < line.size() && line[i + 1] == '|') {
+            stage += "||";  // sh's "or", not a pipe
+            ++i;
+            continue;
         } else if (c == '|') {
             stages.push_back(trim(stage));
             stage.clear();

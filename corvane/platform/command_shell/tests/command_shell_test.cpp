@@ -97,6 +97,7 @@ TEST_F(CommandShellTest, ProgramsRunThroughShWithTheirStatus) {
     EXPECT_EQ(run("kill -9 $$"), "Program ended by signal 9\n");
     EXPECT_EQ(run("printf 'b\\na\\n' | sort"), "a\nb\n");
     EXPECT_EQ(run("pwd"), dir_ + "\n");
+    EXPECT_EQ(run("false || echo rescued"), "rescued\n");
 }
 
 TEST_F(CommandShellTest, MixedPipesFeedEachStage) {

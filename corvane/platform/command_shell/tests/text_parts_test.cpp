@@ -51,6 +51,7 @@ TEST(CommandLine, SplitsPipelinesOutsideQuotes) {
               (std::vector<std::string>{"echo \"a|b\"", "more"}));
     EXPECT_EQ(split_pipeline("grep 'x|y' f"), (std::vector<std::string>{"grep 'x|y' f"}));
     EXPECT_EQ(split_pipeline("dir |"), (std::vector<std::string>{"dir", ""}));
+    EXPECT_EQ(split_pipeline("false || ls | wc"), (std::vector<std::string>{"false || ls", "wc"}));
 }
 
 TEST(CommandLine, SplitsTheCommandNameDosStyle) {
