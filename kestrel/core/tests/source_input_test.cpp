@@ -14,6 +14,7 @@ namespace {
 
 using testing::line_fixture;
 using testing::scratch_dir;
+using testing::source_fixture;
 
 std::string cleaned(const std::string& raw) {
     char out[clean_line_size];
@@ -49,32 +50,20 @@ TEST(CleanLine, TabsNeverOverrunTheLine) {
     EXPECT_EQ(text.find_first_not_of(' '), std::string::npos);
 }
 
-// A run reading the given main file from its start, in the given pass.
-struct reading_fixture : line_fixture {
-    reading_fixture(const std::string& path, int pass) {
-        run.pass = pass;
-        run.source.main_file = std::fopen(path.c_str(), "r");
-        run.source.current = run.source.main_file;
-    }
-    ~reading_fixture() {
-        close_copy_files(run);
-        if (run.source.main_file) std::fclose(run.source.main_file);
-    }
-    // Reads every line as "number tag text".
-    std::vector<std::string> read_all() {
-        std::vector<std::string> lines;
-        while (read_line(run))
-            lines.push_back(std::to_string(run.line.number) + run.line.tag + run.line.text);
-        return lines;
-    }
-};
+// Reads every line as "number tag text".
+std::vector<std::string> read_all(assembler_run& run) {
+    std::vector<std::string> lines;
+    while (read_line(run))
+        lines.push_back(std::to_string(run.line.number) + run.line.tag + run.line.text);
+    return lines;
+}
 
 TEST(ReadLine, LongLinesCrLfAndMissingNewline) {
     scratch_dir dir;
     std::string long_line(200, 'x');
     std::string path = dir.write("MAIN.ASM", long_line + "\nA\r\nB\tC\nLAST");
-    reading_fixture f(path, 1);
-    std::vector<std::string> lines = f.read_all();
+    source_fixture f(path, 1);
+    std::vector<std::string> lines = read_all(f.run);
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[0], "1 " + std::string(129, 'x'));
     EXPECT_EQ(lines[1], "2 " + std::string(71, 'x'));
@@ -89,8 +78,8 @@ TEST(ReadLine, BinaryGarbageIsReadSafely) {
     scratch_dir dir;
     std::string bytes;
     for (int i = 0; i < 4096; ++i) bytes += static_cast<char>((i * 37 + 11) & 0xFF);
-    reading_fixture f(dir.write("JUNK.ASM", bytes), 1);
-    std::vector<std::string> lines = f.read_all();
+    source_fixture f(dir.write("JUNK.ASM", bytes), 1);
+    std::vector<std::string> lines = read_all(f.run);
     EXPECT_FALSE(lines.empty());
     for (const std::string& line : lines)
         for (char c : line.substr(line.find(' ') + 1)) EXPECT_TRUE(c >= 0x20 && c <= 0x7E);
@@ -101,7 +90,7 @@ TEST(CopyFiles, NestedTagsAndLineNumbers) {
     std::string inner = dir.write("INNER.ASM", "I1\nI2\n");
     std::string middle = dir.write("MIDDLE.ASM", "M1\n");
     std::string second = dir.write("SECOND.ASM", "S1\n");
-    reading_fixture f(dir.write("MAIN.ASM", "A1\nA2\nA3\nA4\n"), 1);
+    source_fixture f(dir.write("MAIN.ASM", "A1\nA2\nA3\nA4\n"), 1);
 
     std::vector<std::string> lines;
     auto take = [&] {
@@ -133,14 +122,14 @@ TEST(CopyFiles, NestedTagsAndLineNumbers) {
 TEST(CopyFiles, FileTableOnlyInPassOne) {
     scratch_dir dir;
     std::string copy = dir.write("C.ASM", "X\n");
-    reading_fixture f(dir.write("MAIN.ASM", "A\n"), 2);
+    source_fixture f(dir.write("MAIN.ASM", "A\n"), 2);
     EXPECT_EQ(open_copy_file(f.run, copy), 0);
     EXPECT_TRUE(f.run.source.file_table.empty());
 }
 
 TEST(CopyFiles, MissingFileGivesF) {
     scratch_dir dir;
-    reading_fixture f(dir.write("MAIN.ASM", "A\n"), 1);
+    source_fixture f(dir.write("MAIN.ASM", "A\n"), 1);
     EXPECT_EQ(open_copy_file(f.run, (dir.path / "NOPE.ASM").string()), flag_file);
     EXPECT_EQ(open_copy_file(f.run, ""), flag_file);
     EXPECT_EQ(open_copy_file(f.run, std::string(300, 'n')), flag_file);
@@ -151,7 +140,7 @@ TEST(CopyFiles, MissingFileGivesF) {
 TEST(CopyFiles, AtMostTwentyLevels) {
     scratch_dir dir;
     std::string self = dir.write("SELF.ASM", "LINE\n");
-    reading_fixture f(dir.write("MAIN.ASM", "A\n"), 1);
+    source_fixture f(dir.write("MAIN.ASM", "A\n"), 1);
     for (int i = 0; i < max_copy_depth; ++i) ASSERT_EQ(open_copy_file(f.run, self), 0) << i;
     EXPECT_EQ(open_copy_file(f.run, self), flag_file);
     EXPECT_EQ(f.run.source.depth, max_copy_depth);
@@ -163,7 +152,7 @@ TEST(CopyFiles, AtMostTwentyLevels) {
 TEST(CopyFiles, TagsWrapAfterTilde) {
     scratch_dir dir;
     std::string copy = dir.write("C.ASM", "");
-    reading_fixture f(dir.write("MAIN.ASM", "A\n"), 2);
+    source_fixture f(dir.write("MAIN.ASM", "A\n"), 2);
     f.run.source.next_tag = '}';
     std::string tags;
     for (int i = 0; i < 4; ++i) {
@@ -177,7 +166,7 @@ TEST(CopyFiles, SearchesThePath) {
     scratch_dir dir;
     std::filesystem::create_directories(dir.path / "lib");
     dir.write("lib/INC.ASM", "FROMLIB\n");
-    reading_fixture f(dir.write("MAIN.ASM", "A\n"), 1);
+    source_fixture f(dir.write("MAIN.ASM", "A\n"), 1);
     f.run.env.path = "/nonexistent::" + (dir.path / "lib").string();
     EXPECT_EQ(open_copy_file(f.run, "INC.ASM"), 0);
     ASSERT_TRUE(read_line(f.run));

@@ -7,12 +7,19 @@
 #include <unistd.h>
 
 #include "scanner.h"
+#include "source_input.h"
 
 namespace kestrel::testing {
 
 void recording_listing::source_line(assembler_run& run) {
     lines.push_back(listed_line{run.line.number, run.line.tag, run.line.error_flags, run.line.text,
-                                run.last_error_line});
+                                run.last_error_line, run.line.no_location, run.loc.line_location});
+}
+
+void recording_listing::end_of_run(assembler_run& run) {
+    text_out += "<end of run>";
+    for (symbol_record* s = run.symbols.list_head(); s; s = s->next)
+        symbols[s->name] = listed_symbol{s->value, s->flags, s->definition_line};
 }
 
 line_fixture::line_fixture(int table_size, options opts)
@@ -33,6 +40,18 @@ void line_fixture::set_line(const std::string& text) {
 void line_fixture::start_at(const std::string& text) {
     set_line(text);
     next_char(run);
+}
+
+source_fixture::source_fixture(const std::string& path, int pass, options opts)
+    : line_fixture(2000, opts) {
+    run.pass = pass;
+    run.source.main_file = std::fopen(path.c_str(), "r");
+    run.source.current = run.source.main_file;
+}
+
+source_fixture::~source_fixture() {
+    close_copy_files(run);
+    if (run.source.main_file) std::fclose(run.source.main_file);
 }
 
 scratch_dir::scratch_dir() {

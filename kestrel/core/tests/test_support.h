@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,14 @@ struct listed_line {
     uint16_t flags;
     std::string text;
     uint16_t previous_error_line;
+    bool no_location;
+    uint16_t location;
+};
+
+struct listed_symbol {
+    uint16_t value;
+    uint16_t flags;
+    uint16_t definition_line;
 };
 
 // Keeps the listing text ("\n" for every line end) and every finished source line.
@@ -42,11 +51,13 @@ class recording_listing : public listing_sink {
         references.push_back(s.name);
     }
     void pass_one_finished(assembler_run&) override { ++pass_one_calls; }
-    void end_of_run(assembler_run&) override { text_out += "<end of run>"; }
+    // Keeps every symbol of the table as it stands at the end of the run.
+    void end_of_run(assembler_run& run) override;
 
     std::string text_out;
     std::vector<listed_line> lines;
     std::vector<std::string> references;
+    std::map<std::string, listed_symbol> symbols;
     int passes_started = 0;
     int pass_one_calls = 0;
 };
@@ -62,6 +73,12 @@ struct line_fixture {
     recording_console console;
     recording_listing listing;
     assembler_run run;
+};
+
+// A run reading the main file at path from its start, in the given pass.
+struct source_fixture : line_fixture {
+    source_fixture(const std::string& path, int pass, options opts = {});
+    ~source_fixture();
 };
 
 // A fresh directory under the system temp folder, removed at the end of the test.
