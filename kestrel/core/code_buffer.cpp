@@ -19,17 +19,16 @@ void start_line_code(code_buffer& code) {
 
 namespace {
 
-// Places one byte; the word it lands in takes the given relocation mark. Bytes beyond the 64
-// words of a line are not placed.
 void place_byte(assembler_run& run, uint8_t byte, bool relocatable) {
     code_buffer& code = run.code;
-    if (code.word_count >= code_buffer::max_words) return;
-    code.relocatable[code.word_count] = relocatable;
+    if (code.word_count >= code_buffer::max_words) return;  // a full line keeps its 64 words
     if (!code.half_word_open) {
         code.words[code.word_count] = static_cast<uint16_t>(byte << 8);
+        code.relocatable[code.word_count] = relocatable;
         code.half_word_open = true;
     } else {
         code.words[code.word_count] |= byte;
+        code.relocatable[code.word_count] = code.relocatable[code.word_count] || relocatable;
         ++code.word_count;
         code.half_word_open = false;
     }
