@@ -52,12 +52,7 @@ __attribute__((format(printf, 2, 3))) void print(assembler_run& run, const char*
 void take_date_and_time(assembler_run& run) {
     static const char* const months[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
                                          "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
-    std::time_t t = run.now();
-    std::tm tm{};
-    if (run.env.source_date_epoch)
-        gmtime_r(&t, &tm);
-    else
-        localtime_r(&t, &tm);
+    std::tm tm = run.calendar_now();
     std::snprintf(run.date_text, sizeof run.date_text, "%02u-%.3s-%02u",
                   static_cast<unsigned>(tm.tm_mday), months[tm.tm_mon],
                   static_cast<unsigned>((tm.tm_year + 1900) % 100));
