@@ -51,8 +51,7 @@ std::string TimeText(const std::string& time) {
     return text;
 }
 
-MenuPainter::MenuPainter(TextScreen& screen, const MenuSettings& settings,
-                         const MenuLabels& labels)
+MenuPainter::MenuPainter(TextScreen& screen, const MenuSettings& settings, const MenuLabels& labels)
     : screen_(screen),
       settings_(settings),
       labels_(labels),

@@ -20,7 +20,7 @@ struct PulldownBox {
 };
 
 class MenuPainter {
-public:
+  public:
     MenuPainter(TextScreen& screen, const MenuSettings& settings, const MenuLabels& labels);
 
     // Background, notice box, status bar and the menu bar with its titles.
@@ -40,7 +40,7 @@ public:
     void ShowDate(const std::string& date);  // "mm-dd-yyyy"
     void ShowTime(const std::string& time);  // "hh:mm:ss"
 
-private:
+  private:
     int Row(int offset) const { return MenuRow(settings_, offset); }
     void WriteItem(const PulldownBox& box, int menu, int item, int fg, int bg);
 

@@ -18,8 +18,8 @@ struct Sequence {
     int heading_row;  // 0: no heading
     const char* heading;
     const char* command;
-    bool empty_line;     // an empty line after the command's output
-    bool blinking_line;  // the closing line in blinking white on black
+    bool empty_line;      // an empty line after the command's output
+    bool blinking_line;   // the closing line in blinking white on black
     const char* closing;  // nullptr: none
     bool wait;
 };
@@ -34,8 +34,8 @@ const Sequence kSequences[] = {
      "Press Any Key To Return To V.L.M.R.....", true},
     {24, Start::kClear, 0, nullptr, "time", false, false, nullptr, false},
     {25, Start::kClear, 0, nullptr, "date", false, false, nullptr, false},
-    {26, Start::kClearThenGrey, 4, " Your current memory specifications are:", "mem", false,
-     false, "Press any key to return to V.L.M.R......", true},
+    {26, Start::kClearThenGrey, 4, " Your current memory specifications are:", "mem", false, false,
+     "Press any key to return to V.L.M.R......", true},
     {27, Start::kClear, 0, nullptr, "mode", false, false, nullptr, true},
     {28, Start::kClear, 0, nullptr, "prompt $p$g", false, false,
      "Prompt changed to show directory, Press any key....", true},
@@ -99,7 +99,9 @@ std::string MemoryFigureText(long long bytes) {
     return " " + std::to_string(bytes < 0 ? 0 : bytes) + " ";
 }
 
-bool IsOsFunction(int code) { return code == 101 || FindSequence(code) != nullptr; }
+bool IsOsFunction(int code) {
+    return code == 101 || FindSequence(code) != nullptr;
+}
 
 void RunOsFunction(Platform& platform, int code) {
     if (code == 101) return ShowFreeMemory(platform);

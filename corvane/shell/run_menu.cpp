@@ -11,7 +11,9 @@
 namespace corvane {
 namespace {
 
-char UpperCase(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+char UpperCase(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 // Minute of the hour from the clock's "hh:mm:ss".
 int MinuteOf(const std::string& time) {
@@ -20,7 +22,7 @@ int MinuteOf(const std::string& time) {
 
 // One call of the menu: the working state and the key handling.
 class MenuEngine {
-public:
+  public:
     MenuEngine(Platform& platform, const MenuSettings& settings, const MenuLabels& labels,
                const std::string& title)
         : platform_(platform),
@@ -45,7 +47,7 @@ public:
         }
     }
 
-private:
+  private:
     // The whole screen as at entry: menu 0, item 1, no previous box.
     void PaintAll() {
         painter_.PaintScreen(title_);

@@ -46,7 +46,9 @@ const Toggle kToggles[] = {
     {19, PageId::kPromptBlank, &MenuSettings::screenBlank, 17, 18, 59},
 };
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Reads the answer at `row`, column 10; nothing for an empty answer.
 std::optional<double> ReadAnswer(Platform& platform, int row) {
