@@ -43,6 +43,7 @@ class FakeFrontEnd : public FrontEnd {
     }
 
     const std::vector<Tone>& Tones() const { return tones_; }
+    int ChecksRun() const { return checks_run_; }
     double Now() const { return now_; }
 
     void Attach(Platform&) override {}
@@ -61,7 +62,10 @@ class FakeFrontEnd : public FrontEnd {
         }
         Step step = std::move(steps_.front());
         steps_.pop_front();
-        if (step.check) step.check();
+        if (step.check) {
+            step.check();
+            ++checks_run_;
+        }
         if (step.seconds > 0) wait_until_ = now_ + step.seconds;
         if (!step.key.empty()) keys.Push(step.key);
     }
@@ -82,6 +86,7 @@ class FakeFrontEnd : public FrontEnd {
     double now_;
     double wait_until_ = 0;
     int empty_polls_ = 0;
+    int checks_run_ = 0;
     std::deque<Step> steps_;
     std::vector<Tone> tones_;
 };

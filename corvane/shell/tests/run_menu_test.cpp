@@ -226,6 +226,7 @@ TEST_F(RunMenuTest, NineItemBoxAtTopPositionNineCoversTheNoticeBox) {
     });
     front_.Key(ExtendedKey(scan::Right));
     EXPECT_EQ(Run(), -1);
+    EXPECT_EQ(front_.ChecksRun(), 1);
     const TextScreen& s = Screen();
     // Menu 2's box starts at column 8; the erase of menu 1's box left the background
     // character in columns 3-7 of the notice box rows.
