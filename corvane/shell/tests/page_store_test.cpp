@@ -16,8 +16,8 @@ struct PageShape {
 // Heights and numbers of text lines of every page in the store.
 const PageShape kShapes[] = {
     {PageId::kAbout1, 14, 14},
-    {PageId::kAbout2, 13, 13},
-    {PageId::kAbout3, 13, 13},
+    {PageId::kAbout2, 14, 13},
+    {PageId::kAbout3, 14, 13},
     {PageId::kKeyboardCommands, 11, 11},
     {PageId::kHeritage, 12, 12},
     {PageId::kOrdering1, 14, 14},
