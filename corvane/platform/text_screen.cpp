@@ -36,6 +36,11 @@ void TextScreen::FollowGraphicsMode() {
     }
 }
 
+void TextScreen::RestartGraphicsMode() {
+    seenGraphicsMode_ = -1;
+    FollowGraphicsMode();
+}
+
 void TextScreen::SetMode(int columns) {
     FollowGraphicsMode();
     if (graphicsMode_) {
