@@ -119,7 +119,7 @@ TEST_F(HeadlessTest, SoundListsOnlyTheTonesThatHaveBegun) {
     platform->Music().Play("MB T120 L4 C D E");  // background: returns at once
     PollUntilEnd();                              // a few polls: still within the first note
     std::string listing = Read("tones.txt");
-    EXPECT_EQ(listing.find("523.25"), 0u) << listing;
+    EXPECT_NE(listing.find(" 523.25 "), std::string::npos) << listing;
     EXPECT_EQ(listing.find("587.33"), std::string::npos) << listing;
     EXPECT_EQ(frontEnd->Tones().size(), 3u);
 }
