@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <random>
 #include <string>
 
 #include "corvane/platform/key_input.h"
@@ -9,6 +11,7 @@
 #include "corvane/shell/menu_labels.h"
 #include "corvane/shell/menu_painting.h"
 #include "corvane/shell/page_store.h"
+#include "corvane/shell/settings_file.h"
 #include "screen_reading.h"
 
 namespace corvane {
@@ -263,6 +266,35 @@ TEST_F(RunMenuTest, DateAndTimeSwitchedOff) {
     EXPECT_EQ(Run(), -1);
     EXPECT_EQ(RowText(Screen(), 1, 3, 79),
               Cp(218) + Cp(196, 29) + " Velmora V 4.00 " + Cp(196, 30) + Cp(191));
+}
+
+// Whatever a settings file holds, once read it paints inside the screen: every value the
+// reader lets through keeps all rows and columns of every menu on the screen.
+TEST(RunMenuAnySettings, PaintingStaysOnTheScreen) {
+    std::mt19937 random(2026);
+    const char* pieces[] = {"0",  "9",   "15",   "31",  "8.5",   "9.4999", "1e30",    "-1e30",
+                            "-0", "2.5", "15.5", "255", "1e-30", "4",      "99999999"};
+    const MenuLabels labels = MakeMenuLabels();
+    int runs = 0;
+    for (int round = 0; round < 300; ++round) {
+        std::string file;
+        for (int i = 0; i < 7; ++i) file += std::string(pieces[random() % 15]) + ",";
+        file += "\"";
+        file += static_cast<char>(random() % 256);
+        file += "\"";
+        std::optional<MenuSettings> settings = ParseSettings(file);
+        if (!settings) continue;  // a quote or a NUL quote makes the text empty
+        FakeFrontEnd front;
+        Platform platform(front);
+        for (int i = 0; i < 12; ++i) front.Key(ExtendedKey(scan::Right));
+        front.Key(ExtendedKey(scan::Up)).Key("S").Key("O");
+        try {
+            RunMenu(platform, *settings, labels, kMenuBarTitle);
+        } catch (const OutOfSteps&) {
+            ++runs;
+        }
+    }
+    EXPECT_GT(runs, 250);
 }
 
 TEST(MenuBarTexts, DateAndTimeForms) {

@@ -48,7 +48,7 @@ void ExpectBlankedWithMessageAt(const TextScreen& s, int row, int column) {
 
 class BlankingTest : public ::testing::Test {
   protected:
-    int Run(FakeFrontEnd& front, Platform& platform) {
+    int Run(Platform& platform) {
         try {
             return RunMenu(platform, settings_, labels_, kMenuBarTitle);
         } catch (const OutOfSteps&) {
@@ -81,7 +81,7 @@ TEST_F(BlankingTest, StartsWhenTheThirdClockMinuteBegins) {
         bool shown_before = false, shown_after = true;
         front.Wait(c.before - 0.5).Check([&] { shown_before = MenuShown(platform.TextView()); });
         front.Wait(1.5).Check([&] { shown_after = MenuShown(platform.TextView()); });
-        Run(front, platform);
+        Run(platform);
         EXPECT_TRUE(shown_before) << c.start.hour << ":" << c.start.minute;
         EXPECT_FALSE(shown_after) << c.start.hour << ":" << c.start.minute;
     }
@@ -93,7 +93,7 @@ TEST_F(BlankingTest, OffMeansNeverBlanked) {
     Platform platform(front);
     bool shown = false;
     front.Wait(600).Check([&] { shown = MenuShown(platform.TextView()); });
-    Run(front, platform);
+    Run(platform);
     EXPECT_TRUE(shown);
 }
 
@@ -108,7 +108,7 @@ TEST_F(BlankingTest, BeepsBlackScreenAndWanderingMessage) {
     // takes one step.
     front.Wait(180.5).Check([&] { ExpectBlankedWithMessageAt(platform.TextView(), row, column); });
     front.Check([&] { ExpectBlankedWithMessageAt(platform.TextView(), next_row, next_column); });
-    Run(front, platform);
+    Run(platform);
     EXPECT_EQ(front.ChecksRun(), 2);
 
     ASSERT_GE(front.Tones().size(), 2u);
@@ -125,7 +125,7 @@ TEST_F(BlankingTest, KeyEndsBlankingAndIsNotAMenuKey) {
     bool repainted = false;
     front.Wait(181).Key("D").Check([&] { repainted = MenuShown(platform.TextView()); });
     front.Key("\r");
-    EXPECT_EQ(Run(front, platform), 1);
+    EXPECT_EQ(Run(platform), 1);
     EXPECT_TRUE(repainted);
 }
 
@@ -133,7 +133,7 @@ TEST_F(BlankingTest, EscOnlyEndsBlanking) {
     FakeFrontEnd front;
     Platform platform(front);
     front.Wait(181).Key("\x1b").Key("\r");
-    EXPECT_EQ(Run(front, platform), 1);
+    EXPECT_EQ(Run(platform), 1);
 }
 
 TEST_F(BlankingTest, RepaintStartsOnMenuOneButKeepsTheLetterPosition) {
@@ -145,7 +145,7 @@ TEST_F(BlankingTest, RepaintStartsOnMenuOneButKeepsTheLetterPosition) {
         first_menu = s.Cell(2, 5).attribute == 0x62 && s.Cell(5, 4).character == 179;
     });
     front.Key("S").Key("\r");
-    EXPECT_EQ(Run(front, platform), 61);  // the search went on after menu 6
+    EXPECT_EQ(Run(platform), 61);  // the search went on after menu 6
     EXPECT_TRUE(first_menu);
 }
 
@@ -158,7 +158,7 @@ TEST_F(BlankingTest, ReseedUsesTheColumnOfTheLastBox) {
     front.Key(ExtendedKey(scan::Left)).Wait(180.5).Check([&] {
         ExpectBlankedWithMessageAt(platform.TextView(), row, column);
     });
-    Run(front, platform);
+    Run(platform);
     EXPECT_EQ(front.ChecksRun(), 1);
 }
 
