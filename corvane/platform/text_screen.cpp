@@ -18,9 +18,9 @@ std::uint8_t TextAttribute(int foreground, int background) {
 }
 
 TextScreen::TextScreen(FrontEnd& frontEnd, GraphicsScreen& graphics)
-    : frontEnd_(frontEnd), graphics_(graphics) {
-    ResetGrid(25, 80);
-}
+    : frontEnd_(frontEnd),
+      graphics_(graphics),
+      cells_(static_cast<std::size_t>(25 * 80), TextCell{}) {}
 
 void TextScreen::FollowGraphicsMode() {
     int mode = static_cast<int>(graphics_.Mode());
@@ -34,6 +34,11 @@ void TextScreen::FollowGraphicsMode() {
     } else {
         ResetGrid(25, 80);
     }
+}
+
+void TextScreen::RestartGraphicsMode() {
+    seenGraphicsMode_ = -1;
+    FollowGraphicsMode();
 }
 
 void TextScreen::SetMode(int columns) {
