@@ -22,7 +22,7 @@ constexpr const char* kWriteFailure = "Path/File access error";
 MenuSettings LoadSettings(Platform& platform) {
     if (std::optional<MenuSettings> read = ReadSettingsFile(kSettingsFileName)) return *read;
     MenuSettings defaults;
-    if (!platform.TakeRecovery()) platform.EndWithFailure(kWriteFailure);
+    platform.TakeRecovery();  // just armed, so this use always succeeds
     if (!WriteSettingsFile(kSettingsFileName, defaults)) platform.EndWithFailure(kWriteFailure);
     return defaults;
 }

@@ -212,6 +212,22 @@ TEST_F(SettingsFileOnDisk, WriteThenRead) {
     EXPECT_EQ(back->backGroundChar, 'Z');
 }
 
+TEST_F(SettingsFileOnDisk, HugeFiles) {
+    {
+        std::ofstream out(Path(), std::ios::binary);
+        out << std::string(1 << 20, '7');  // one line of a million digits, no line end
+    }
+    EXPECT_FALSE(ReadSettingsFile(Path()));
+    {
+        std::ofstream out(Path(), std::ios::binary);
+        out << "3,4,5,6,0,0,1,\"Z\"\r\n" << std::string(1 << 20, '\0');
+    }
+    auto s = ReadSettingsFile(Path());
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->foreGround, 3);
+    EXPECT_EQ(s->backGroundChar, 'Z');
+}
+
 TEST_F(SettingsFileOnDisk, MissingFileAndUnwritablePath) {
     EXPECT_FALSE(ReadSettingsFile(Path()));
     EXPECT_FALSE(WriteSettingsFile((dir_ / "no_such_folder" / "Menu.dat").string(), {}));
