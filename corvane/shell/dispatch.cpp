@@ -1,6 +1,7 @@
 #include "corvane/shell/dispatch.h"
 
 #include <exception>
+#include <optional>
 #include <string>
 
 #include "corvane/platform/platform.h"
