@@ -122,6 +122,10 @@ void TextScreen::ShowCursor(bool visible) {
     Changed();
 }
 
+int TextScreen::Foreground() const {
+    return graphicsMode_ ? graphics_.DrawingColour() : foreground_;
+}
+
 int TextScreen::CursorRow() const {
     return row_;
 }
@@ -180,8 +184,9 @@ TextCell TextScreen::Cell(int row, int column) const {
 }
 
 std::uint8_t TextScreen::CurrentAttribute() const {
-    // In a graphics mode the attribute byte of a cell is its foreground colour index.
-    if (graphicsMode_) return static_cast<std::uint8_t>(foreground_);
+    // In a graphics mode the attribute byte of a cell is its foreground colour index, which
+    // is the graphics screen's default drawing colour (COLOR sets both).
+    if (graphicsMode_) return static_cast<std::uint8_t>(graphics_.DrawingColour());
     return TextAttribute(foreground_, background_);
 }
 

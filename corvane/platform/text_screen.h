@@ -61,7 +61,7 @@ class TextScreen {
     TextCell Cell(int row, int column) const;
     int Rows() const { return rows_; }
     int Columns() const { return columns_; }
-    int Foreground() const { return foreground_; }
+    int Foreground() const;  // in a graphics mode: the default drawing colour
     int Background() const { return background_; }
     int BorderColour() const { return border_; }
     bool CursorVisible() const { return cursorVisible_; }

@@ -200,6 +200,13 @@ TEST_F(TextScreenTest, GraphicsModeTextUsesTheModeGridAndPaintsPixels) {
     screen.Print(std::string(1, '\xDB'), false);
     EXPECT_EQ(screen.Rows(), 30);
     EXPECT_EQ(graphics.PixelAt(639, 479), 12);
+
+    // A colour set on the graphics screen is the text colour too.
+    graphics.SetDrawingColour(9);
+    screen.Locate(1, 1);
+    screen.Print(std::string(1, '\xDB'), false);
+    EXPECT_EQ(graphics.PixelAt(0, 0), 9);
+    EXPECT_EQ(screen.Cell(1, 1).attribute, 9);
 }
 
 TEST_F(TextScreenTest, EgaBackgroundComesFromTheColourCall) {
