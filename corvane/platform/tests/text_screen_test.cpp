@@ -209,6 +209,18 @@ TEST_F(TextScreenTest, GraphicsModeTextUsesTheModeGridAndPaintsPixels) {
     EXPECT_EQ(screen.Cell(1, 1).attribute, 9);
 }
 
+TEST_F(TextScreenTest, GraphicsModeClsClearsPixelsAndScrollingRepaintsCells) {
+    graphics.SetMode(GraphicsMode::k640x350x16);
+    graphics.FilledBox(0, 0, 639, 349, 5);
+    screen.Cls();
+    EXPECT_EQ(graphics.PixelAt(100, 100), 0);
+    screen.Locate(25, 1);
+    screen.Print(std::string(1, '\xDB'), true);  // bottom row: the grid scrolls up
+    EXPECT_EQ(screen.Cell(24, 1).character, 0xDB);
+    EXPECT_EQ(graphics.PixelAt(0, 23 * 14), 15);  // row 24 of 8 x 14 cells
+    EXPECT_EQ(graphics.PixelAt(0, 24 * 14), 0);
+}
+
 TEST_F(TextScreenTest, EgaBackgroundComesFromTheColourCall) {
     graphics.SetMode(GraphicsMode::k640x350x16);
     screen.Color(7, 1);
