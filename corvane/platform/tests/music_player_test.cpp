@@ -107,6 +107,17 @@ TEST(MusicPlayerTest, BackgroundModePersistsAcrossStringsAndTones) {
     EXPECT_NEAR(frontEnd.now, 3 * Quarter + 1.0, 1e-6);  // waited for the queue
 }
 
+TEST(MusicPlayerTest, ModeLettersTakeEffectWhereTheyStand) {
+    FakeFrontEnd frontEnd;
+    MusicPlayer music(frontEnd);
+    music.Play("C D MB E");  // waits for C and D, E sounds on
+    EXPECT_NEAR(frontEnd.now, 2 * Quarter, 1e-9);
+    EXPECT_TRUE(music.State().background);
+    music.Play("C MF D");  // C queued behind E, then D played in the foreground
+    EXPECT_NEAR(frontEnd.now, 5 * Quarter, 1e-9);
+    EXPECT_FALSE(music.State().background);
+}
+
 TEST(MusicPlayerTest, BackgroundQueueHoldsAtMost32Notes) {
     FakeFrontEnd frontEnd;
     MusicPlayer music(frontEnd);
