@@ -1,59 +1,105 @@
 #include "code_buffer.h"
 
+#include "assembler_run.h"
+#include "error_flags.h"
+
 namespace kestrel {
 
-void code_buffer::reset() {
-    *this = code_buffer();
-}
-
-void code_buffer::start_line() {
-    if (half_open_) {
-        words_[0] = words_[count_];
-        carried_ = true;
-    } else {
-        carried_ = false;
+void start_line_code(code_buffer& code) {
+    bool carried = code.half_word_open;
+    uint16_t open_word = carried ? code.words[code.word_count] : 0;
+    code = code_buffer{};
+    if (carried) {
+        code.words[0] = open_word;
+        code.half_word_open = true;
+        code.first_word_carried = true;
     }
-    count_ = 0;
-    line_bytes_ = 0;
 }
 
-bool code_buffer::place_byte(uint8_t byte) {
-    if (half_open_) {
-        words_[count_].value |= byte;
-        words_[count_].relocatable = false;
-        ++count_;
-        half_open_ = false;
-    } else {
-        if (count_ == words_.size()) return false;
-        words_[count_] = code_word{static_cast<uint16_t>(byte << 8), false};
-        half_open_ = true;
-    }
-    ++line_bytes_;
-    return true;
+void close_half_word(code_buffer& code) {
+    if (!code.half_word_open) return;
+    ++code.word_count;
+    code.half_word_open = false;
 }
 
-bool code_buffer::place_word(uint16_t value, bool relocatable) {
-    if (half_open_ || count_ == words_.size()) return false;
-    words_[count_++] = code_word{value, relocatable};
-    line_bytes_ += 2;
-    return true;
-}
-
-void code_buffer::complete_half_word() {
-    if (!half_open_) return;
-    ++count_;
-    half_open_ = false;
-}
-
-uint16_t code_buffer::start_load_address(uint16_t location) {
-    count_ = 0;
-    carried_ = false;
-    pending_ = false;
+uint16_t restart_at(code_buffer& code, uint16_t location) {
+    code.word_count = 0;
+    code.half_word_open = false;
+    code.first_word_carried = false;
     if (location & 1) {
-        words_[0] = code_word{};
-        half_open_ = true;
+        code.words[0] = 0;
+        code.relocatable[0] = false;
+        code.half_word_open = true;
     }
     return static_cast<uint16_t>(location & 0xFFFE);
+}
+
+void realign_code(assembler_run& run) {
+    close_half_word(run.code);
+    restart_at(run.code, run.loc.line_location);
+    run.loc.load_address_pending = false;
+}
+
+namespace {
+
+void start_pending_address(assembler_run& run) {
+    if (!run.loc.load_address_pending) return;
+    if (run.output_pass() && run.out.object)
+        run.out.object->load_address(run);
+    else
+        realign_code(run);
+    run.loc.load_address_pending = false;
+}
+
+// Room for one more byte: a half word is open, or fewer than 64 words are complete.
+bool has_room(const code_buffer& code) {
+    return code.half_word_open || code.word_count < code_buffer::max_words;
+}
+
+void place_byte(assembler_run& run, uint8_t byte) {
+    code_buffer& code = run.code;
+    if (!has_room(code)) {
+        run.line.error_flags |= flag_range;
+        return;
+    }
+    if (!code.half_word_open) {
+        code.words[code.word_count] = static_cast<uint16_t>(byte << 8);
+        code.relocatable[code.word_count] = false;
+        code.half_word_open = true;
+    } else {
+        code.words[code.word_count] |= byte;
+        ++code.word_count;
+        code.half_word_open = false;
+    }
+    ++run.loc.counter;
+    ++code.bytes_emitted;
+}
+
+}  // namespace
+
+void emit_byte(assembler_run& run, uint8_t byte) {
+    start_pending_address(run);
+    place_byte(run, byte);
+}
+
+void emit_word(assembler_run& run, uint16_t word) {
+    start_pending_address(run);
+    code_buffer& code = run.code;
+    if (code.half_word_open) place_byte(run, 0);
+    if (!has_room(code)) {
+        run.line.error_flags |= flag_range;
+        return;
+    }
+    uint16_t index = code.word_count;
+    place_byte(run, static_cast<uint8_t>(word >> 8));
+    place_byte(run, static_cast<uint8_t>(word & 0xFF));
+    code.relocatable[index] = run.expr.relocatable;
+}
+
+void align_even(assembler_run& run) {
+    if ((run.loc.counter & 1) == 0) return;
+    if (run.line.label) ++run.line.label->value;
+    emit_byte(run, 0);
 }
 
 }  // namespace kestrel

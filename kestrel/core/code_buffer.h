@@ -1,69 +1,54 @@
-// The per-line code buffer: every byte and word a statement generates is collected here, with
-// a relocation mark per word, before the listing and the object writer take it at line end.
-// An open half word (a high byte whose low byte is still missing) carries over to the next line.
+// The per-line code buffer: every byte and word a source line generates, with a relocation mark
+// per word, on its way to the listing and the object file. Emission advances the location
+// counter; an open half word (high byte placed, low byte missing) carries over to the next line.
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <span>
 
 namespace kestrel {
 
-// A line generates at most this many words (twice as many bytes).
-constexpr int max_line_words = 64;
+struct assembler_run;
 
-struct code_word {
-    uint16_t value = 0;
-    bool relocatable = false;  // relative to the load address of the module
+// What the listing and the object writer read at the end of a line:
+//  - words[0 .. word_count-1] are the complete words, relocatable[i] their relocation marks;
+//  - if half_word_open, words[word_count] holds a placed high byte whose low byte is open;
+//  - first_word_carried: words[0] was begun on the previous line (its high byte was listed
+//    there); bytes_emitted counts the bytes this line placed.
+struct code_buffer {
+    static constexpr int max_words = 64;  // a line generates at most 64 words (128 bytes)
+
+    uint16_t words[max_words] = {};
+    bool relocatable[max_words] = {};
+    uint16_t word_count = 0;
+    bool half_word_open = false;
+    uint16_t bytes_emitted = 0;
+    bool first_word_carried = false;
 };
 
-class code_buffer {
-  public:
-    // Start of a pass: nothing collected, no half word, no load address pending.
-    void reset();
+// Clears the buffer for a new line; an open half word stays as the first word.
+void start_line_code(code_buffer& code);
 
-    // Start of a line: the complete words of the previous line are gone; an open half word
-    // stays as word 0 and is marked as carried.
-    void start_line();
+// Place generated code and advance the location counter by one per byte placed. A pending
+// load address is started first (by the object writer in output passes, by realign_code in
+// pass 1). Code beyond 64 words is not placed, does not advance the counter and flags the line
+// with R. emit_byte places an absolute byte; emit_word takes the relocation mark from
+// run.expr.relocatable and first completes an open half word with a zero byte.
+void emit_byte(assembler_run& run, uint8_t byte);
+void emit_word(assembler_run& run, uint16_t word);
 
-    // Places one byte in an absolute word. Returns false, placing nothing, when the line
-    // already holds max_line_words words and no half word is open.
-    bool place_byte(uint8_t byte);
+// At an odd location: adds 1 to the line's label value and emits one zero byte.
+void align_even(assembler_run& run);
 
-    // Places a whole word; the half word must be closed. Returns false when the line is full.
-    bool place_word(uint16_t value, bool relocatable);
+// The two steps of starting a new load address, shared by every pass so that bytes land in
+// the same words whether or not an object file is written:
+//  1. close_half_word: an open half word gets a zero low byte (the counter does not move);
+//     the object writer then writes words[0 .. word_count-1] as data fields;
+//  2. restart_at: drops the complete words and, for an odd location, places a zero high byte
+//     (the counter does not move). Returns the even load address to write.
+void close_half_word(code_buffer& code);
+uint16_t restart_at(code_buffer& code, uint16_t location);
 
-    // Complete words of the line, in order (a carried word first).
-    std::span<const code_word> words() const { return {words_.data(), count_}; }
-    bool half_open() const { return half_open_; }
-    // The open half word (high byte placed), valid while half_open().
-    code_word open_word() const { return words_[count_]; }
-    // Word 0 (complete or still open) was begun on the previous line.
-    bool carried() const { return carried_; }
-    // Bytes placed by this line, pad bytes of a load address excluded.
-    uint16_t line_bytes() const { return line_bytes_; }
-
-    // A new load address (after AORG, RORG, BSS or the program-start record) must be started
-    // before the next generated code.
-    void set_load_address_pending() { pending_ = true; }
-    bool load_address_pending() const { return pending_; }
-
-    // First step of a load-address change: closes an open half word with a zero low byte.
-    // The caller then takes words() (the object writer writes them as data fields).
-    void complete_half_word();
-
-    // Second step: drops the complete words, clears the pending flag, and starts the new load
-    // address at `location`. An odd location gets a zero high byte so that the next byte lands
-    // in the low half of an even word. Returns the (even) load address.
-    uint16_t start_load_address(uint16_t location);
-
-  private:
-    std::array<code_word, max_line_words> words_{};
-    size_t count_ = 0;
-    bool half_open_ = false;
-    bool carried_ = false;
-    bool pending_ = false;
-    uint16_t line_bytes_ = 0;
-};
+// Pass 1 (or no object writer): both steps at the line's location, nothing written.
+void realign_code(assembler_run& run);
 
 }  // namespace kestrel

@@ -8,11 +8,12 @@
 #include <span>
 #include <string_view>
 
+#include "operation_dispatch.h"
+
 namespace kestrel {
 
-// An operation code below this value is an instruction (opcode in bits 15-4, format in bits
-// 3-0); from this value up it is a directive whose low byte is the directive number.
-constexpr uint16_t first_directive_code = 0xF100;
+// An operation code below first_directive_code (operation_dispatch.h) is an instruction: opcode
+// in bits 15-4, format in bits 3-0. From there up it is a directive, its low byte the number.
 
 // Format number given to the pseudo-instructions, whose code is the whole machine word.
 constexpr int pseudo_format = 13;
@@ -67,17 +68,11 @@ struct operation_entry {
     uint16_t code;
 };
 
-// What a successful lookup yields: the code, and whether it came from the pseudo list.
-struct operation_match {
-    uint16_t code;
-    bool pseudo;
-};
-
 std::span<const operation_entry> operation_table();
 std::span<const operation_entry> pseudo_instructions();
 
-// Searches the operation table, then the pseudo-instructions; the name is folded to upper case.
-std::optional<operation_match> find_operation(std::string_view name);
+// find_operation (declared in operation_dispatch.h) searches the operation table, then the
+// pseudo-instructions, with the name folded to upper case.
 
 inline bool is_directive(uint16_t code) {
     return code >= first_directive_code;

@@ -1,4 +1,4 @@
-#include "core/operation_table.h"
+#include "operation_table.h"
 
 #include <gtest/gtest.h>
 
