@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "fatal_error.h"
+#include "program_harness.h"
 #include "statement_harness.h"
 
 namespace kestrel {
@@ -562,6 +563,35 @@ TEST(EncodeFarJumps, WithOptionJJumpsGoToTheFarJumpLogic) {
     encode_instruction(run, 0x04C0, 6);
     EXPECT_EQ(far.opcodes.size(), 1u);
     EXPECT_EQ(run.code.word_count, 1);
+}
+
+struct program_line {
+    uint16_t location;
+    const char* code;
+    const char* flags;
+};
+
+TEST(EncodeProgram, ForwardAndBackwardReferencesResolveInTheOutputPass) {
+    const char* source =
+        "START  MOV  @TAB(R2),*R3+\n"
+        "       JMP  $\n"
+        "       JNE  START\n"
+        "       JMP  LATER\n"
+        "       SBO  200\n"
+        "LATER  B    *R11\n"
+        "TAB    RT\n";
+    const program_line expected[] = {
+        {0x0000, "CCE2 000E'", ""}, {0x0004, "10FF", ""},  {0x0006, "16FC", ""},
+        {0x0008, "1001", ""},       {0x000A, "1DC8", "R"}, {0x000C, "045B", ""},
+        {0x000E, "045B", ""},
+    };
+    std::vector<listed_line> lines = assemble_program(source);
+    ASSERT_EQ(lines.size(), std::size(expected));
+    for (size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i].location, expected[i].location) << lines[i].source;
+        EXPECT_EQ(lines[i].code, expected[i].code) << lines[i].source;
+        EXPECT_EQ(lines[i].flags, expected[i].flags) << lines[i].source;
+    }
 }
 
 }  // namespace

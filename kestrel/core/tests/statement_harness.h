@@ -73,32 +73,38 @@ struct statement_harness {
         }
     }
 
-    // The complete words of the line, then an open half word as "XX..".
     std::string code_text() const {
-        std::string out;
+        std::string code, flags;
+        describe(run, code, flags);
+        return code;
+    }
+
+    std::string flag_letters() const {
+        std::string code, flags;
+        describe(run, code, flags);
+        return unknown_operation ? flags + "?" : flags;
+    }
+
+    // The line's code as text (complete words, "'" after a relocatable one, then an open half
+    // word as "XX..") and its error letters in listing order.
+    static void describe(const assembler_run& run, std::string& code, std::string& flags) {
+        code.clear();
+        flags.clear();
         char field[8];
         for (int i = 0; i < run.code.word_count; ++i) {
             std::snprintf(field, sizeof field, "%04X%s", run.code.words[i],
                           run.code.relocatable[i] ? "'" : "");
-            if (!out.empty()) out += ' ';
-            out += field;
+            if (!code.empty()) code += ' ';
+            code += field;
         }
         if (run.code.half_word_open) {
             std::snprintf(field, sizeof field, "%02X..", run.code.words[run.code.word_count] >> 8);
-            if (!out.empty()) out += ' ';
-            out += field;
+            if (!code.empty()) code += ' ';
+            code += field;
         }
-        return out;
-    }
-
-    // The line's error letters in listing order, "" for none.
-    std::string flag_letters() const {
-        std::string out;
         for (int i = 0; i < error_letter_count; ++i) {
-            if (run.line.error_flags & (1u << i)) out += error_letters[i];
+            if (run.line.error_flags & (1u << i)) flags += error_letters[i];
         }
-        if (unknown_operation) out += '?';
-        return out;
     }
 };
 
