@@ -38,6 +38,7 @@ void start_section(assembler_run& run, uint16_t counter, bool relocatable) {
 }  // namespace
 
 void handle_aorg(assembler_run& run) {
+    bool operand = peek_char(run) != 0;
     if (!resumes(run)) {
         uint16_t value = eval_next(run);
         if (run.expr.relocatable || run.line.external_used) {
@@ -46,7 +47,7 @@ void handle_aorg(assembler_run& run) {
         }
         run.loc.absolute_counter = value;
     }
-    if (!at_blank_or_end(run)) flag(run, flag_syntax);
+    if (operand && !at_blank_or_end(run)) flag(run, flag_syntax);
     start_section(run, run.loc.absolute_counter, false);
 }
 
