@@ -102,4 +102,14 @@ void align_even(assembler_run& run) {
     emit_byte(run, 0);
 }
 
+aligned_location::aligned_location(assembler_run& run) : run_(run), listed_(run.loc.line_location) {
+    bool odd = run.loc.counter & 1;
+    align_even(run);
+    if (odd) run.loc.line_location = run.loc.counter;
+}
+
+aligned_location::~aligned_location() {
+    run_.loc.line_location = listed_;
+}
+
 }  // namespace kestrel

@@ -39,6 +39,22 @@ void emit_word(assembler_run& run, uint16_t word);
 // At an odd location: adds 1 to the line's label value and emits one zero byte.
 void align_even(assembler_run& run);
 
+// align_even for a statement whose operands may use "$" (an instruction, DATA, ISTK, PUSH,
+// POP): while the guard lives, "$" is the aligned address at which the statement's words
+// start, so that JMP $ jumps to itself also after a zero byte was placed in front of it. The
+// listed location of the line is restored when the guard ends.
+class aligned_location {
+  public:
+    explicit aligned_location(assembler_run& run);
+    ~aligned_location();
+    aligned_location(const aligned_location&) = delete;
+    aligned_location& operator=(const aligned_location&) = delete;
+
+  private:
+    assembler_run& run_;
+    uint16_t listed_;
+};
+
 // The two steps of starting a new load address, shared by every pass so that bytes land in
 // the same words whether or not an object file is written:
 //  1. close_half_word: an open half word gets a zero low byte (the counter does not move);
