@@ -1,0 +1,203 @@
+#include "listing_writer.h"
+
+#include <cstring>
+
+#include "output_file.h"
+#include "text_format.h"
+
+namespace kestrel {
+
+const char line_error_letters[line_error::letter_count + 1] = "+XMOSRDCTLGUF";
+
+namespace {
+
+const char header_text[] = "KESTREL v2.1 99xx Assembler";
+const char maker_notice[] = "(C) Velmora Tools";
+const char continuation_indent[] = "             ";  // 13 blanks: flags, line, location
+constexpr int fields_per_row = 2;
+
+void copy_cut(char* to, const char* from, size_t capacity) {
+    size_t length = strnlen(from, capacity - 1);
+    memcpy(to, from, length);
+    to[length] = '\0';
+}
+
+}  // namespace
+
+void format_flags_field(uint16_t flags, char out[3]) {
+    int used = 0;
+    for (int bit = 0; bit < line_error::letter_count && used < 3; ++bit) {
+        if ((flags & (1u << bit)) != 0) out[used++] = line_error_letters[bit];
+    }
+    while (used < 3) out[used++] = ' ';
+}
+
+bool is_error_line(uint16_t flags) {
+    return (flags & ~line_error::far_jump) != 0;
+}
+
+void listing_writer::set_module_name(const char* name) {
+    format_padded(name, 8, module_name_);
+    module_name_[8] = '\0';
+}
+
+void listing_writer::set_title(const char* title) {
+    copy_cut(title_, title, sizeof title_);
+}
+
+void listing_writer::set_date_time(const char* date, const char* time) {
+    copy_cut(date_, date, sizeof date_);
+    copy_cut(time_, time, sizeof time_);
+}
+
+void listing_writer::start_pass() {
+    restart_output_file(file_);
+    lines_on_page_ = page_lines;
+    page_start_lines_ = 0;
+    page_number_ = 0;
+    listing_off_ = false;
+    for (bool& off : continuation_off_) off = false;
+    discarded_ = false;
+    line_dropped_ = false;
+    heading_ = listing_heading::none;
+    error_count_ = 0;
+    last_error_line_ = 0;
+    last_error_tag_ = ' ';
+}
+
+void listing_writer::newline() {
+    end_line(false);
+}
+
+void listing_writer::write(const char* text) {
+    if (line_dropped_ || file_ == nullptr) return;
+    put_text(file_, text);
+}
+
+void listing_writer::new_page() {
+    if (page_number_ != 0 && lines_on_page_ != page_start_lines_) lines_on_page_ = page_lines;
+}
+
+// `forced` lists the line end even with the listing off: the line has error flags.
+void listing_writer::end_line(bool forced) {
+    if (discarded_ || (listing_off_ && !forced) || file_ == nullptr) {
+        line_dropped_ = true;
+        return;
+    }
+    line_dropped_ = false;
+    const bool page_begins = ++lines_on_page_ >= page_lines;
+    if (page_begins) write_page_header();
+    fputc('\n', file_);
+    if (!page_begins) return;
+    if (heading_ != listing_heading::none) {
+        put_text(file_, heading_ == listing_heading::file_table
+                            ? "FILE TAG PATHNAME\n\n"
+                            : "SYMBOL VALUE  DEFN   REFERENCES\n\n");
+        lines_on_page_ += 2;
+    }
+    page_start_lines_ = lines_on_page_;
+}
+
+void listing_writer::write_page_header() {
+    if (page_number_ != 0) put_text(file_, "\n\f");
+    put_text(file_, module_name_);
+    put_text_cut(file_, title_, 80);
+    fputc('\n', file_);
+    put_text(file_, header_text);
+    fputc(' ', file_);
+    put_text(file_, maker_notice);
+    fputc(' ', file_);
+    page_number_ = static_cast<uint16_t>(page_number_ + 1);
+    fputc('[', file_);
+    put_text(file_, date_);
+    fputc(' ', file_);
+    put_text(file_, time_);
+    put_text(file_, "] PAGE ");
+    put_decimal(file_, page_number_, 0);
+    fputc('\n', file_);
+    lines_on_page_ = 0;
+}
+
+void listing_writer::list_source_line(const listed_line& line) {
+    if (discarded_) return;
+    const bool error = is_error_line(line.flags);
+    if (error) ++error_count_;
+    const bool forced = line.flags != 0;
+    if (listing_off_ && !forced) return;
+    end_line(forced);
+    if (file_ == nullptr) return;
+
+    char flags[3];
+    format_flags_field(line.flags, flags);
+    fwrite(flags, 1, 3, file_);
+    put_decimal(file_, line.line_number, 4);
+    fputc(line.tag, file_);
+    if (line.has_location) {
+        put_hex_word(file_, line.location);
+        fputc(' ', file_);
+    } else {
+        put_blanks(file_, 5);
+    }
+    write_code_fields(line, forced);
+
+    if (error) {
+        if (last_error_line_ != 0) {
+            end_line(forced);
+            put_text(file_, "<><><><> Previous Error on line ");
+            put_decimal(file_, last_error_line_, 0);
+            fputc(last_error_tag_, file_);
+            put_text(file_, " <><><><>");
+        }
+        last_error_line_ = line.line_number;
+        last_error_tag_ = line.tag;
+    }
+}
+
+// Up to two fields per row; the source text follows the first row, more fields
+// go on continuation rows unless the line's continuation rows are switched off.
+void listing_writer::write_code_fields(const listed_line& line, bool forced) {
+    int fields_on_row = 0;
+    bool source_written = false;
+    bool stopped = false;
+    auto begin_field = [&]() {
+        if (fields_on_row < fields_per_row) return true;
+        if (!source_written) put_text_cut(file_, line.source, source_width);
+        source_written = true;
+        if (line.continuation_off) stopped = true;
+        if (stopped) return false;
+        end_line(forced);
+        put_text(file_, continuation_indent);
+        fields_on_row = 0;
+        return true;
+    };
+    auto end_field = [&](bool relocatable) {
+        fputc(relocatable ? '\'' : ' ', file_);
+        ++fields_on_row;
+    };
+
+    for (int i = 0; i < line.complete_words && begin_field(); ++i) {
+        if (i == 0 && line.carried_byte) {
+            put_blanks(file_, 2);
+            put_hex_byte(file_, static_cast<uint8_t>(line.words[i] & 0xFF));
+        } else {
+            put_hex_word(file_, line.words[i]);
+        }
+        end_field(line.relocatable[i]);
+    }
+    const bool only_carried = line.complete_words == 0 && line.carried_byte;
+    if (line.half_open && !only_carried && begin_field()) {
+        const int open = line.complete_words;
+        put_hex_byte(file_, static_cast<uint8_t>(line.words[open] >> 8));
+        put_blanks(file_, 2);
+        end_field(line.relocatable[open]);
+    }
+    if (source_written) return;
+    if (line.value_field) {
+        put_hex_word(file_, line.value);
+        end_field(line.value_relocatable);
+    }
+    for (; fields_on_row < fields_per_row; ++fields_on_row) put_blanks(file_, 5);
+    put_text_cut(file_, line.source, source_width);
+}
+
+}  // namespace kestrel
