@@ -1,0 +1,37 @@
+// kestrel: TMS 9900 cross-assembler. main() only gathers the arguments and the environment and
+// hands them to the driver.
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "driver.h"
+
+namespace {
+
+class stdout_console : public kestrel::console_sink {
+  public:
+    void write(std::string_view text) override { std::fwrite(text.data(), 1, text.size(), stdout); }
+};
+
+std::optional<std::string> environment_value(const char* name) {
+    const char* value = std::getenv(name);
+    if (!value) return std::nullopt;
+    return std::string(value);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    kestrel::run_environment env;
+    env.kestrel = environment_value("KESTREL");
+    env.path = environment_value("PATH");
+    env.source_date_epoch = environment_value("SOURCE_DATE_EPOCH");
+    stdout_console console;
+    kestrel::output_sinks sinks;  // the output writers are attached here
+    int status = kestrel::run_assembler(args, env, console, sinks);
+    std::fflush(stdout);
+    return status;
+}

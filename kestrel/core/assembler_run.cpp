@@ -1,0 +1,54 @@
+#include "assembler_run.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+namespace kestrel {
+
+assembler_run::assembler_run(console_sink& console_out, output_sinks sinks, run_environment e)
+    : console(console_out), out(sinks), env(std::move(e)) {}
+
+std::time_t assembler_run::now() const {
+    if (env.source_date_epoch && !env.source_date_epoch->empty()) {
+        const char* text = env.source_date_epoch->c_str();
+        char* end = nullptr;
+        errno = 0;
+        long long seconds = std::strtoll(text, &end, 10);
+        if (errno == 0 && *end == '\0' && seconds >= 0) return static_cast<std::time_t>(seconds);
+    }
+    return std::time(nullptr);
+}
+
+void reset_pass_state(assembler_run& run) {
+    source_state& src = run.source;
+    src.tag = ' ';
+    src.next_tag = 'a';
+    src.line_number = 0;
+    src.end_seen = false;
+    src.end_of_source = false;
+    src.previous_lines_read = src.lines_read;
+    src.lines_read = 0;
+
+    directive_state& dir = run.directives;
+    dir.condition = conditional_state::outside;
+    dir.condition_depth = 0;
+    dir.stack_register = 10;
+    dir.text_mask = 0;
+
+    run.program_length = run.loc.relocatable_counter;
+    run.loc = location_state{};
+    run.code = code_buffer{};
+    run.line = line_state{};
+    run.expr = expression_result{};
+    run.error_count = 0;
+    run.last_error_line = 0;
+    run.last_error_tag = ' ';
+    run.far_jumps.new_far_jump = false;
+
+    run.listing.listing_off = false;
+    run.listing.text_continuation_off = false;
+    run.listing.byte_continuation_off = false;
+    run.listing.data_continuation_off = false;
+}
+
+}  // namespace kestrel

@@ -1,0 +1,181 @@
+// The run object: everything one assembler run holds (options, pass state, files, source input,
+// the current line, location counters, symbol table, code buffer, listing controls, directive
+// state, far jumps). Every module works on one assembler_run passed by reference.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <ctime>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "code_buffer.h"
+#include "options.h"
+#include "sinks.h"
+#include "symbol_table.h"
+
+namespace kestrel {
+
+inline constexpr int raw_line_size = 130;    // 129 characters read at most, and a NUL
+inline constexpr int clean_line_size = 139;  // 138 characters and a NUL
+inline constexpr int max_copy_depth = 20;
+inline constexpr int name_buffer_size = 200;  // composed file names and the fatal message
+inline constexpr int max_conditional_depth = 50;
+inline constexpr int max_far_jumps = 1000;
+
+// What the process environment gives a run.
+struct run_environment {
+    std::optional<std::string> kestrel;            // KESTREL: default option letters
+    std::optional<std::string> path;               // PATH: directories searched for COPY files
+    std::optional<std::string> source_date_epoch;  // fixes the date and time texts (UTC)
+};
+
+struct copy_frame {
+    std::FILE* file = nullptr;  // the file that was being read
+    uint16_t line_number = 0;
+    char tag = ' ';
+};
+
+struct file_entry {
+    std::string name;  // as written in the COPY operand
+    char tag = ' ';
+};
+
+// Source files, line reading and the COPY stack.
+struct source_state {
+    std::FILE* main_file = nullptr;
+    std::FILE* current = nullptr;  // main_file or the innermost COPY file
+    std::array<copy_frame, max_copy_depth> stack{};
+    int depth = 0;             // open COPY files
+    uint16_t line_number = 0;  // within the current file
+    char tag = ' ';            // current file tag: blank for the main file
+    char next_tag = 'a';
+    std::vector<file_entry> file_table;  // built in pass 1
+    std::string main_path;               // composed name of the source file
+    bool end_seen = false;               // END directive met
+    bool end_of_source = false;
+    uint32_t lines_read = 0;           // this pass
+    uint32_t previous_lines_read = 0;  // the finished pass
+    char raw[raw_line_size] = {};
+};
+
+// The current line and its scan position.
+struct line_state {
+    char text[clean_line_size] = {};  // the cleaned line
+    int pos = 0;                      // scan position into text
+    uint16_t ch = 0;                  // character at pos, 0 at the end of the line
+    uint16_t number = 0;              // line number within its file
+    char tag = ' ';                   // file tag of the line
+    uint32_t position = 0;            // value of lines_read when it was read
+    uint16_t error_flags = 0;
+    symbol_record* label = nullptr;
+    bool undefined_used = false;    // an undefined symbol was used in an expression
+    bool external_used = false;     // an external (REF) symbol was used
+    bool no_location = false;       // listed without location
+    bool shows_value = false;       // EQU or SET: the listing shows the label's value
+    bool continuation_off = false;  // list only the first row of code
+};
+
+// Result of the last expression evaluation.
+struct expression_result {
+    uint16_t value = 0;
+    bool relocatable = false;
+    uint16_t last_term_flags = 0;  // symbol flags of the last symbol term, or "$" relocation
+};
+
+struct location_state {
+    uint16_t counter = 0;
+    bool relocatable = true;
+    uint16_t relocatable_counter = 0;
+    uint16_t absolute_counter = 0;
+    uint16_t line_location = 0;  // location at the start of the line (listed)
+    bool load_address_pending = false;
+};
+
+// Listing controls shared by the directives and the listing writer.
+struct listing_controls {
+    std::string title;  // last TITL text
+    bool listing_off = false;
+    bool text_continuation_off = false;  // TUN
+    bool byte_continuation_off = false;  // BUN
+    bool data_continuation_off = false;  // DUN
+};
+
+enum class conditional_state { outside, assembling, skipping, nested_skip };
+
+struct problem_line {
+    bool remembered = false;
+    uint32_t position = 0;  // lines_read at the line
+    uint16_t flags = 0;
+};
+
+struct directive_state {
+    conditional_state condition = conditional_state::outside;
+    std::array<conditional_state, max_conditional_depth> condition_stack{};
+    uint16_t condition_depth = 0;
+    uint8_t stack_register = 10;
+    uint8_t text_mask = 0;
+    bool udef_given = false;  // kept for the run
+    bool entry_given = false;
+    uint16_t entry_value = 0;
+    bool entry_relocatable = false;
+    problem_line bss_problem;          // kept for the run
+    problem_line conditional_problem;  // kept for the run
+};
+
+struct far_jump_state {
+    std::vector<uint32_t> positions;  // lines_read positions of jump lines; at most 1000
+    bool new_far_jump = false;        // an entry was added in this pass
+};
+
+struct cross_reference_store {
+    uint16_t total = 0;  // references counted in pass 1
+    std::vector<uint16_t> lines;
+    std::vector<char> tags;
+    long memory_bytes = 0;  // printed as X-Ref Memory
+};
+
+struct assembler_run {
+    assembler_run(console_sink& console, output_sinks sinks, run_environment env);
+
+    console_sink& console;
+    output_sinks out;
+    run_environment env;
+
+    options opts;
+    std::vector<std::string> arguments;  // command-line arguments, first to last
+    int pass = 0;
+
+    std::FILE* listing_file = nullptr;
+    std::FILE* object_file = nullptr;
+    char module_name[9] = "        ";  // 8 characters, blank padded
+    char date_text[16] = {};           // 05-MAR-95
+    char time_text[16] = {};           // 14:03:59
+
+    source_state source;
+    line_state line;
+    expression_result expr;
+    location_state loc;
+    code_buffer code;
+    symbol_table symbols;
+    listing_controls listing;
+    directive_state directives;
+    far_jump_state far_jumps;
+    cross_reference_store xref;
+
+    int error_count = 0;           // error lines of this output pass (+1 nesting error)
+    uint16_t last_error_line = 0;  // 0 if none in this pass
+    char last_error_tag = ' ';
+    uint16_t program_length = 0;  // relocatable counter at the end of the previous pass
+
+    bool output_pass() const { return pass >= 2; }
+    // The time the run reports: SOURCE_DATE_EPOCH when set, else the system clock.
+    std::time_t now() const;
+};
+
+// Resets the pass state at the start of a pass (after the pass number is advanced).
+void reset_pass_state(assembler_run& run);
+
+}  // namespace kestrel

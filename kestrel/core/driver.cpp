@@ -1,0 +1,270 @@
+#include "driver.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+#include <unistd.h>
+
+#include "error_flags.h"
+#include "fatal_error.h"
+#include "source_input.h"
+#include "statement.h"
+
+namespace kestrel {
+
+const char* const usage_text =
+    "\nUSAGE: KESTREL file [-options...]\n"
+    " options:  B    compressed object output\n"
+    "           C    case-sensitive symbols\n"
+    "           D    debug mode\n"
+    "           J    allow far jumps\n"
+    "           K    use K tag for idt\n"
+    "           Lnn  max label length nn, default=6\n"
+    "           M    MDEX compatabitity mode\n"
+    "           S    local symbols in object\n"
+    "           Tnnn Symbols table size\n"
+    "           X    symbol cross-reference\n"
+    "Produces file.lst & file.obj from file.asm\n";
+
+namespace {
+
+constexpr int source_buffer_size = 4096;
+constexpr int listing_buffer_size = 8192;
+constexpr int object_buffer_size = 2048;
+// "%s.%s" with a 3-letter extension must fit the 200-byte name buffer with its NUL.
+constexpr std::size_t max_file_argument = name_buffer_size - 5;
+
+void print(assembler_run& run, const char* format, auto... args) {
+    char text[name_buffer_size + 64];
+    std::snprintf(text, sizeof text, format, args...);
+    run.console.write(text);
+}
+
+void take_date_and_time(assembler_run& run) {
+    static const char* const months[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                                         "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+    std::time_t t = run.now();
+    std::tm tm{};
+    if (run.env.source_date_epoch)
+        gmtime_r(&t, &tm);
+    else
+        localtime_r(&t, &tm);
+    std::snprintf(run.date_text, sizeof run.date_text, "%02u-%.3s-%02u",
+                  static_cast<unsigned>(tm.tm_mday), months[tm.tm_mon],
+                  static_cast<unsigned>((tm.tm_year + 1900) % 100));
+    std::snprintf(run.time_text, sizeof run.time_text, "%02u:%02u:%02u",
+                  static_cast<unsigned>(tm.tm_hour), static_cast<unsigned>(tm.tm_min),
+                  static_cast<unsigned>(tm.tm_sec));
+}
+
+std::FILE* open_file(const std::string& argument, const char* extension, const char* mode,
+                     int buffer_size) {
+    char name[name_buffer_size];
+    std::snprintf(name, sizeof name, "%s.%s", argument.c_str(), extension);
+    std::FILE* file = std::fopen(name, mode);
+    if (!file) {
+        char message[name_buffer_size];
+        std::snprintf(message, sizeof message, "Cannot open %s.%s for %s", argument.c_str(),
+                      extension, mode);
+        fatal_exit(message);
+    }
+    std::setvbuf(file, nullptr, _IOFBF, buffer_size);
+    return file;
+}
+
+void take_file_argument(assembler_run& run, const std::string& argument, bool& taken) {
+    if (taken) fatal_exit("More than one filename specified");
+    if (argument.size() > max_file_argument || argument.find('\0') != std::string::npos)
+        fatal_exit("Filename too long (at most 195 characters)");
+    taken = true;
+    run.source.main_file = open_file(argument, "ASM", "r", source_buffer_size);
+    run.source.current = run.source.main_file;
+    run.source.main_path = argument + ".ASM";
+    run.listing_file = open_file(argument, "LST", "w", listing_buffer_size);
+}
+
+void set_module_name(assembler_run& run, const std::string& argument) {
+    std::size_t cut = argument.find_last_of("\\/");
+    std::string base = cut == std::string::npos ? argument : argument.substr(cut + 1);
+    std::snprintf(run.module_name, sizeof run.module_name, "%-8.8s", base.c_str());
+    for (char& c : run.module_name)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+}
+
+// Options from the environment, then the arguments from the last to the first.
+void start_up(assembler_run& run) {
+    run.console.write("\nKESTREL v2.1\n");
+    take_date_and_time(run);
+    if (run.env.kestrel && !read_option_letters(run.opts, *run.env.kestrel))
+        fatal_exit("Unknown option specified");
+    bool taken = false;
+    std::string file_argument;
+    for (auto it = run.arguments.rbegin(); it != run.arguments.rend(); ++it) {
+        const std::string& arg = *it;
+        if (!arg.empty() && (arg[0] == '-' || arg[0] == '/')) {
+            if (!read_option_letters(run.opts, std::string_view(arg).substr(1)))
+                fatal_exit("Unknown option specified");
+        } else {
+            take_file_argument(run, arg, taken);
+            file_argument = arg;
+        }
+    }
+    if (!taken) {
+        run.console.write(usage_text);
+        fatal_exit("");
+    }
+    run.object_file =
+        open_file(file_argument, "OBJ", run.opts.binary ? "wb" : "w", object_buffer_size);
+    set_module_name(run, file_argument);
+    print(run, "== %s ==\n", run.module_name);
+    run.symbols.create(run.opts.table_size);
+}
+
+void restart_file(std::FILE* file, bool truncate) {
+    if (!file) return;
+    std::fflush(file);
+    std::rewind(file);
+    if (truncate && ftruncate(fileno(file), 0) != 0) std::clearerr(file);
+}
+
+long free_heap_bytes() {
+#if defined(__GLIBC__)
+    return static_cast<long>(mallinfo2().fordblks);
+#else
+    return 0;
+#endif
+}
+
+void list_line(assembler_run& run, const char* format, auto... args) {
+    char text[name_buffer_size + 64];
+    std::snprintf(text, sizeof text, format, args...);
+    run.out.listing->newline(run);
+    run.out.listing->text(run, text);
+}
+
+void write_statistics(assembler_run& run) {
+    if (!run.out.listing) return;
+    const symbol_table& symbols = run.symbols;
+    list_line(run, "No. of Lines  : %ld", static_cast<long>(run.source.previous_lines_read));
+    list_line(run, "No. of Symbols: %d (%d max)", symbols.symbol_count(), symbols.table_size());
+    list_line(run, "Clash count   : %d ", symbols.clash_count());
+    list_line(run, "Symbol Memory : %ld Bytes", symbols.memory_bytes());
+    list_line(run, "X-Ref  Memory : %ld Bytes", run.xref.memory_bytes);
+    list_line(run, "Free   Memory : %ld Bytes", free_heap_bytes());
+    list_line(run, "Far Jumps     : %d", static_cast<int>(run.far_jumps.positions.size()));
+    list_line(run, "Command line  :");
+    for (const std::string& arg : run.arguments) {
+        run.out.listing->text(run, " ");
+        run.out.listing->text(run, arg);
+    }
+    run.out.listing->newline(run);
+    write_file_table(run);
+}
+
+void run_pass(assembler_run& run) {
+    ++run.pass;
+    print(run, "Pass %d\n", run.pass);
+    reset_pass_state(run);
+    restart_file(run.source.main_file, false);
+    restart_file(run.listing_file, true);
+    restart_file(run.object_file, true);
+    run.source.current = run.source.main_file;
+    if (run.pass == 1) run.symbols.predefine_registers(run.opts.case_sensitive);
+    run.symbols.prepare_pass(run.directives.udef_given || run.opts.mdex);
+    if (run.output_pass()) {
+        if (run.out.listing) run.out.listing->start_pass(run);
+        if (run.out.object) run.out.object->start_pass(run);
+        write_statistics(run);
+    }
+    while (assemble_statement(run)) {
+    }
+    close_copy_files(run);
+}
+
+void run_passes(assembler_run& run) {
+    run_pass(run);
+    if (run.out.listing) run.out.listing->pass_one_finished(run);
+    do {
+        run_pass(run);
+        if (run.out.object) run.out.object->end_pass(run);
+    } while (run.far_jumps.new_far_jump);
+}
+
+void write_summary(assembler_run& run) {
+    listing_sink* listing = run.out.listing;
+    if (run.directives.condition_depth != 0) ++run.error_count;
+    if (!listing) return;
+    listing->newline(run);
+    listing->newline(run);
+    if (run.directives.condition_depth != 0) {
+        listing->text(run, "<><><><><><><> CONDITIONAL ASSEMBLY NESTING ERROR <><><><><><><>");
+        listing->newline(run);
+    }
+    char text[96];
+    if (run.error_count != 0) {
+        std::snprintf(text, sizeof text, "%d Error%s", run.error_count,
+                      run.error_count == 1 ? "" : "s");
+        listing->text(run, text);
+        if (run.last_error_line != 0) {
+            std::snprintf(text, sizeof text, ", Last error at line %d%c", run.last_error_line,
+                          run.last_error_tag);
+            listing->text(run, text);
+        }
+    } else {
+        listing->text(run, "No Errors");
+    }
+    listing->newline(run);
+    listing->end_of_run(run);
+}
+
+void close_file(std::FILE*& file) {
+    if (file) std::fclose(file);
+    file = nullptr;
+}
+
+// Normal completion (empty message) or fatal exit; returns the exit status.
+int complete(assembler_run& run, const std::string& message) {
+    if (!message.empty()) {
+        char text[name_buffer_size];
+        std::snprintf(text, sizeof text, "ERROR: %s\n", message.c_str());
+        if (run.listing_file) std::fputs(text, run.listing_file);
+        run.console.write(text);
+        run.console.write("\n");
+    }
+    if (run.listing_file) std::fputc(0xFF, run.listing_file);
+    if (run.object_file && !run.opts.binary) std::fputc(0xFF, run.object_file);
+    close_copy_files(run);
+    close_file(run.source.main_file);
+    run.source.current = nullptr;
+    close_file(run.listing_file);
+    close_file(run.object_file);
+    if (!message.empty()) {
+        run.console.write("KESTREL aborted\n");
+        return 1;
+    }
+    if (run.error_count != 0) print(run, "%d Assembly errors\n", run.error_count);
+    run.console.write("KESTREL normal completion\n");
+    return 0;
+}
+
+}  // namespace
+
+int run_assembler(const std::vector<std::string>& args, const run_environment& env,
+                  console_sink& console, output_sinks sinks) {
+    assembler_run run(console, sinks, env);
+    run.arguments = args;
+    try {
+        start_up(run);
+        run_passes(run);
+        write_summary(run);
+    } catch (const fatal_error& e) {
+        return complete(run, e.what());
+    }
+    return complete(run, "");
+}
+
+}  // namespace kestrel

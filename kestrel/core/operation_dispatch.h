@@ -1,0 +1,32 @@
+// The hand-over points of the statement assembler: finding an operation by name, and running an
+// instruction through the encoder or a directive through its handler.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace kestrel {
+
+struct assembler_run;
+
+struct operation_match {
+    uint16_t code = 0;    // below 0xF100 an instruction (low 4 bits: format), else a directive
+    bool pseudo = false;  // SPIN, NOP, RT: code is the whole machine word (format 13)
+};
+
+inline constexpr uint16_t first_directive_code = 0xF100;
+inline constexpr uint16_t directive_endc = 0xF107;     // ASMEND, ENDC
+inline constexpr uint16_t directive_asmif = 0xF10A;    // ASMIF, IFC
+inline constexpr uint16_t directive_asmelse = 0xF11C;  // ASMELSE
+
+// The operation table (binary search, folded to upper case), then the pseudo-instructions.
+std::optional<operation_match> find_operation(std::string_view name);
+
+// Assembles the operand field of an instruction; format 1-13.
+void encode_instruction(assembler_run& run, uint16_t opcode, int format);
+
+// Runs the handler of a directive, number = low byte of its code.
+void run_directive(assembler_run& run, int number);
+
+}  // namespace kestrel

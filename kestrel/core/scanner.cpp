@@ -1,0 +1,70 @@
+#include "scanner.h"
+
+#include <string_view>
+
+#include "assembler_run.h"
+#include "error_flags.h"
+
+namespace kestrel {
+
+bool is_symbol_start(uint16_t c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+}
+
+bool is_symbol_char(uint16_t c) {
+    return is_symbol_start(c) || (c >= '0' && c <= '9') || c == '$';
+}
+
+void rewind_line(assembler_run& run) {
+    run.line.pos = -1;
+    run.line.ch = 0;
+}
+
+void next_char(assembler_run& run) {
+    line_state& line = run.line;
+    if (line.pos < 0 || line.text[line.pos] != '\0') ++line.pos;
+    line.ch = static_cast<unsigned char>(line.text[line.pos]);
+}
+
+uint16_t peek_char(const assembler_run& run) {
+    const line_state& line = run.line;
+    if (line.pos >= 0 && line.text[line.pos] == '\0') return 0;
+    return static_cast<unsigned char>(line.text[line.pos + 1]);
+}
+
+void skip_blanks(assembler_run& run) {
+    while (peek_char(run) == ' ') next_char(run);
+}
+
+namespace {
+
+uint16_t fold(const assembler_run& run, uint16_t c) {
+    if (!run.opts.case_sensitive && c >= 'a' && c <= 'z') return static_cast<uint16_t>(c - 32);
+    return c;
+}
+
+}  // namespace
+
+symbol_record* scan_symbol(assembler_run& run) {
+    char name[max_name_length + 1];
+    uint16_t c = fold(run, run.line.ch);
+    if (!is_symbol_char(c)) {
+        run.line.error_flags |= flag_label;
+        return nullptr;
+    }
+    int length = 0;
+    name[length++] = static_cast<char>(c);
+    for (;;) {
+        next_char(run);
+        c = fold(run, run.line.ch);
+        if (!is_symbol_char(c)) break;
+        if (length >= run.opts.label_length) {
+            run.line.error_flags |= flag_label;
+            return nullptr;
+        }
+        name[length++] = static_cast<char>(c);
+    }
+    return run.symbols.find_or_enter(std::string_view(name, length), 0, 0);
+}
+
+}  // namespace kestrel

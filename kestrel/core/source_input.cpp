@@ -1,0 +1,159 @@
+#include "source_input.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "assembler_run.h"
+#include "error_flags.h"
+
+namespace kestrel {
+
+namespace {
+
+// Reads up to raw_line_size - 1 bytes, up to and including a line feed. Returns the count.
+std::size_t read_raw(std::FILE* file, char* raw) {
+    std::size_t n = 0;
+    while (n < raw_line_size - 1) {
+        int c = std::getc(file);
+        if (c == EOF) break;
+        raw[n++] = static_cast<char>(c);
+        if (c == '\n') break;
+    }
+    raw[n] = '\0';
+    return n;
+}
+
+void pop_copy_frame(source_state& src) {
+    std::fclose(src.current);
+    const copy_frame& frame = src.stack[--src.depth];
+    src.current = frame.file;
+    src.line_number = frame.line_number;
+    src.tag = frame.tag;
+}
+
+}  // namespace
+
+void clean_line(const char* raw, std::size_t raw_length, char* out, std::size_t out_size) {
+    std::size_t column = 0;
+    const std::size_t limit = out_size - 1;
+    for (std::size_t i = 0; i < raw_length && column < limit; ++i) {
+        auto c = static_cast<unsigned char>(raw[i]);
+        if (c == '\n' || c == '\r' || c == '\0') break;
+        if (c == '\t') {
+            // Blanks up to the next multiple of 8; a line that would grow past the buffer is cut.
+            do out[column++] = ' ';
+            while (column % 8 != 0 && column < limit);
+        } else if (c >= 0x20 && c <= 0x7E) {
+            out[column++] = static_cast<char>(c);
+        }
+    }
+    out[column] = '\0';
+}
+
+bool read_line(assembler_run& run) {
+    source_state& src = run.source;
+    for (;;) {
+        if (src.end_seen) src.end_of_source = true;
+        if (src.end_of_source || !src.current) return false;
+        ++src.lines_read;
+        ++src.line_number;
+        run.line.number = src.line_number;
+        run.line.tag = src.tag;
+        run.line.position = src.lines_read;
+        std::size_t n = read_raw(src.current, src.raw);
+        if (n > 0) {
+            clean_line(src.raw, n, run.line.text, clean_line_size);
+            run.line.pos = -1;
+            run.line.ch = 0;
+            return true;
+        }
+        if (src.depth == 0) {
+            src.end_of_source = true;
+            return false;
+        }
+        pop_copy_frame(src);
+    }
+}
+
+namespace {
+
+std::FILE* open_in_directory(std::string_view dir, std::string_view name) {
+    char candidate[name_buffer_size * 2];
+    int length =
+        std::snprintf(candidate, sizeof candidate, "%.*s/%.*s", static_cast<int>(dir.size()),
+                      dir.data(), static_cast<int>(name.size()), name.data());
+    if (length < 0 || static_cast<std::size_t>(length) >= sizeof candidate) return nullptr;
+    return std::fopen(candidate, "r");
+}
+
+// The current directory, then every directory of PATH (an empty entry is the current one).
+std::FILE* open_on_path(std::string_view name, const std::optional<std::string>& path) {
+    if (std::FILE* f = open_in_directory(".", name)) return f;
+    if (!path) return nullptr;
+    std::string_view rest = *path;
+    for (;;) {
+        std::size_t colon = rest.find(':');
+        std::string_view dir = rest.substr(0, colon);
+        if (std::FILE* f = open_in_directory(dir.empty() ? "." : dir, name)) return f;
+        if (colon == std::string_view::npos) return nullptr;
+        rest.remove_prefix(colon + 1);
+    }
+}
+
+}  // namespace
+
+uint16_t open_copy_file(assembler_run& run, std::string_view name) {
+    source_state& src = run.source;
+    if (src.depth >= max_copy_depth || name.empty() || name.size() >= name_buffer_size)
+        return flag_file;
+    char file_name[name_buffer_size];
+    std::memcpy(file_name, name.data(), name.size());
+    file_name[name.size()] = '\0';
+    std::FILE* file = std::fopen(file_name, "r");
+    if (!file) file = open_on_path(name, run.env.path);
+    if (!file) return flag_file;
+
+    src.stack[src.depth++] = copy_frame{src.current, src.line_number, src.tag};
+    src.tag = src.next_tag;
+    src.next_tag = src.next_tag >= '~' ? 'A' : static_cast<char>(src.next_tag + 1);
+    src.current = file;
+    src.line_number = 0;
+    if (run.pass == 1) {
+        try {
+            src.file_table.push_back(file_entry{std::string(name), src.tag});
+        } catch (const std::bad_alloc&) {
+            // Without memory the entry is simply not made.
+        }
+    }
+    return 0;
+}
+
+void close_copy_files(assembler_run& run) {
+    source_state& src = run.source;
+    while (src.depth > 0) pop_copy_frame(src);
+    src.current = src.main_file;
+}
+
+void write_file_table(assembler_run& run) {
+    listing_sink* listing = run.out.listing;
+    const source_state& src = run.source;
+    if (!listing || src.file_table.empty()) return;
+    char text[name_buffer_size + 16];
+    listing->newline(run);
+    listing->text(run, "FILE TAG PATHNAME");
+    listing->set_heading(run, heading_kind::file_table);
+    listing->newline(run);
+    std::snprintf(text, sizeof text, "%4d  %c  %s", 1, ' ', src.main_path.c_str());
+    listing->text(run, text);
+    int number = 2;
+    for (const file_entry& entry : src.file_table) {
+        listing->newline(run);
+        std::snprintf(text, sizeof text, "%4d  %c  %s", number++, entry.tag, entry.name.c_str());
+        listing->text(run, text);
+    }
+    listing->newline(run);
+    listing->set_heading(run, heading_kind::none);
+    listing->new_page(run);
+}
+
+}  // namespace kestrel

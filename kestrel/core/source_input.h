@@ -1,0 +1,30 @@
+// Source input: reading and cleaning source lines from the main file and the nested COPY files,
+// line numbers and file tags, the PATH search for COPY files and the file table.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace kestrel {
+
+struct assembler_run;
+
+// Reads and cleans the next source line into run.line; false at the end of the source.
+bool read_line(assembler_run& run);
+
+// Cleans raw bytes (up to a line feed, carriage return or NUL) into printable text: tabs to the
+// next multiple of 8, other control and high codes dropped. out holds out_size bytes with NUL.
+void clean_line(const char* raw, std::size_t raw_length, char* out, std::size_t out_size);
+
+// Opens a COPY file (as named, else in the current directory and the PATH directories) and
+// makes it the current file. Returns 0 on success or flag_file.
+uint16_t open_copy_file(assembler_run& run, std::string_view name);
+
+// Closes every open COPY file and makes the main file current again.
+void close_copy_files(assembler_run& run);
+
+// Writes the file table to the listing (statistics block), if it is not empty.
+void write_file_table(assembler_run& run);
+
+}  // namespace kestrel

@@ -1,0 +1,192 @@
+#include "statement.h"
+
+#include "assembler_run.h"
+#include "error_flags.h"
+#include "operation_dispatch.h"
+#include "scanner.h"
+#include "source_input.h"
+#include "symbol_table.h"
+
+namespace kestrel {
+
+namespace {
+
+constexpr int max_operation_length = 19;
+constexpr int skipped_operation_length = 10;
+constexpr uint16_t directive_set = 0xF100;
+constexpr uint16_t directive_equ = 0xF108;
+constexpr uint16_t directive_idt = 0xF109;
+
+bool is_comment_start(uint16_t c) {
+    return c == 0 || c == '*' || c == ';' || c == '.';
+}
+
+bool is_conditional_directive(uint16_t code) {
+    return code == directive_asmif || code == directive_asmelse || code == directive_endc;
+}
+
+// EQU, SET and IDT define their label themselves.
+bool defines_own_label(uint16_t code) {
+    return code == directive_set || code == directive_equ || code == directive_idt;
+}
+
+// In a skipped conditional block: does the line hold a conditional directive?
+bool is_conditional_line(assembler_run& run) {
+    while (is_symbol_char(run.line.ch)) next_char(run);
+    if (run.line.ch == ':') next_char(run);
+    while (run.line.ch == ' ') next_char(run);
+    char name[skipped_operation_length + 1];
+    int length = 0;
+    while (length < skipped_operation_length && is_symbol_char(run.line.ch)) {
+        name[length++] = static_cast<char>(run.line.ch);
+        next_char(run);
+    }
+    auto match = find_operation(std::string_view(name, length));
+    return match && is_conditional_directive(match->code);
+}
+
+void define_label_location(assembler_run& run) {
+    symbol_record* label = run.line.label;
+    if (run.pass == 1) {
+        if (label->has(sym_defined) && !label->has(sym_set)) label->flags |= sym_multiply_defined;
+    } else if (label->has(sym_multiply_defined)) {
+        run.line.error_flags |= flag_multiple;
+    }
+    label->flags = static_cast<uint16_t>(label->flags & ~sym_relocatable);
+    if (run.loc.relocatable) label->flags |= sym_relocatable;
+    label->flags |= sym_has_value;
+    label->value = run.loc.counter;
+    label->definition_line = run.line.number;
+    label->definition_tag = run.line.tag;
+}
+
+void mark_label_defined(assembler_run& run) {
+    if (run.line.label) run.line.label->flags |= sym_defined;
+}
+
+void scan_label(assembler_run& run) {
+    if (run.line.ch != ' ') {
+        run.line.label = scan_symbol(run);
+        if (run.line.label && run.opts.mdex && run.line.ch == '*') {
+            run.line.label->flags |= sym_external_definition;
+            next_char(run);
+        }
+    }
+    if (run.line.ch == ':') next_char(run);
+    skip_blanks(run);
+}
+
+// Reads the operation field after the current character. False on a bad field (flag O).
+bool scan_operation_field(assembler_run& run, char* name, int& length) {
+    if (peek_char(run) == '.') next_char(run);
+    length = 0;
+    bool valid = true;
+    for (uint16_t c = peek_char(run); c != ' ' && c != 0; c = peek_char(run)) {
+        next_char(run);
+        if (!is_symbol_char(c)) valid = false;
+        if (length < max_operation_length) name[length] = static_cast<char>(c);
+        ++length;
+    }
+    // A field longer than any operation name cannot name one.
+    if (!valid || length > max_operation_length) {
+        run.line.error_flags |= flag_operation;
+        return false;
+    }
+    skip_blanks(run);
+    return true;
+}
+
+// The operation table, the pseudo-instructions, then the XOP names of the symbol table.
+std::optional<operation_match> look_up_operation(assembler_run& run, std::string_view name) {
+    if (auto match = find_operation(name)) return match;
+    symbol_record* sym = run.symbols.find(name);
+    if (!sym || !sym->has(sym_xop_name)) return std::nullopt;
+    if (run.out.listing) run.out.listing->count_reference(run, *sym);
+    return operation_match{sym->value, false};
+}
+
+void dispatch(assembler_run& run, const operation_match& match) {
+    if (match.pseudo)
+        encode_instruction(run, match.code, 13);
+    else if (match.code < first_directive_code)
+        encode_instruction(run, static_cast<uint16_t>(match.code & 0xFFF0), match.code & 0x000F);
+    else
+        run_directive(run, match.code & 0x00FF);
+}
+
+// Label, operation field and operands of a line that is assembled.
+void assemble_fields(assembler_run& run) {
+    scan_label(run);
+    bool empty_operation = run.line.ch == 0 || peek_char(run) == 0;
+    char name[max_operation_length];
+    int length = 0;
+    std::optional<operation_match> match;
+    if (!empty_operation && scan_operation_field(run, name, length)) {
+        match = look_up_operation(run, std::string_view(name, length));
+        if (!match) run.line.error_flags |= flag_operation;
+    }
+    bool own_label = match && defines_own_label(match->code);
+    if (run.line.label && !own_label) define_label_location(run);
+    if (match) dispatch(run, *match);
+    if (!own_label) mark_label_defined(run);
+}
+
+}  // namespace
+
+void start_line(assembler_run& run) {
+    line_state& line = run.line;
+    line.error_flags = 0;
+    line.label = nullptr;
+    line.undefined_used = false;
+    line.external_used = false;
+    line.no_location = false;
+    line.shows_value = false;
+    line.continuation_off = false;
+    start_line_code(run.code);
+    run.loc.line_location = run.loc.counter;
+    if (run.loc.relocatable) run.loc.relocatable_counter = run.loc.counter;
+}
+
+bool assemble_statement(assembler_run& run) {
+    start_line(run);
+    if (!read_line(run)) {
+        run.source.end_of_source = true;
+        align_even(run);
+        return false;
+    }
+    rewind_line(run);
+    next_char(run);
+    if (is_comment_start(run.line.ch)) {
+        run.line.no_location = true;
+        finish_line(run);
+        return true;
+    }
+    conditional_state state = run.directives.condition;
+    if (state == conditional_state::skipping || state == conditional_state::nested_skip) {
+        run.line.no_location = true;
+        bool conditional = is_conditional_line(run);
+        rewind_line(run);
+        next_char(run);
+        if (!conditional) {
+            finish_line(run);
+            return true;
+        }
+        run.line.no_location = false;
+    }
+    assemble_fields(run);
+    finish_line(run);
+    return true;
+}
+
+void finish_line(assembler_run& run) {
+    if (!run.output_pass()) return;
+    if (run.out.listing) run.out.listing->source_line(run);
+    if (run.out.object && run.code.bytes_emitted > 0) run.out.object->line_code(run);
+    if (is_error_line(run.line.error_flags)) {
+        ++run.error_count;
+        run.last_error_line = run.line.number;
+        run.last_error_tag = run.source.tag;
+    }
+}
+
+}  // namespace kestrel

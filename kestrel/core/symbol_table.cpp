@@ -1,0 +1,125 @@
+#include "symbol_table.h"
+
+#include <array>
+#include <cstdio>
+#include <cstring>
+#include <new>
+
+#include "fatal_error.h"
+
+namespace kestrel {
+
+namespace {
+
+constexpr std::array<uint16_t, 256> make_crc_table() {
+    std::array<uint16_t, 256> table{};
+    for (unsigned i = 0; i < 256; ++i) {
+        unsigned crc = i;
+        for (int bit = 0; bit < 8; ++bit) crc = (crc & 1) ? (crc >> 1) ^ 0x8408 : crc >> 1;
+        table[i] = static_cast<uint16_t>(crc);
+    }
+    return table;
+}
+
+constexpr std::array<uint16_t, 256> crc_table = make_crc_table();
+
+std::string_view cut_name(std::string_view name) {
+    return name.substr(0, max_name_length);
+}
+
+}  // namespace
+
+uint16_t symbol_hash(std::string_view name) {
+    uint16_t crc = 0;
+    for (unsigned char c : name) crc = (crc >> 8) ^ crc_table[(crc ^ c) & 0xFF];
+    return crc;
+}
+
+void symbol_table::create(int table_size) {
+    try {
+        slots_.clear();
+        slots_.resize(static_cast<std::size_t>(table_size) + 1);
+    } catch (const std::bad_alloc&) {
+        fatal_exit("Not enough memory for symbol table");
+    }
+    table_size_ = table_size;
+    head_ = nullptr;
+    symbol_count_ = 0;
+    clash_count_ = 0;
+    memory_bytes_ = 4L * (table_size + 1);
+}
+
+uint16_t symbol_table::home_slot(std::string_view name) const {
+    auto shifted = static_cast<int16_t>(static_cast<uint16_t>(symbol_hash(cut_name(name)) << 3));
+    int magnitude = shifted < 0 ? -static_cast<int>(shifted) : shifted;
+    return static_cast<uint16_t>(magnitude % (table_size_ + 1));
+}
+
+// Slot holding the name, or the empty slot where the probe from home stopped.
+int symbol_table::probe(std::string_view name, uint16_t home) const {
+    int slot = home;
+    while (slots_[slot] && slots_[slot]->name_view() != name)
+        slot = slot == table_size_ ? 0 : slot + 1;
+    return slot;
+}
+
+symbol_record* symbol_table::find_or_enter(std::string_view name, uint16_t value, uint16_t flags) {
+    if (symbol_count_ >= table_size_) fatal_exit("Symbol table overflow");
+    name = cut_name(name);
+    uint16_t home = home_slot(name);
+    int slot = probe(name, home);
+    if (slots_[slot]) return slots_[slot].get();
+
+    if (slot != home) ++clash_count_;
+    auto* record = new (std::nothrow) symbol_record;
+    if (!record) fatal_exit("Not enough memory to allocate symbol record");
+    slots_[slot].reset(record);
+    memory_bytes_ += static_cast<long>(name.size()) + 20;
+    record->value = value;
+    record->flags = flags;
+    record->home_slot = home;
+    std::memcpy(record->name, name.data(), name.size());
+    record->name[name.size()] = '\0';
+    record->next = head_;
+    head_ = record;
+    ++symbol_count_;
+    return record;
+}
+
+symbol_record* symbol_table::find(std::string_view name) const {
+    if (slots_.empty()) return nullptr;
+    name = cut_name(name);
+    return slots_[probe(name, home_slot(name))].get();
+}
+
+void symbol_table::predefine_registers(bool case_sensitive) {
+    const char prefixes[] = {'R', 'r'};
+    for (int p = 0; p < (case_sensitive ? 2 : 1); ++p) {
+        for (int n = 0; n < 16; ++n) {
+            char name[4];
+            int length = std::snprintf(name, sizeof name, "%c%d", prefixes[p], n);
+            symbol_record* r =
+                find_or_enter(std::string_view(name, length), n, sym_defined | sym_predefined);
+            r->value = static_cast<uint16_t>(n);
+            r->flags = sym_defined | sym_predefined;
+        }
+    }
+}
+
+void symbol_table::prepare_pass(bool make_externals) {
+    for (symbol_record* r = head_; r; r = r->next) {
+        if (r->has(sym_predefined)) continue;
+        if (make_externals && r->has(sym_referenced) && !r->has(sym_defined))
+            r->flags |= sym_external_reference;
+        if (r->has(sym_external_reference)) {
+            r->value = 0;
+            r->flags = static_cast<uint16_t>((r->flags | sym_defined) & ~sym_relocatable);
+        }
+        if (r->has(sym_multiply_defined))
+            r->flags &= static_cast<uint16_t>(~sym_set);
+        else if (r->has(sym_set))
+            r->flags &= static_cast<uint16_t>(~sym_defined);
+    }
+}
+
+}  // namespace kestrel
