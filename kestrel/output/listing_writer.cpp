@@ -2,12 +2,11 @@
 
 #include <cstring>
 
+#include "error_flags.h"
 #include "output_file.h"
 #include "text_format.h"
 
 namespace kestrel {
-
-const char line_error_letters[line_error::letter_count + 1] = "+XMOSRDCTLGUF";
 
 namespace {
 
@@ -23,18 +22,6 @@ void copy_cut(char* to, const char* from, size_t capacity) {
 }
 
 }  // namespace
-
-void format_flags_field(uint16_t flags, char out[3]) {
-    int used = 0;
-    for (int bit = 0; bit < line_error::letter_count && used < 3; ++bit) {
-        if ((flags & (1u << bit)) != 0) out[used++] = line_error_letters[bit];
-    }
-    while (used < 3) out[used++] = ' ';
-}
-
-bool is_error_line(uint16_t flags) {
-    return (flags & ~line_error::far_jump) != 0;
-}
 
 void listing_writer::set_module_name(const char* name) {
     format_padded(name, 8, module_name_);
@@ -56,22 +43,18 @@ void listing_writer::start_pass() {
     page_start_lines_ = 0;
     page_number_ = 0;
     listing_off_ = false;
-    for (bool& off : continuation_off_) off = false;
     discarded_ = false;
     line_dropped_ = false;
-    heading_ = listing_heading::none;
-    error_count_ = 0;
-    last_error_line_ = 0;
-    last_error_tag_ = ' ';
+    heading_ = heading_kind::none;
 }
 
 void listing_writer::newline() {
     end_line(false);
 }
 
-void listing_writer::write(const char* text) {
+void listing_writer::write(std::string_view text) {
     if (line_dropped_ || file_ == nullptr) return;
-    put_text(file_, text);
+    fwrite(text.data(), 1, text.size(), file_);
 }
 
 void listing_writer::new_page() {
@@ -89,8 +72,8 @@ void listing_writer::end_line(bool forced) {
     if (page_begins) write_page_header();
     fputc('\n', file_);
     if (!page_begins) return;
-    if (heading_ != listing_heading::none) {
-        put_text(file_, heading_ == listing_heading::file_table
+    if (heading_ != heading_kind::none) {
+        put_text(file_, heading_ == heading_kind::file_table
                             ? "FILE TAG PATHNAME\n\n"
                             : "SYMBOL VALUE  DEFN   REFERENCES\n\n");
         lines_on_page_ += 2;
@@ -120,14 +103,12 @@ void listing_writer::write_page_header() {
 
 void listing_writer::list_source_line(const listed_line& line) {
     if (discarded_) return;
-    const bool error = is_error_line(line.flags);
-    if (error) ++error_count_;
     const bool forced = line.flags != 0;
     if (listing_off_ && !forced) return;
     end_line(forced);
     if (file_ == nullptr) return;
 
-    char flags[3];
+    char flags[4];
     format_flags_field(line.flags, flags);
     fwrite(flags, 1, 3, file_);
     put_decimal(file_, line.line_number, 4);
@@ -140,16 +121,12 @@ void listing_writer::list_source_line(const listed_line& line) {
     }
     write_code_fields(line, forced);
 
-    if (error) {
-        if (last_error_line_ != 0) {
-            end_line(forced);
-            put_text(file_, "<><><><> Previous Error on line ");
-            put_decimal(file_, last_error_line_, 0);
-            fputc(last_error_tag_, file_);
-            put_text(file_, " <><><><>");
-        }
-        last_error_line_ = line.line_number;
-        last_error_tag_ = line.tag;
+    if (is_error_line(line.flags) && line.previous_error_line != 0) {
+        end_line(forced);
+        put_text(file_, "<><><><> Previous Error on line ");
+        put_decimal(file_, line.previous_error_line, 0);
+        fputc(line.previous_error_tag, file_);
+        put_text(file_, " <><><><>");
     }
 }
 

@@ -1,6 +1,7 @@
 #include "object_writer.h"
 
 #include "output_file.h"
+#include "symbol_table.h"
 #include "text_format.h"
 
 namespace kestrel {
@@ -20,14 +21,13 @@ constexpr char compressed_start_tag = 0x01;
 }  // namespace
 
 symbol_tag_choice choose_symbol_tag(uint16_t flags, bool local_symbols) {
-    namespace f = object_symbol_flags;
-    const bool relocatable = (flags & f::relocatable) != 0;
-    const bool definition = (flags & f::external_definition) != 0;
-    const bool reference = (flags & f::external_reference) != 0;
+    const bool relocatable = (flags & sym_relocatable) != 0;
+    const bool definition = (flags & sym_external_definition) != 0;
+    const bool reference = (flags & sym_external_reference) != 0;
     if (definition && reference) return {symbol_tag_result::invalid_flags, 0};
     if (definition) return {symbol_tag_result::field, relocatable ? '5' : '6'};
     if (reference) return {symbol_tag_result::field, relocatable ? '3' : '4'};
-    if (!local_symbols || (flags & (f::module_name | f::xop_name | f::predefined)) != 0)
+    if (!local_symbols || (flags & (sym_module_name | sym_xop_name | sym_predefined)) != 0)
         return {symbol_tag_result::none, 0};
     return {symbol_tag_result::field, relocatable ? 'G' : 'H'};
 }

@@ -9,16 +9,6 @@
 
 namespace kestrel {
 
-// Symbol flag bits the object writer looks at when it picks a symbol's tag.
-namespace object_symbol_flags {
-constexpr uint16_t external_definition = 0x0004;
-constexpr uint16_t external_reference = 0x0008;
-constexpr uint16_t relocatable = 0x0010;
-constexpr uint16_t module_name = 0x0040;
-constexpr uint16_t xop_name = 0x0080;
-constexpr uint16_t predefined = 0x0100;
-}  // namespace object_symbol_flags
-
 // What a symbol record becomes in the object file.
 enum class symbol_tag_result { none, field, invalid_flags };
 
@@ -27,8 +17,8 @@ struct symbol_tag_choice {
     char tag;
 };
 
-// Tag 5/6 for definitions, 3/4 for references, G/H for local symbols when
-// `local_symbols` is on; a symbol both defined and referenced is invalid.
+// `flags` are symbol_record flags. Tag 5/6 for definitions, 3/4 for references, G/H for local
+// symbols when `local_symbols` is on; a symbol both defined and referenced is invalid.
 symbol_tag_choice choose_symbol_tag(uint16_t flags, bool local_symbols);
 
 class object_writer {

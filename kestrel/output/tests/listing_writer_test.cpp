@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "error_flags.h"
 #include "listing_test_support.h"
 
 namespace kestrel {
@@ -139,7 +140,7 @@ TEST(ListingWriter, SourceLinesShowFlagsNumberLocationCodeAndText) {
          "* note",
          {"     19                * note"}},
         {"error letters",
-         line_error::undefined | line_error::syntax,
+         flag_undefined | flag_syntax,
          20,
          true,
          0x0400,
@@ -196,29 +197,6 @@ TEST(ListingWriter, EquatedValueTakesTheFirstField) {
     EXPECT_EQ(f.body_lines(), lines({"     14      0010'     SIZE EQU LAB+16"}));
 }
 
-TEST(ListingWriter, FlagsFieldKeepsLetterOrderAndThreeCharacters) {
-    using namespace line_error;
-    const struct {
-        uint16_t flags;
-        const char* field;
-    } cases[] = {
-        {0, "   "},
-        {undefined, "U  "},
-        {file | term, "GF "},
-        {symbol_use | multiple | operation | syntax, "XMO"},
-        {far_jump | range, "+R "},
-        {dxop_name | conditional | relocation | label, "DCT"},
-    };
-    for (const auto& c : cases) {
-        char field[3];
-        format_flags_field(c.flags, field);
-        EXPECT_EQ(std::string(field, 3), c.field) << std::hex << c.flags;
-    }
-    EXPECT_FALSE(is_error_line(far_jump));
-    EXPECT_TRUE(is_error_line(far_jump | undefined));
-    EXPECT_STREQ(line_error_letters, "+XMOSRDCTLGUF");
-}
-
 listed_line simple_line(int number, uint16_t flags, char tag = ' ') {
     listed_line line;
     line.flags = flags;
@@ -231,45 +209,46 @@ listed_line simple_line(int number, uint16_t flags, char tag = ' ') {
 
 TEST(ListingWriter, ErrorLinesPointToThePreviousErrorLine) {
     listing_fixture f;
-    f.listing.list_source_line(simple_line(3, line_error::undefined, 'a'));
-    f.listing.list_source_line(simple_line(4, 0));
-    f.listing.list_source_line(simple_line(7, line_error::range));
-    f.listing.list_source_line(simple_line(8, line_error::far_jump));
-    EXPECT_EQ(
-        f.body_lines(),
-        lines({"U     3a               X", "      4                X", "R     7                X",
-               "<><><><> Previous Error on line 3a <><><><>", "+     8                X"}));
-    EXPECT_EQ(f.listing.error_count(), 2);
-    EXPECT_EQ(f.listing.last_error_line(), 7);
-    EXPECT_EQ(f.listing.last_error_tag(), ' ');
+    listed_line first = simple_line(3, flag_undefined, 'a');
+    f.listing.list_source_line(first);
+    listed_line second = simple_line(7, flag_range);
+    second.previous_error_line = 3;
+    second.previous_error_tag = 'a';
+    f.listing.list_source_line(second);
+    listed_line far = simple_line(8, flag_far_jump);
+    far.previous_error_line = 7;  // "+" alone is no error: no pointer
+    f.listing.list_source_line(far);
+    EXPECT_EQ(f.body_lines(),
+              lines({"U     3a               X", "R     7                X",
+                     "<><><><> Previous Error on line 3a <><><><>", "+     8                X"}));
 }
 
-TEST(ListingWriter, ListingOffStillListsAndCountsErrorLines) {
+TEST(ListingWriter, ListingOffStillListsErrorLines) {
     listing_fixture f;
     f.listing.list_source_line(simple_line(1, 0));
     f.listing.set_listing_off(true);
     f.listing.list_source_line(simple_line(2, 0));
-    f.listing.list_source_line(simple_line(3, line_error::label));
+    f.listing.list_source_line(simple_line(3, flag_label));
     f.listing.newline();
     f.listing.write("dropped");
-    f.listing.list_source_line(simple_line(4, line_error::term));
+    listed_line fourth = simple_line(4, flag_term);
+    fourth.previous_error_line = 3;
+    f.listing.list_source_line(fourth);
     f.listing.set_listing_off(false);
     f.listing.list_source_line(simple_line(5, 0));
     EXPECT_EQ(
         f.body_lines(),
         lines({"      1                X", "L     3                X", "G     4                X",
                "<><><><> Previous Error on line 3  <><><><>", "      5                X"}));
-    EXPECT_EQ(f.listing.error_count(), 2);
 }
 
-TEST(ListingWriter, DiscardedPassWritesAndCountsNothing) {
+TEST(ListingWriter, DiscardedPassWritesNothing) {
     listing_fixture f;
     f.listing.set_pass_discarded(true);
-    f.listing.list_source_line(simple_line(1, line_error::undefined));
+    f.listing.list_source_line(simple_line(1, flag_undefined));
     f.listing.newline();
     f.listing.write("text");
     EXPECT_EQ(f.out.contents(), "");
-    EXPECT_EQ(f.listing.error_count(), 0);
 }
 
 // Splits the listing at form feeds and checks every page's header and length.
@@ -330,7 +309,7 @@ TEST(ListingWriter, NewPageOnlyWhenThePageHasLines) {
 
 TEST(ListingWriter, HeadingRepeatsUnderEveryNewPageHeader) {
     listing_fixture f;
-    f.listing.set_heading(listing_heading::cross_reference);
+    f.listing.set_heading(heading_kind::cross_reference);
     for (int i = 0; i < 60; ++i) {
         f.listing.newline();
         f.listing.write("ref");
@@ -348,15 +327,13 @@ TEST(ListingWriter, HeadingRepeatsUnderEveryNewPageHeader) {
 TEST(ListingWriter, StartPassEmptiesTheFileAndResetsState) {
     listing_fixture f;
     f.listing.set_listing_off(true);
-    f.listing.set_continuation_off(continuation_kind::data);
-    f.listing.list_source_line(simple_line(9, line_error::undefined));
+    f.listing.set_heading(heading_kind::file_table);
+    f.listing.list_source_line(simple_line(9, flag_undefined));
     f.listing.start_pass();
     EXPECT_EQ(f.out.contents(), "");
     EXPECT_FALSE(f.listing.listing_off());
-    EXPECT_FALSE(f.listing.continuation_off(continuation_kind::data));
-    EXPECT_EQ(f.listing.error_count(), 0);
-    EXPECT_EQ(f.listing.last_error_line(), 0);
     f.listing.list_source_line(simple_line(1, 0));
+    EXPECT_EQ(f.body_lines(), lines({"      1                X"}));
     EXPECT_EQ(f.listing.page_number(), 1);
 }
 

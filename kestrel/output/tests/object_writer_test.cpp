@@ -5,6 +5,7 @@
 #include <string>
 
 #include "object_checker.h"
+#include "symbol_table.h"
 #include "temp_stream.h"
 
 namespace kestrel {
@@ -185,25 +186,24 @@ TEST(ObjectWriter, WithoutFileNothingIsWrittenButSequenceAdvances) {
 }
 
 TEST(ObjectWriter, SymbolTagsFollowDefinitionReferenceAndRelocation) {
-    namespace f = object_symbol_flags;
     const struct {
         uint16_t flags;
         bool local;
         symbol_tag_result result;
         char tag;
     } cases[] = {
-        {f::external_definition | f::relocatable, false, symbol_tag_result::field, '5'},
-        {f::external_definition, false, symbol_tag_result::field, '6'},
-        {f::external_reference | f::relocatable, false, symbol_tag_result::field, '3'},
-        {f::external_reference, true, symbol_tag_result::field, '4'},
-        {f::external_definition | f::external_reference, false, symbol_tag_result::invalid_flags,
+        {sym_external_definition | sym_relocatable, false, symbol_tag_result::field, '5'},
+        {sym_external_definition, false, symbol_tag_result::field, '6'},
+        {sym_external_reference | sym_relocatable, false, symbol_tag_result::field, '3'},
+        {sym_external_reference, true, symbol_tag_result::field, '4'},
+        {sym_external_definition | sym_external_reference, false, symbol_tag_result::invalid_flags,
          0},
-        {f::relocatable, false, symbol_tag_result::none, 0},
-        {f::relocatable, true, symbol_tag_result::field, 'G'},
+        {sym_relocatable, false, symbol_tag_result::none, 0},
+        {sym_relocatable, true, symbol_tag_result::field, 'G'},
         {0, true, symbol_tag_result::field, 'H'},
-        {f::module_name, true, symbol_tag_result::none, 0},
-        {f::xop_name, true, symbol_tag_result::none, 0},
-        {f::predefined, true, symbol_tag_result::none, 0},
+        {sym_module_name, true, symbol_tag_result::none, 0},
+        {sym_xop_name, true, symbol_tag_result::none, 0},
+        {sym_predefined, true, symbol_tag_result::none, 0},
     };
     for (const auto& c : cases) {
         symbol_tag_choice choice = choose_symbol_tag(c.flags, c.local);

@@ -1,0 +1,77 @@
+#include "object_output.h"
+
+#include <ctime>
+
+#include "assembler_run.h"
+#include "fatal_error.h"
+#include "symbol_sort.h"
+
+namespace kestrel {
+
+void object_output::start_pass(assembler_run& run) {
+    writer_.attach(run.object_file, run.opts.binary, run.opts.use_k_tag());
+    writer_.start_module(run.program_length, run.module_name);
+    run.loc.load_address_pending = true;
+}
+
+void object_output::write_words(assembler_run& run, int count) {
+    const code_buffer& code = run.code;
+    for (int i = 0; i < count; ++i)
+        writer_.write_field(code.relocatable[i] ? 'C' : 'B', code.words[i]);
+}
+
+void object_output::load_address(assembler_run& run) {
+    code_buffer& code = run.code;
+    run.loc.load_address_pending = false;
+    // An open half word is completed by its zero low byte; the counter does not move.
+    if (code.half_word_open) {
+        ++code.word_count;
+        code.half_word_open = false;
+    }
+    write_words(run, code.word_count);
+    code.word_count = 0;
+    code.first_word_carried = false;
+    uint16_t address = run.loc.line_location;
+    if (address & 1) {
+        // The next byte is the low half of the even word: a zero high byte fills it. The
+        // listing shows the line's byte as the low byte of a word it did not begin.
+        --address;
+        code.words[0] = 0;
+        code.relocatable[0] = false;
+        code.half_word_open = true;
+        code.first_word_carried = true;
+    }
+    writer_.write_field(run.loc.relocatable ? 'A' : '9', address);
+}
+
+void object_output::line_code(assembler_run& run) {
+    if (run.loc.load_address_pending) load_address(run);
+    write_words(run, run.code.word_count);
+}
+
+void object_output::end_pass(assembler_run& run) {
+    // The location counter was aligned at the end of the source.
+    load_address(run);
+    if (run.directives.entry_given) writer_.write_field('1', run.directives.entry_value);
+    sort_symbols(run);
+    write_symbols(run);
+    writer_.end_record();
+    std::time_t now = run.now();
+    std::tm tm{};
+    if (run.env.source_date_epoch)
+        gmtime_r(&now, &tm);
+    else
+        localtime_r(&now, &tm);
+    writer_.write_module_line(run.module_name, tm);
+}
+
+void object_output::write_symbols(assembler_run& run) {
+    for (const symbol_record* s = run.symbols.list_head(); s != nullptr; s = s->next) {
+        symbol_tag_choice choice = choose_symbol_tag(s->flags, run.opts.local_symbols);
+        if (choice.result == symbol_tag_result::invalid_flags) fatal_exit("invalid symbol flags");
+        if (choice.result == symbol_tag_result::field)
+            writer_.write_symbol_field(choice.tag, s->value, s->name);
+    }
+}
+
+}  // namespace kestrel
