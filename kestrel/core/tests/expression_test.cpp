@@ -1,0 +1,200 @@
+#include "expression.h"
+
+#include <gtest/gtest.h>
+
+#include "error_flags.h"
+#include "test_support.h"
+
+namespace kestrel {
+namespace {
+
+using testing::line_fixture;
+
+struct expression_case {
+    const char* text;
+    bool mdex;
+    uint16_t value;
+    bool relocatable;
+    uint16_t flags;
+    char stops_at;  // the current character after the evaluation
+};
+
+// LAB, LAB1, LAB2 are relocatable labels at 0x0100, 0x0104, 0x0110; ABS is 0x0020 absolute;
+// MINUS1 is -1; the line is at location 0x0200 in relocatable code.
+void define_symbols(assembler_run& run) {
+    const uint16_t reloc = sym_defined | sym_has_value | sym_relocatable;
+    run.symbols.predefine_registers(false);
+    run.symbols.find_or_enter("MINUS1", 0xFFFF, sym_defined | sym_has_value);
+    run.symbols.find_or_enter("LAB", 0x0100, reloc);
+    run.symbols.find_or_enter("LAB1", 0x0104, reloc);
+    run.symbols.find_or_enter("LAB2", 0x0110, reloc);
+    run.symbols.find_or_enter("ABS", 0x0020, sym_defined | sym_has_value);
+    run.symbols.find_or_enter("PRINT", 0x2D46, sym_defined | sym_xop_name);
+    run.loc.counter = 0x0200;
+    run.loc.line_location = 0x0200;
+    run.loc.relocatable = true;
+}
+
+TEST(Expression, Cases) {
+    const expression_case cases[] = {
+        {"2+3*4", false, 20, false, 0, 0},
+        {"10-2-3", false, 5, false, 0, 0},
+        {"-5", false, 0xFFFB, false, 0, 0},
+        {"+7", false, 7, false, 0, 0},
+        {">FF", false, 255, false, 0, 0},
+        {">ff", false, 255, false, 0, 0},
+        {"#10", false, 16, false, 0, 0},
+        {"%10", false, 10, false, 0, 0},
+        {"010", true, 16, false, 0, 0},
+        {"10", true, 10, false, 0, 0},
+        {"010", false, 10, false, 0, 0},
+        {"%010", true, 16, false, 0, 0},
+        {"%010", false, 10, false, 0, 0},
+        {"'A'", false, 0x0041, false, 0, 0},
+        {"'AB'", false, 0x4142, false, 0, 0},
+        {"''", false, 0, false, flag_syntax, 0},
+        {"'ABC'", false, 0x4142, false, flag_syntax, 'C'},
+        {"'A", false, 0x0041, false, flag_syntax, 0},
+        {"12AB", false, 12, false, 0, 'A'},
+        {">FF.*>0F", false, 0x0F, false, 0, 0},
+        {"1.+2", false, 3, false, 0, 0},
+        {"5.^1", false, 4, false, 0, 0},
+        {".-0", false, 0xFFFF, false, 0, 0},
+        {".-1+1", false, 0xFFFF, false, 0, 0},
+        {"7/2", false, 3, false, 0, 0},
+        {"-7/2", false, 0xFFFD, false, 0, 0},
+        {">8000/MINUS1", false, 0x8000, false, 0, 0},
+        {"-7/MINUS1", false, 7, false, 0, 0},
+        {"5/0", false, 0, false, flag_range, 0},
+        {"300*300", false, static_cast<uint16_t>(90000), false, 0, 0},
+        {">FFFF+2", false, 1, false, 0, 0},
+        {"99999", false, static_cast<uint16_t>(99999), false, 0, 0},
+        {">", false, 0, false, 0, 0},
+        {"LAB+2", false, 0x0102, true, 0, 0},
+        {"LAB2-LAB1", false, 0x000C, false, 0, 0},
+        {"LAB1+LAB2", false, 0x0214, false, 0, 0},
+        {"LAB*2", false, 0x0200, false, 0, 0},
+        {"ABS+LAB", false, 0x0120, true, 0, 0},
+        {"$", false, 0x0200, true, 0, 0},
+        {"$-LAB", false, 0x0100, false, 0, 0},
+        {"lab", false, 0x0100, true, 0, 0},
+        {"R2+", false, 2, false, 0, '+'},
+        {"R2+,R3", false, 2, false, 0, '+'},
+        {"R2+ R3", false, 2, false, 0, '+'},
+        {"1,2", false, 1, false, 0, ','},
+        {"1 comment", false, 1, false, 0, ' '},
+        {"4.X", false, 4, false, 0, 'X'},
+        {"4./2", false, 4, false, flag_term, 0},
+        {"4.-1", false, 4, false, flag_term, 0},
+        {".5", false, 0, false, flag_term, '.'},
+        {"(1)", false, 0, false, flag_term, '('},
+        {"1+(2)", false, 1, false, flag_term, '('},
+        {"1- 2", false, 1, false, flag_term, ' '},
+        {"", false, 0, false, flag_term, 0},
+        {"PRINT+1", false, 1, false, flag_term, 0},
+        {"NEVER+1", false, 1, false, flag_undefined, 0},
+        {"TOOLONGNAME", false, 0, false, flag_term | flag_label, 'G'},
+    };
+    for (const expression_case& c : cases) {
+        options opts;
+        opts.mdex = c.mdex;
+        line_fixture f(2000, opts);
+        define_symbols(f.run);
+        f.start_at(c.text);
+        uint16_t value = eval_expr(f.run);
+        EXPECT_EQ(value, c.value) << c.text;
+        EXPECT_EQ(f.run.expr.value, c.value) << c.text;
+        EXPECT_EQ(f.run.expr.relocatable, c.relocatable) << c.text;
+        EXPECT_EQ(f.run.line.error_flags, c.flags) << c.text;
+        EXPECT_EQ(f.run.line.ch, static_cast<uint16_t>(c.stops_at)) << c.text;
+    }
+}
+
+TEST(Expression, UndefinedSymbolIsEnteredAndMarked) {
+    line_fixture f;
+    f.start_at("FWD+2");
+    EXPECT_EQ(eval_expr(f.run), 2);
+    EXPECT_TRUE(f.run.line.undefined_used);
+    symbol_record* fwd = f.run.symbols.find("FWD");
+    ASSERT_NE(fwd, nullptr);
+    EXPECT_EQ(fwd->flags, sym_referenced);
+    EXPECT_EQ(fwd->value, 0);
+    ASSERT_EQ(f.listing.references.size(), 1u);
+    EXPECT_EQ(f.listing.references[0], "FWD");
+}
+
+TEST(Expression, LastTermFlags) {
+    line_fixture f;
+    f.run.symbols.predefine_registers(false);
+    f.run.symbols.find_or_enter("ENTRY", 4, sym_defined | sym_external_definition);
+    f.start_at("ENTRY");
+    eval_expr(f.run);
+    EXPECT_EQ(f.run.expr.last_term_flags, sym_defined | sym_external_definition | sym_referenced);
+    f.start_at("ENTRY+1");
+    eval_expr(f.run);
+    EXPECT_EQ(f.run.expr.last_term_flags, 0);
+    f.start_at("R3");
+    eval_expr(f.run);
+    EXPECT_EQ(f.listing.references.size(), 2u);  // registers are not counted as references
+}
+
+TEST(Expression, ExternalReferencesFormAChain) {
+    line_fixture f;
+    symbol_record* ext =
+        f.run.symbols.find_or_enter("EXT", 0, sym_external_reference | sym_defined);
+    f.run.loc.relocatable = true;
+    f.run.loc.counter = 0x0102;
+    f.start_at("EXT");
+    EXPECT_EQ(eval_expr(f.run), 0);  // first reference ends the chain
+    EXPECT_TRUE(f.run.line.external_used);
+    EXPECT_TRUE(f.run.expr.relocatable);
+    f.run.loc.counter = 0x0108;
+    f.start_at("EXT");
+    EXPECT_EQ(eval_expr(f.run), 0x0102);
+    EXPECT_EQ(ext->value, 0x0108);
+    EXPECT_TRUE(ext->has(sym_relocatable));
+
+    f.run.loc.relocatable = false;
+    f.run.loc.counter = 0x0300;
+    f.start_at("EXT");
+    EXPECT_EQ(eval_expr(f.run), 0x0108);
+    EXPECT_FALSE(ext->has(sym_relocatable));
+    EXPECT_FALSE(f.run.expr.relocatable);
+}
+
+struct register_case {
+    const char* text;
+    uint16_t value;
+    uint16_t flags;
+};
+
+TEST(Expression, RegisterFields) {
+    const register_case cases[] = {
+        {"R15", 15, 0},         {"3", 3, 0},           {"16", 0, flag_range},
+        {"-1", 15, flag_range}, {"LAB", 0, flag_type}, {"ENTRY", 4, flag_type},
+        {"LAB-LAB", 0, 0},      {"ENTRY+1", 5, 0},
+    };
+    for (const register_case& c : cases) {
+        line_fixture f;
+        f.run.symbols.predefine_registers(false);
+        f.run.symbols.find_or_enter("LAB", 0x10, sym_defined | sym_relocatable);
+        f.run.symbols.find_or_enter("ENTRY", 4, sym_defined | sym_external_definition);
+        f.set_line(c.text);
+        EXPECT_EQ(eval_register_next(f.run), c.value) << c.text;
+        EXPECT_EQ(f.run.line.error_flags, c.flags) << c.text;
+    }
+}
+
+TEST(Expression, DefiningExpressionRefusesExternals) {
+    line_fixture f;
+    f.run.symbols.find_or_enter("EXT", 0, sym_external_reference | sym_defined);
+    f.set_line("EXT+1");
+    eval_defining(f.run);
+    EXPECT_EQ(f.run.line.error_flags, flag_conflict);
+    f.set_line("4+1");
+    EXPECT_EQ(eval_defining(f.run), 5);
+    EXPECT_EQ(f.run.line.error_flags, 0);
+}
+
+}  // namespace
+}  // namespace kestrel
