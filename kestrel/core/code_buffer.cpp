@@ -1,34 +1,73 @@
 #include "code_buffer.h"
 
 #include "assembler_run.h"
+#include "error_flags.h"
 
 namespace kestrel {
 
 void start_line_code(code_buffer& code) {
-    bool carried = code.half_word_open;  // then word_count < max_words
+    bool carried = code.half_word_open;
     uint16_t open_word = carried ? code.words[code.word_count] : 0;
-    bool open_mark = carried && code.relocatable[code.word_count];
     code = code_buffer{};
     if (carried) {
         code.words[0] = open_word;
-        code.relocatable[0] = open_mark;
         code.half_word_open = true;
         code.first_word_carried = true;
     }
 }
 
+void close_half_word(code_buffer& code) {
+    if (!code.half_word_open) return;
+    ++code.word_count;
+    code.half_word_open = false;
+}
+
+uint16_t restart_at(code_buffer& code, uint16_t location) {
+    code.word_count = 0;
+    code.half_word_open = false;
+    code.first_word_carried = false;
+    if (location & 1) {
+        code.words[0] = 0;
+        code.relocatable[0] = false;
+        code.half_word_open = true;
+    }
+    return static_cast<uint16_t>(location & 0xFFFE);
+}
+
+void realign_code(assembler_run& run) {
+    close_half_word(run.code);
+    restart_at(run.code, run.loc.line_location);
+    run.loc.load_address_pending = false;
+}
+
 namespace {
 
-void place_byte(assembler_run& run, uint8_t byte, bool relocatable) {
+void start_pending_address(assembler_run& run) {
+    if (!run.loc.load_address_pending) return;
+    if (run.output_pass() && run.out.object)
+        run.out.object->load_address(run);
+    else
+        realign_code(run);
+    run.loc.load_address_pending = false;
+}
+
+// Room for one more byte: a half word is open, or fewer than 64 words are complete.
+bool has_room(const code_buffer& code) {
+    return code.half_word_open || code.word_count < code_buffer::max_words;
+}
+
+void place_byte(assembler_run& run, uint8_t byte) {
     code_buffer& code = run.code;
-    if (code.word_count >= code_buffer::max_words) return;  // a full line keeps its 64 words
+    if (!has_room(code)) {
+        run.line.error_flags |= flag_range;
+        return;
+    }
     if (!code.half_word_open) {
         code.words[code.word_count] = static_cast<uint16_t>(byte << 8);
-        code.relocatable[code.word_count] = relocatable;
+        code.relocatable[code.word_count] = false;
         code.half_word_open = true;
     } else {
         code.words[code.word_count] |= byte;
-        code.relocatable[code.word_count] = code.relocatable[code.word_count] || relocatable;
         ++code.word_count;
         code.half_word_open = false;
     }
@@ -36,23 +75,25 @@ void place_byte(assembler_run& run, uint8_t byte, bool relocatable) {
     ++code.bytes_emitted;
 }
 
-void flush_pending_address(assembler_run& run) {
-    if (run.output_pass() && run.loc.load_address_pending && run.out.object)
-        run.out.object->load_address(run);
-}
-
 }  // namespace
 
 void emit_byte(assembler_run& run, uint8_t byte) {
-    flush_pending_address(run);
-    place_byte(run, byte, false);
+    start_pending_address(run);
+    place_byte(run, byte);
 }
 
 void emit_word(assembler_run& run, uint16_t word) {
-    flush_pending_address(run);
-    if (run.code.half_word_open) place_byte(run, 0, false);
-    place_byte(run, static_cast<uint8_t>(word >> 8), run.expr.relocatable);
-    place_byte(run, static_cast<uint8_t>(word & 0xFF), run.expr.relocatable);
+    start_pending_address(run);
+    code_buffer& code = run.code;
+    if (code.half_word_open) place_byte(run, 0);
+    if (!has_room(code)) {
+        run.line.error_flags |= flag_range;
+        return;
+    }
+    uint16_t index = code.word_count;
+    place_byte(run, static_cast<uint8_t>(word >> 8));
+    place_byte(run, static_cast<uint8_t>(word & 0xFF));
+    code.relocatable[index] = run.expr.relocatable;
 }
 
 void align_even(assembler_run& run) {

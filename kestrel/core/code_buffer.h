@@ -1,5 +1,6 @@
-// The per-line code buffer: the bytes and words a source line generates, with a relocation mark
-// per word, on their way to the listing and the object file.
+// The per-line code buffer: every byte and word a source line generates, with a relocation mark
+// per word, on its way to the listing and the object file. Emission advances the location
+// counter; an open half word (high byte placed, low byte missing) carries over to the next line.
 #pragma once
 
 #include <cstdint>
@@ -8,25 +9,46 @@ namespace kestrel {
 
 struct assembler_run;
 
+// What the listing and the object writer read at the end of a line:
+//  - words[0 .. word_count-1] are the complete words, relocatable[i] their relocation marks;
+//  - if half_word_open, words[word_count] holds a placed high byte whose low byte is open;
+//  - first_word_carried: words[0] was begun on the previous line (its high byte was listed
+//    there); bytes_emitted counts the bytes this line placed.
 struct code_buffer {
-    static constexpr int max_words = 64;
+    static constexpr int max_words = 64;  // a line generates at most 64 words (128 bytes)
 
     uint16_t words[max_words] = {};
     bool relocatable[max_words] = {};
-    uint16_t word_count = 0;          // complete words
-    bool half_word_open = false;      // a high byte is placed, the low byte still open
-    uint16_t bytes_emitted = 0;       // bytes placed by this line
-    bool first_word_carried = false;  // words[0] was begun on the previous line
+    uint16_t word_count = 0;
+    bool half_word_open = false;
+    uint16_t bytes_emitted = 0;
+    bool first_word_carried = false;
 };
 
 // Clears the buffer for a new line; an open half word stays as the first word.
 void start_line_code(code_buffer& code);
 
-// Place generated code; they advance the location counter by one per byte.
+// Place generated code and advance the location counter by one per byte placed. A pending
+// load address is started first (by the object writer in output passes, by realign_code in
+// pass 1). Code beyond 64 words is not placed, does not advance the counter and flags the line
+// with R. emit_byte places an absolute byte; emit_word takes the relocation mark from
+// run.expr.relocatable and first completes an open half word with a zero byte.
 void emit_byte(assembler_run& run, uint8_t byte);
-void emit_word(assembler_run& run, uint16_t word);  // mark from run.expr.relocatable
+void emit_word(assembler_run& run, uint16_t word);
 
 // At an odd location: adds 1 to the line's label value and emits one zero byte.
 void align_even(assembler_run& run);
+
+// The two steps of starting a new load address, shared by every pass so that bytes land in
+// the same words whether or not an object file is written:
+//  1. close_half_word: an open half word gets a zero low byte (the counter does not move);
+//     the object writer then writes words[0 .. word_count-1] as data fields;
+//  2. restart_at: drops the complete words and, for an odd location, places a zero high byte
+//     (the counter does not move). Returns the even load address to write.
+void close_half_word(code_buffer& code);
+uint16_t restart_at(code_buffer& code, uint16_t location);
+
+// Pass 1 (or no object writer): both steps at the line's location, nothing written.
+void realign_code(assembler_run& run);
 
 }  // namespace kestrel

@@ -93,7 +93,7 @@ TEST_F(DriverTest, ErrorSummaryAndPreviousErrorChain) {
 }
 
 TEST_F(DriverTest, OneErrorIsSingular) {
-    assembly a = assemble("X MOV R1,R2\n");  // no operation is known to the core alone
+    assembly a = assemble("X MOVE R1,R2\n");  // no such operation
     EXPECT_NE(a.listing.text_out.find("1 Error, Last error at line 1 \n"), std::string::npos);
     EXPECT_NE(a.console.find("1 Assembly errors\n"), std::string::npos);
 }

@@ -63,8 +63,8 @@ TEST_F(StatementTest, LineKinds) {
         {" *X", flag_operation, false},
         {"LAB", 0, false},
         {"LAB    ", 0, false},
-        {"LAB MOV R1,R2", flag_operation, false},  // no operation is known to the core alone
-        {"LAB .DATA 1", flag_operation, false},
+        {"LAB MOVE R1,R2", flag_operation, false},  // no such operation
+        {"LAB .DATAX 1", flag_operation, false},
         {"LAB X+Y", flag_operation, false},
         {"LAB ABCDEFGHIJKLMNOPQRST", flag_operation, false},
         {"ABCDEFG", flag_label, false},
@@ -81,7 +81,7 @@ TEST_F(StatementTest, LineKinds) {
 }
 
 TEST_F(StatementTest, LabelsAreDefined) {
-    assemble("LOOP:\nNEXT: MOV R1,R2\n1ST\nabc\n");
+    assemble("LOOP:\nNEXT: MOVE R1,R2\n1ST\nabc\n");
     const uint16_t label = sym_defined | sym_has_value | sym_relocatable;
     for (const char* name : {"LOOP", "NEXT", "1ST", "ABC"}) {
         const listed_symbol* s = symbol(name);

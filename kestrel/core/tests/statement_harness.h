@@ -1,0 +1,111 @@
+// Test support: one assembler run without files, in which single instruction statements are
+// assembled at a chosen location and their code is read back as text ("CCE2 0200'").
+#pragma once
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "assembler_run.h"
+#include "code_buffer.h"
+#include "encoder.h"
+#include "error_flags.h"
+#include "operation_table.h"
+#include "scanner.h"
+#include "statement.h"
+
+namespace kestrel {
+
+class silent_console : public console_sink {
+  public:
+    void write(std::string_view) override {}
+};
+
+struct statement_harness {
+    silent_console console;
+    assembler_run run{console, output_sinks{}, run_environment{}};
+    bool unknown_operation = false;  // the last statement named no operation of the table
+
+    statement_harness() {
+        run.symbols.create(2000);
+        run.symbols.predefine_registers(false);
+        run.pass = 2;
+    }
+
+    symbol_record& define(const char* name, uint16_t value, uint16_t flags) {
+        symbol_record* sym = run.symbols.find_or_enter(name, value, flags);
+        sym->value = value;
+        sym->flags = flags;
+        return *sym;
+    }
+
+    // Starts a line at `location` as the statement assembler does; the code buffer keeps an
+    // open half word of the previous line only when `carry` is set.
+    void start(std::string_view text, uint16_t location, bool carry = false) {
+        if (!carry) run.code = code_buffer{};
+        run.loc.counter = location;
+        start_line(run);
+        std::snprintf(run.line.text, sizeof run.line.text, "%.*s", static_cast<int>(text.size()),
+                      text.data());
+        rewind_line(run);
+        next_char(run);
+    }
+
+    // Assembles "OPERATION operands" (no label): reads the operation field, leaves the scan
+    // on the blank before the operands and hands the statement to the encoder.
+    void assemble(std::string_view text, uint16_t location = 0x0100, bool carry = false) {
+        start(text, location, carry);
+        std::string name(1, static_cast<char>(run.line.ch));
+        while (peek_char(run) != ' ' && peek_char(run) != 0) {
+            next_char(run);
+            name += static_cast<char>(run.line.ch);
+        }
+        skip_blanks(run);
+        auto match = find_operation(name);
+        unknown_operation = !match;
+        if (!match) return;
+        if (match->pseudo) {
+            encode_instruction(run, match->code, pseudo_format);
+        } else {
+            encode_instruction(run, instruction_opcode(match->code),
+                               instruction_format(match->code));
+        }
+    }
+
+    std::string code_text() const {
+        std::string code, flags;
+        describe(run, code, flags);
+        return code;
+    }
+
+    std::string flag_letters() const {
+        std::string code, flags;
+        describe(run, code, flags);
+        return unknown_operation ? flags + "?" : flags;
+    }
+
+    // The line's code as text (complete words, "'" after a relocatable one, then an open half
+    // word as "XX..") and its error letters in listing order.
+    static void describe(const assembler_run& run, std::string& code, std::string& flags) {
+        code.clear();
+        flags.clear();
+        char field[8];
+        for (int i = 0; i < run.code.word_count; ++i) {
+            std::snprintf(field, sizeof field, "%04X%s", run.code.words[i],
+                          run.code.relocatable[i] ? "'" : "");
+            if (!code.empty()) code += ' ';
+            code += field;
+        }
+        if (run.code.half_word_open) {
+            std::snprintf(field, sizeof field, "%02X..", run.code.words[run.code.word_count] >> 8);
+            if (!code.empty()) code += ' ';
+            code += field;
+        }
+        for (int i = 0; i < error_letter_count; ++i) {
+            if (run.line.error_flags & (1u << i)) flags += error_letters[i];
+        }
+    }
+};
+
+}  // namespace kestrel
