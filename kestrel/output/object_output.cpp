@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "assembler_run.h"
+#include "code_buffer.h"
 #include "fatal_error.h"
 #include "symbol_sort.h"
 
@@ -23,24 +24,12 @@ void object_output::write_words(assembler_run& run, int count) {
 void object_output::load_address(assembler_run& run) {
     code_buffer& code = run.code;
     run.loc.load_address_pending = false;
-    // An open half word is completed by its zero low byte; the counter does not move.
-    if (code.half_word_open) {
-        ++code.word_count;
-        code.half_word_open = false;
-    }
+    close_half_word(code);
     write_words(run, code.word_count);
-    code.word_count = 0;
-    code.first_word_carried = false;
-    uint16_t address = run.loc.line_location;
-    if (address & 1) {
-        // The next byte is the low half of the even word: a zero high byte fills it. The
-        // listing shows the line's byte as the low byte of a word it did not begin.
-        --address;
-        code.words[0] = 0;
-        code.relocatable[0] = false;
-        code.half_word_open = true;
-        code.first_word_carried = true;
-    }
+    const uint16_t address = restart_at(code, run.loc.line_location);
+    // At an odd address the zero high byte is padding, not code of an earlier line, but it
+    // is listed the same way: the line shows only the low byte it placed.
+    if (code.half_word_open) code.first_word_carried = true;
     writer_.write_field(run.loc.relocatable ? 'A' : '9', address);
 }
 
