@@ -36,7 +36,8 @@ class listing_sink {
     virtual void source_line(assembler_run& run) = 0;
     // Every use of a symbol in an expression or of an XOP name as an operation, every pass.
     virtual void count_reference(assembler_run& run, symbol_record& symbol) = 0;
-    // After pass 1: allocate the cross-reference store from the counts.
+    // After pass 1, always: allocates the cross-reference store from the counts when the
+    // cross-reference is on (run.opts.cross_reference, also set by OPTION XREF).
     virtual void pass_one_finished(assembler_run& run) = 0;
     // End of the run, after the error summary: symbol listing or cross-reference, hash dump.
     virtual void end_of_run(assembler_run& run) = 0;

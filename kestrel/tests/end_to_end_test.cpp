@@ -215,7 +215,7 @@ TEST_F(EndToEnd, EnvironmentOptionsYieldToTheCommandLine) {
 }
 
 TEST_F(EndToEnd, SourceErrorsKeepStatusZero) {
-    write("PROG.ASM", "GOOD\n TOOLONGLABEL\nX MOV R1,R2\n@\n");
+    write("PROG.ASM", "GOOD\n TOOLONGLABEL\nX MOVE R1,R2\n@\n");  // MOVE: no such operation
     result r = run("PROG");
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.console.find("\n3 Assembly errors\nKESTREL normal completion\n"),

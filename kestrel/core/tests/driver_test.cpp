@@ -217,6 +217,8 @@ TEST_F(DriverTest, ModuleNameAndDate) {
     env.source_date_epoch = "794405039";  // 1995-03-05 12:03:59 UTC
     assembly a = run({"sub/longnamexyz"}, env);
     EXPECT_NE(a.console.find("== LONGNAME ==\n"), std::string::npos);
+    EXPECT_EQ(a.listing.date, "05-MAR-95");
+    EXPECT_EQ(a.listing.time, "12:03:59");
 }
 
 }  // namespace

@@ -119,6 +119,21 @@ TEST(CopyFiles, NestedTagsAndLineNumbers) {
     EXPECT_EQ(f.run.source.file_table[2].tag, 'c');
 }
 
+TEST(CopyFiles, FileTableListing) {
+    scratch_dir dir;
+    std::string first = dir.write("ONE.ASM", "");
+    std::string second = dir.write("TWO.ASM", "");
+    source_fixture f(dir.write("MAIN.ASM", "A\n"), 1);
+    f.run.source.main_path = "MAIN.ASM";
+    write_file_table(f.run);
+    EXPECT_EQ(f.listing.text_out, "");  // nothing while no COPY file was opened
+    ASSERT_EQ(open_copy_file(f.run, first), 0);
+    ASSERT_EQ(open_copy_file(f.run, second), 0);
+    write_file_table(f.run);
+    EXPECT_EQ(f.listing.text_out, "\nFILE TAG PATHNAME\n   1     MAIN.ASM\n   2  a  " + first +
+                                      "\n   3  b  " + second + "\n<page>");
+}
+
 TEST(CopyFiles, FileTableOnlyInPassOne) {
     scratch_dir dir;
     std::string copy = dir.write("C.ASM", "X\n");

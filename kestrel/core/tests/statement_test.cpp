@@ -147,6 +147,7 @@ TEST_F(StatementTest, LinesAfterEndAreNotRead) {
     f.run.source.end_seen = true;  // as the END directive does
     EXPECT_FALSE(assemble_statement(f.run));
     EXPECT_EQ(f.listing.lines.size(), 1u);
+    EXPECT_EQ(f.run.source.lines_read, 1u);  // the end of the file is not met
 }
 
 TEST_F(StatementTest, ErrorLinesAreCountedInOutputPasses) {

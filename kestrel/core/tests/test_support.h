@@ -37,10 +37,12 @@ struct listed_symbol {
 // Keeps the listing text ("\n" for every line end) and every finished source line.
 class recording_listing : public listing_sink {
   public:
-    void start_pass(assembler_run&) override {
+    void start_pass(assembler_run& run) override {
         ++passes_started;
         text_out.clear();
         lines.clear();
+        date = run.date_text;
+        time = run.time_text;
     }
     void newline(assembler_run&) override { text_out += '\n'; }
     void text(assembler_run&, std::string_view t) override { text_out.append(t); }
@@ -58,6 +60,7 @@ class recording_listing : public listing_sink {
     std::vector<listed_line> lines;
     std::vector<std::string> references;
     std::map<std::string, listed_symbol> symbols;
+    std::string date, time;
     int passes_started = 0;
     int pass_one_calls = 0;
 };
