@@ -140,6 +140,11 @@ uint16_t parse_general_operand(assembler_run& run) {
     return mode_autoincrement | reg;
 }
 
+void encode_general_operand(assembler_run& run, uint16_t opcode, int shift) {
+    opcode_slot slot = emit_opcode(run, opcode);
+    slot.add(static_cast<uint16_t>(parse_general_operand(run) << shift));
+}
+
 int jump_displacement(uint16_t target, uint16_t from) {
     return static_cast<int16_t>(static_cast<uint16_t>(target - from)) >> 1;
 }

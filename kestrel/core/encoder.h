@@ -18,6 +18,10 @@ uint16_t parse_general_operand(assembler_run& run);
 // distance, in 16 bits).
 int jump_displacement(uint16_t target, uint16_t from);
 
+// Emits `opcode` as an absolute word, then one general operand ORed in at bit `shift` (0 for a
+// source, 6 for a destination field) with its extension word. Used by the stack directives.
+void encode_general_operand(assembler_run& run, uint16_t opcode, int shift);
+
 // Assembles the current statement's operand field for an instruction. opcode has its operand
 // fields 0; format is 1-12, or 13 for a pseudo-instruction whose opcode is the whole word. Any
 // other format ends the run with "Internal Error".

@@ -54,7 +54,8 @@ TEST_F(CodeBuffer, AlignEvenMovesTheLabelAndEmitsAZeroByte) {
     h.run.line.label = &label;
     align_even(h.run);
     EXPECT_EQ(label.value, 0x0102);
-    EXPECT_EQ(h.code_text(), "0100");
+    EXPECT_EQ(h.code_text(), "  00");
+    EXPECT_EQ(h.run.code.words[0], 0x0100);
     EXPECT_TRUE(h.run.code.first_word_carried);
     EXPECT_EQ(h.run.loc.counter, 0x0102);
     align_even(h.run);  // already even: nothing happens
@@ -67,10 +68,12 @@ TEST_F(CodeBuffer, AnOpenHalfWordCarriesIntoTheNextLineOnly) {
     emit_byte(h.run, 0xAB);
     next_line();
     EXPECT_TRUE(h.run.code.first_word_carried);
-    EXPECT_EQ(h.code_text(), "AB..");
+    EXPECT_EQ(h.code_text(), "");  // nothing completed yet
+    EXPECT_EQ(h.run.code.words[0], 0xAB00);
     EXPECT_EQ(h.run.code.bytes_emitted, 0);
     emit_byte(h.run, 0xCD);
-    EXPECT_EQ(h.code_text(), "ABCD");
+    EXPECT_EQ(h.code_text(), "  CD");
+    EXPECT_EQ(h.run.code.words[0], 0xABCD);
     next_line();
     EXPECT_FALSE(h.run.code.first_word_carried);
     EXPECT_EQ(h.code_text(), "");

@@ -502,7 +502,8 @@ TEST_F(EncodeTable, AnInstructionAtAnOddLocationIsPrecededByAZeroByte) {
     symbol_record& label = h.define("HERE", 0x0101, sym_defined | sym_has_value);
     h.assemble("MOV R1,R2", 0x0101, true);
     EXPECT_TRUE(h.run.code.first_word_carried);
-    EXPECT_EQ(h.code_text(), "AA00 C081");
+    EXPECT_EQ(h.code_text(), "  00 C081");
+    EXPECT_EQ(h.run.code.words[0], 0xAA00);
     EXPECT_EQ(h.run.loc.counter, 0x0104);
     // A label on the line would move with it; here the line's label is set afterwards, so
     // check the move on a second odd line.
@@ -517,7 +518,7 @@ TEST_F(EncodeTable, AnInstructionAtAnOddLocationIsPrecededByAZeroByte) {
     next_char(h.run);
     encode_instruction(h.run, 0x04C0, 6);
     EXPECT_EQ(label.value, 0x0202);
-    EXPECT_EQ(h.code_text(), "5500 04C3");
+    EXPECT_EQ(h.code_text(), "  00 04C3");
 }
 
 TEST_F(EncodeTable, ExternalReferencesChainThroughTheExtensionWords) {

@@ -7,8 +7,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "driver.h"
 #include "error_flags.h"
@@ -19,13 +22,33 @@ namespace kestrel {
 struct listed_line {
     std::string source;
     uint16_t location = 0;
+    bool no_location = false;
     std::string code;   // complete words, then an open half word as "XX.."
     std::string flags;  // error letters
 };
 
+struct program_symbol {
+    uint16_t value = 0;
+    uint16_t flags = 0;
+};
+
+// What a run left behind: the lines of its last pass and the state at the end of the run.
+struct program_result {
+    std::vector<listed_line> lines;
+    std::map<std::string, program_symbol> symbols;
+    std::string module_name;
+    std::string title;
+    bool entry_given = false;
+    uint16_t entry_value = 0;
+    bool cross_reference = false;
+    bool local_symbols = false;
+    int error_count = 0;
+    std::string console;
+};
+
 class recording_listing : public listing_sink {
   public:
-    void start_pass(assembler_run&) override { lines.clear(); }
+    void start_pass(assembler_run&) override { result.lines.clear(); }
     void newline(assembler_run&) override {}
     void text(assembler_run&, std::string_view) override {}
     void new_page(assembler_run&) override {}
@@ -34,31 +57,82 @@ class recording_listing : public listing_sink {
         listed_line line;
         line.source = run.line.text;
         line.location = run.loc.line_location;
+        line.no_location = run.line.no_location;
         statement_harness::describe(run, line.code, line.flags);
-        lines.push_back(line);
+        result.lines.push_back(line);
     }
     void count_reference(assembler_run&, symbol_record&) override {}
     void pass_one_finished(assembler_run&) override {}
-    void end_of_run(assembler_run&) override {}
+    void end_of_run(assembler_run& run) override {
+        for (symbol_record* s = run.symbols.list_head(); s; s = s->next) {
+            result.symbols[s->name] = program_symbol{s->value, s->flags};
+        }
+        result.module_name = run.module_name;
+        result.title = run.listing.title;
+        result.entry_given = run.directives.entry_given;
+        result.entry_value = run.directives.entry_value;
+        result.cross_reference = run.opts.cross_reference;
+        result.local_symbols = run.opts.local_symbols;
+        result.error_count = run.error_count;
+    }
 
-    std::vector<listed_line> lines;
+    program_result result;
+};
+
+class keeping_console : public console_sink {
+  public:
+    void write(std::string_view text) override { output.append(text); }
+    std::string output;
 };
 
 // Writes `source` to a fresh PROG.ASM in a temporary folder and assembles it.
-inline std::vector<listed_line> assemble_program(const std::string& source,
-                                                 std::vector<std::string> options = {}) {
+inline program_result run_program(const std::string& source,
+                                  std::vector<std::string> options = {}) {
     namespace fs = std::filesystem;
     fs::path dir = fs::temp_directory_path() / ("kestrel_ops_" + std::to_string(::getpid()));
     fs::create_directories(dir);
     std::ofstream(dir / "PROG.ASM") << source;
     recording_listing listing;
-    silent_console console;
+    keeping_console console;
     // A relative name: an argument starting with "/" would be read as options.
     std::vector<std::string> args{fs::relative(dir / "PROG").string()};
     args.insert(args.end(), options.begin(), options.end());
     run_assembler(args, run_environment{}, console, output_sinks{&listing, nullptr, nullptr});
     fs::remove_all(dir);
-    return listing.lines;
+    listing.result.console = console.output;
+    return listing.result;
+}
+
+inline std::vector<listed_line> assemble_program(const std::string& source,
+                                                 std::vector<std::string> options = {}) {
+    return run_program(source, std::move(options)).lines;
+}
+
+// One expected line of a program: location (no_loc for a line listed without one), code and
+// error letters.
+constexpr int no_loc = -1;
+struct expected_line {
+    int location;
+    const char* code;
+    const char* flags;
+};
+
+// Compares the recorded lines with the expected ones, one by one.
+template <size_t N>
+void expect_lines(const std::vector<listed_line>& lines, const expected_line (&expected)[N]) {
+    ASSERT_EQ(lines.size(), N);
+    for (size_t i = 0; i < N; ++i) {
+        const listed_line& got = lines[i];
+        const expected_line& want = expected[i];
+        if (want.location == no_loc) {
+            EXPECT_TRUE(got.no_location) << got.source;
+        } else {
+            EXPECT_FALSE(got.no_location) << got.source;
+            EXPECT_EQ(got.location, want.location) << got.source;
+        }
+        EXPECT_EQ(got.code, want.code) << got.source;
+        EXPECT_EQ(got.flags, want.flags) << got.source;
+    }
 }
 
 }  // namespace kestrel

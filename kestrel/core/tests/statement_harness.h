@@ -85,20 +85,25 @@ struct statement_harness {
         return unknown_operation ? flags + "?" : flags;
     }
 
-    // The line's code as text (complete words, "'" after a relocatable one, then an open half
-    // word as "XX..") and its error letters in listing order.
+    // The line's code as text, in the notation of the listing: a word begun on the previous
+    // line as "  XX" (its low byte), complete words ("'" after a relocatable one), then an
+    // open half word as "XX.." unless it is the carried one; and its error letters.
     static void describe(const assembler_run& run, std::string& code, std::string& flags) {
         code.clear();
         flags.clear();
+        const code_buffer& buffer = run.code;
         char field[8];
-        for (int i = 0; i < run.code.word_count; ++i) {
-            std::snprintf(field, sizeof field, "%04X%s", run.code.words[i],
-                          run.code.relocatable[i] ? "'" : "");
+        for (int i = 0; i < buffer.word_count; ++i) {
+            const char* format = (i == 0 && buffer.first_word_carried) ? "  %02X%s" : "%04X%s";
+            uint16_t value =
+                (i == 0 && buffer.first_word_carried) ? buffer.words[0] & 0xFF : buffer.words[i];
+            std::snprintf(field, sizeof field, format, value, buffer.relocatable[i] ? "'" : "");
             if (!code.empty()) code += ' ';
             code += field;
         }
-        if (run.code.half_word_open) {
-            std::snprintf(field, sizeof field, "%02X..", run.code.words[run.code.word_count] >> 8);
+        bool carried_open = buffer.first_word_carried && buffer.word_count == 0;
+        if (buffer.half_word_open && !carried_open) {
+            std::snprintf(field, sizeof field, "%02X..", buffer.words[buffer.word_count] >> 8);
             if (!code.empty()) code += ' ';
             code += field;
         }
