@@ -110,6 +110,36 @@ TEST_P(Golden, ObjectFilePassesTheChecker) {
     }
 }
 
+// The shipped example assembles without errors into a well-formed object file,
+// in both object forms.
+TEST(ShippedExample, MonitorAssemblesCleanly) {
+    const fs::path work =
+        fs::temp_directory_path() / ("kestrel_example_" + std::to_string(getpid()));
+    fs::remove_all(work);
+    fs::create_directories(work);
+    for (const auto& entry : fs::directory_iterator(EXAMPLES_DIR)) {
+        if (entry.path().extension() == ".ASM") fs::copy(entry.path(), work);
+    }
+    for (const char* options : {"-X", "-B"}) {
+        const std::string command = "cd '" + work.string() +
+                                    "' && env -u KESTREL '" KESTREL_BINARY "' MONITOR " + options +
+                                    " > console.out 2>&1";
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << options;
+        const std::string console = read_file((work / "console.out").string());
+        EXPECT_NE(console.find("KESTREL normal completion"), std::string::npos) << console;
+        EXPECT_EQ(console.find("Assembly errors"), std::string::npos) << console;
+        const std::string listing = read_file((work / "MONITOR.LST").string());
+        EXPECT_NE(listing.find("\nNo Errors\n"), std::string::npos) << options;
+        const std::string object = read_file((work / "MONITOR.OBJ").string());
+        object_check check =
+            options[1] == 'B' ? check_compressed_object(object) : check_text_object(object, true);
+        EXPECT_TRUE(check.ok) << options << ": " << check.problem;
+        EXPECT_GT(check.records, 10) << options;
+    }
+    fs::remove_all(work);
+}
+
 INSTANTIATE_TEST_SUITE_P(Programs, Golden, ::testing::ValuesIn(golden_cases()),
                          [](const auto& info) { return info.param; });
 
