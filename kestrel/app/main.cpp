@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "driver.h"
+#include "far_jump.h"
 #include "listing_output.h"
 #include "object_output.h"
 
@@ -34,9 +35,11 @@ int main(int argc, char** argv) {
     stdout_console console;
     kestrel::listing_output listing;
     kestrel::object_output object;
+    kestrel::far_jump_output far_jumps;
     kestrel::output_sinks sinks;
     sinks.listing = &listing;
     sinks.object = &object;
+    sinks.far_jumps = &far_jumps;
     int status = kestrel::run_assembler(args, env, console, sinks);
     std::fflush(stdout);
     return status;
