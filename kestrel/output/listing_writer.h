@@ -46,7 +46,6 @@ class listing_writer {
 
     void set_module_name(const char* name);
     void set_title(const char* title);
-    const char* title() const { return title_; }
     void set_date_time(const char* date, const char* time);
 
     // Start of an output pass: empties the file and resets paging and the listing-off flag.
