@@ -1,5 +1,6 @@
 #include "cross_reference.h"
 
+#include <cstdint>
 #include <cstring>
 #include <new>
 
@@ -70,6 +71,10 @@ void reference_store::count(assembler_run& run, symbol_record& symbol) {
     if (symbol.has(sym_predefined)) return;
     cross_reference_store& store = run.xref;
     if (run.pass == 1) {
+        if (store.total == UINT16_MAX) {
+            too_many_ = true;
+            return;
+        }
         ++store.total;
         ++symbol.reference_count;
         return;
@@ -91,10 +96,16 @@ void reference_store::allocate(assembler_run& run) {
         run.opts.cross_reference = false;
         return;
     }
-    try {
-        store.lines.assign(store.total, 0);
-        store.tags.assign(store.total, ' ');
-    } catch (const std::bad_alloc&) {
+    bool room = !too_many_;
+    if (room) {
+        try {
+            store.lines.assign(store.total, 0);
+            store.tags.assign(store.total, ' ');
+        } catch (const std::bad_alloc&) {
+            room = false;
+        }
+    }
+    if (!room) {
         run.console.write("WARNING: Not enough memory to cross-reference symbol table\n");
         run.opts.cross_reference = false;
         return;

@@ -22,6 +22,8 @@ class reference_store {
   private:
     // References counted in pass 1 per symbol: pass 2 stores no more than that.
     std::unordered_map<const symbol_record*, uint16_t> counted_;
+    // More references than the 16-bit total holds: no room for the store.
+    bool too_many_ = false;
 };
 
 // The listing on pages headed "SYMBOL VALUE  DEFN   REFERENCES".

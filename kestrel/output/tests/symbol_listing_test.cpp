@@ -125,6 +125,18 @@ TEST(SymbolListing, CrossReferenceGoesOffWithoutReferences) {
     EXPECT_FALSE(f.run.opts.cross_reference);
 }
 
+TEST(SymbolListing, TooManyReferencesSwitchTheCrossReferenceOff) {
+    listing_run f;
+    f.run.opts.cross_reference = true;
+    symbol_record& busy = f.symbol("BUSY", 1, sym_defined);
+    f.run.pass = 1;
+    for (long i = 0; i < 70000; ++i) f.listing.count_reference(f.run, busy);
+    f.listing.pass_one_finished(f.run);
+    EXPECT_FALSE(f.run.opts.cross_reference);
+    EXPECT_EQ(f.console.text(), "WARNING: Not enough memory to cross-reference symbol table\n");
+    EXPECT_TRUE(f.run.xref.lines.empty());
+}
+
 TEST(SymbolListing, HashDumpShowsOccupiedSlotsInOrder) {
     listing_run f;
     f.run.opts.debug = true;
