@@ -8,15 +8,33 @@ namespace kestrel {
 assembler_run::assembler_run(console_sink& console_out, output_sinks sinks, run_environment e)
     : console(console_out), out(sinks), env(std::move(e)) {}
 
+namespace {
+
+// Seconds of SOURCE_DATE_EPOCH, or -1 when it is not set or not a number.
+long long fixed_seconds(const run_environment& env) {
+    if (!env.source_date_epoch || env.source_date_epoch->empty()) return -1;
+    const char* text = env.source_date_epoch->c_str();
+    char* end = nullptr;
+    errno = 0;
+    long long seconds = std::strtoll(text, &end, 10);
+    return errno == 0 && *end == '\0' && seconds >= 0 ? seconds : -1;
+}
+
+}  // namespace
+
 std::time_t assembler_run::now() const {
-    if (env.source_date_epoch && !env.source_date_epoch->empty()) {
-        const char* text = env.source_date_epoch->c_str();
-        char* end = nullptr;
-        errno = 0;
-        long long seconds = std::strtoll(text, &end, 10);
-        if (errno == 0 && *end == '\0' && seconds >= 0) return static_cast<std::time_t>(seconds);
-    }
-    return std::time(nullptr);
+    long long seconds = fixed_seconds(env);
+    return seconds >= 0 ? static_cast<std::time_t>(seconds) : std::time(nullptr);
+}
+
+std::tm assembler_run::calendar_now() const {
+    std::time_t t = now();
+    std::tm tm{};
+    if (fixed_seconds(env) >= 0)
+        gmtime_r(&t, &tm);
+    else
+        localtime_r(&t, &tm);
+    return tm;
 }
 
 void reset_pass_state(assembler_run& run) {

@@ -173,6 +173,8 @@ struct assembler_run {
     bool output_pass() const { return pass >= 2; }
     // The time the run reports: SOURCE_DATE_EPOCH when set, else the system clock.
     std::time_t now() const;
+    // now() as calendar time: UTC for SOURCE_DATE_EPOCH, else the local time.
+    std::tm calendar_now() const;
 };
 
 // Resets the pass state at the start of a pass (after the pass number is advanced).

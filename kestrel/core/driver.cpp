@@ -1,6 +1,7 @@
 #include "driver.h"
 
 #include <cctype>
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -38,21 +39,20 @@ constexpr int object_buffer_size = 2048;
 // "%s.%s" with a 3-letter extension must fit the 200-byte name buffer with its NUL.
 constexpr std::size_t max_file_argument = name_buffer_size - 5;
 
-void print(assembler_run& run, const char* format, auto... args) {
+// Console text of one printf format; the longest is a fatal message.
+__attribute__((format(printf, 2, 3))) void print(assembler_run& run, const char* format, ...) {
     char text[name_buffer_size + 64];
-    std::snprintf(text, sizeof text, format, args...);
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
     run.console.write(text);
 }
 
 void take_date_and_time(assembler_run& run) {
     static const char* const months[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
                                          "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
-    std::time_t t = run.now();
-    std::tm tm{};
-    if (run.env.source_date_epoch)
-        gmtime_r(&t, &tm);
-    else
-        localtime_r(&t, &tm);
+    std::tm tm = run.calendar_now();
     std::snprintf(run.date_text, sizeof run.date_text, "%02u-%.3s-%02u",
                   static_cast<unsigned>(tm.tm_mday), months[tm.tm_mon],
                   static_cast<unsigned>((tm.tm_year + 1900) % 100));
@@ -139,9 +139,13 @@ long free_heap_bytes() {
 #endif
 }
 
-void list_line(assembler_run& run, const char* format, auto... args) {
+// A line end, then the text of one printf format, on the listing.
+__attribute__((format(printf, 2, 3))) void list_line(assembler_run& run, const char* format, ...) {
     char text[name_buffer_size + 64];
-    std::snprintf(text, sizeof text, format, args...);
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
     run.out.listing->newline(run);
     run.out.listing->text(run, text);
 }

@@ -72,12 +72,13 @@ uint16_t scan_character_constant(assembler_run& run) {
     return value;
 }
 
-// Uses of a symbol in an expression; false when the term is bad (flag G already set).
-bool symbol_term(assembler_run& run, term& t) {
+// A symbol used as a term. A bad name or an XOP name is flag G with value 0; the evaluation
+// goes on with the next operator.
+void symbol_term(assembler_run& run, term& t) {
     symbol_record* sym = scan_symbol(run);
     if (!sym || sym->has(sym_xop_name)) {
         run.line.error_flags |= flag_term;
-        return true;  // term value 0, the evaluation goes on
+        return;
     }
     if (!sym->has(sym_defined)) {
         run.line.error_flags |= flag_undefined;
@@ -94,7 +95,6 @@ bool symbol_term(assembler_run& run, term& t) {
     }
     t.flags = sym->flags;
     if (!sym->has(sym_predefined) && run.out.listing) run.out.listing->count_reference(run, *sym);
-    return true;
 }
 
 // Reads one term; false when no term can start here (flag G set).
@@ -116,7 +116,7 @@ bool read_term(assembler_run& run, term& t) {
     } else if (c >= '0' && c <= '9') {
         t.value = scan_decimal(run);
     } else if (is_symbol_start(c)) {
-        return symbol_term(run, t);
+        symbol_term(run, t);
     } else {
         run.line.error_flags |= flag_term;
         return false;

@@ -223,3 +223,28 @@ TEST_F(DriverTest, ModuleNameAndDate) {
 
 }  // namespace
 }  // namespace kestrel
+
+namespace kestrel {
+namespace {
+
+TEST(RunClock, SourceDateEpoch) {
+    testing::recording_console console;
+    run_environment env;
+    env.source_date_epoch = "794405039";
+    assembler_run fixed(console, output_sinks{}, env);
+    EXPECT_EQ(fixed.now(), 794405039);
+    std::tm tm = fixed.calendar_now();
+    EXPECT_EQ(tm.tm_year, 95);
+    EXPECT_EQ(tm.tm_mon, 2);
+    EXPECT_EQ(tm.tm_mday, 5);
+    EXPECT_EQ(tm.tm_hour, 12);
+
+    for (const char* bad : {"", "12x", "-5", "99999999999999999999999"}) {
+        env.source_date_epoch = bad;
+        assembler_run clock(console, output_sinks{}, env);
+        EXPECT_LE(std::abs(clock.now() - std::time(nullptr)), 5) << bad;
+    }
+}
+
+}  // namespace
+}  // namespace kestrel
