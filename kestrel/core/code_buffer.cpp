@@ -27,9 +27,12 @@ uint16_t restart_at(code_buffer& code, uint16_t location) {
     code.half_word_open = false;
     code.first_word_carried = false;
     if (location & 1) {
+        // The zero high byte is padding, listed like a byte of an earlier line: the line
+        // shows only the low byte it places.
         code.words[0] = 0;
         code.relocatable[0] = false;
         code.half_word_open = true;
+        code.first_word_carried = true;
     }
     return static_cast<uint16_t>(location & 0xFFFE);
 }
@@ -100,6 +103,16 @@ void align_even(assembler_run& run) {
     if ((run.loc.counter & 1) == 0) return;
     if (run.line.label) ++run.line.label->value;
     emit_byte(run, 0);
+}
+
+aligned_location::aligned_location(assembler_run& run) : run_(run), listed_(run.loc.line_location) {
+    bool odd = run.loc.counter & 1;
+    align_even(run);
+    if (odd) run.loc.line_location = run.loc.counter;
+}
+
+aligned_location::~aligned_location() {
+    run_.loc.line_location = listed_;
 }
 
 }  // namespace kestrel

@@ -31,7 +31,8 @@ void start_line_code(code_buffer& code);
 // Place generated code and advance the location counter by one per byte placed. A pending
 // load address is started first (by the object writer in output passes, by realign_code in
 // pass 1). Code beyond 64 words is not placed, does not advance the counter and flags the line
-// with R. emit_byte places an absolute byte; emit_word takes the relocation mark from
+// with R: DATA, BYTE or TEXT keep the values that fit. (A source line of at most 129 characters
+// cannot hold that many values; the limit guards the buffer.) emit_byte places an absolute byte; emit_word takes the relocation mark from
 // run.expr.relocatable and first completes an open half word with a zero byte.
 void emit_byte(assembler_run& run, uint8_t byte);
 void emit_word(assembler_run& run, uint16_t word);
@@ -39,12 +40,29 @@ void emit_word(assembler_run& run, uint16_t word);
 // At an odd location: adds 1 to the line's label value and emits one zero byte.
 void align_even(assembler_run& run);
 
+// align_even for a statement whose operands may use "$" (an instruction, DATA, ISTK, PUSH,
+// POP): while the guard lives, "$" is the aligned address at which the statement's words
+// start, so that JMP $ jumps to itself also after a zero byte was placed in front of it. The
+// listed location of the line is restored when the guard ends.
+class aligned_location {
+  public:
+    explicit aligned_location(assembler_run& run);
+    ~aligned_location();
+    aligned_location(const aligned_location&) = delete;
+    aligned_location& operator=(const aligned_location&) = delete;
+
+  private:
+    assembler_run& run_;
+    uint16_t listed_;
+};
+
 // The two steps of starting a new load address, shared by every pass so that bytes land in
 // the same words whether or not an object file is written:
 //  1. close_half_word: an open half word gets a zero low byte (the counter does not move);
 //     the object writer then writes words[0 .. word_count-1] as data fields;
 //  2. restart_at: drops the complete words and, for an odd location, places a zero high byte
-//     (the counter does not move). Returns the even load address to write.
+//     (the counter does not move) marked as carried, so the listing shows only the low byte
+//     the line places. Returns the even load address to write.
 void close_half_word(code_buffer& code);
 uint16_t restart_at(code_buffer& code, uint16_t location);
 

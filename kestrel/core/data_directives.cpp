@@ -86,7 +86,7 @@ void handle_byte(assembler_run& run) {
 
 void handle_data(assembler_run& run) {
     run.line.continuation_off = run.listing.data_continuation_off;
-    align_even(run);
+    aligned_location aligned(run);
     do {
         uint16_t value = eval_next(run);
         emit_word(run, value);

@@ -151,7 +151,7 @@ int jump_displacement(uint16_t target, uint16_t from) {
 
 void encode_instruction(assembler_run& run, uint16_t opcode, int format) {
     if (format < 1 || format > 13) fatal_exit("Internal Error");
-    align_even(run);
+    aligned_location aligned(run);
     run.expr.relocatable = false;
     if (far_jump_takes_over(run, opcode, format)) return;
     opcode_slot slot = emit_opcode(run, opcode);

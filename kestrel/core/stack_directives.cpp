@@ -32,20 +32,20 @@ void handle_dstk(assembler_run& run) {
 
 // LI s,value
 void handle_istk(assembler_run& run) {
-    align_even(run);
+    aligned_location aligned(run);
     emit_fixed_word(run, static_cast<uint16_t>(0x0200 + stack_register(run)));
     emit_word(run, eval_next(run));
 }
 
 // MOV gs,*s+
 void handle_push(assembler_run& run) {
-    align_even(run);
+    aligned_location aligned(run);
     encode_general_operand(run, static_cast<uint16_t>(0xCC00 + 64 * stack_register(run)), 0);
 }
 
 // DECT s; MOV *s,gd
 void handle_pop(assembler_run& run) {
-    align_even(run);
+    aligned_location aligned(run);
     emit_pop_step(run);
     encode_general_operand(run, static_cast<uint16_t>(0xC010 + stack_register(run)), 6);
 }

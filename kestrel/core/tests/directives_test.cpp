@@ -50,7 +50,7 @@ TEST(Directives, BssLeavesGapsThatLaterCodeRealigns) {
         "FWD    EQU  2\n"
         "L2     DATA 7\n";
     const expected_line expected[] = {
-        {0x0000, "", ""},     {0x0003, "0000 0001", ""}, {0x0006, "", ""},  {0x0007, "0005", ""},
+        {0x0000, "", ""},     {0x0003, "  00 0001", ""}, {0x0006, "", ""},  {0x0007, "  05", ""},
         {0x0008, "06..", ""}, {0x0009, "  00", ""},      {0x000A, "", "U"}, {0x000C, "", "T"},
         {no_loc, "", ""},     {0x0010, "0007", ""},
     };
@@ -97,6 +97,156 @@ TEST(Directives, BytesWordsAndText) {
         {0x0019, "  00 0001 0002 0003", ""},
     };
     expect_lines(run_program(source).lines, expected);
+}
+
+TEST(Directives, SymbolDefinitions) {
+    const char* source =
+        "CNT    SET  1\n"
+        "CNT    SET  CNT+1\n"
+        "SIZE   EQU  >20\n"
+        "       EQU  5\n"
+        "TWICE  EQU  1\n"
+        "TWICE  EQU  2\n"
+        "HERE   EQU  $\n"
+        "       REF  EXT1,EXT2\n"
+        "       DEF  START,EXT1\n"
+        "BAD    EQU  EXT2\n"
+        "START  DATA CNT\n"
+        "       REF  START\n"
+        "EXT1   EQU  1\n"
+        "R3     SET  1\n";
+    const expected_line expected[] = {
+        {no_loc, "", ""},  {no_loc, "", ""},  {no_loc, "", ""},     {no_loc, "", "L"},
+        {no_loc, "", "M"}, {no_loc, "", "M"}, {no_loc, "", ""},     {no_loc, "", ""},
+        {no_loc, "", "X"}, {no_loc, "", "X"}, {0x0000, "0002", ""}, {no_loc, "", "X"},
+        {no_loc, "", "X"}, {no_loc, "", "X"},
+    };
+    program_result r = run_program(source);
+    expect_lines(r.lines, expected);
+    EXPECT_EQ(r.symbols["CNT"].value, 2);
+    EXPECT_NE(r.symbols["CNT"].flags & sym_set, 0);
+    EXPECT_EQ(r.symbols["SIZE"].value, 0x20);
+    EXPECT_EQ(r.symbols["SIZE"].flags & sym_relocatable, 0);
+    EXPECT_NE(r.symbols["HERE"].flags & sym_relocatable, 0);
+    EXPECT_NE(r.symbols["TWICE"].flags & sym_multiply_defined, 0);
+    EXPECT_NE(r.symbols["START"].flags & sym_external_definition, 0);
+    EXPECT_NE(r.symbols["EXT2"].flags & sym_external_reference, 0);
+}
+
+TEST(Directives, ModuleNameAndEntry) {
+    struct idt_case {
+        const char* source;
+        const char* module;
+        const char* flags;
+    };
+    const idt_case cases[] = {
+        {"       IDT  'MYPROG'\n", "MYPROG  ", ""},
+        {"       IDT  'TOOLONGNAME'\n", "PROG    ", "S"},
+        {"       IDT  ''\n", "PROG    ", "S"},
+        {"       IDT  MYPROG\n", "PROG    ", "S"},
+        {"       IDT  'OPEN\n", "PROG    ", "S"},
+        {"NAMED  IDT\n", "NAMED   ", ""},
+    };
+    for (const idt_case& c : cases) {
+        program_result r = run_program(c.source);
+        ASSERT_EQ(r.lines.size(), 1u) << c.source;
+        EXPECT_EQ(r.module_name, c.module) << c.source;
+        EXPECT_EQ(r.lines[0].flags, c.flags) << c.source;
+        EXPECT_TRUE(r.lines[0].no_location) << c.source;
+    }
+    program_result named = run_program("NAMED  IDT\n");
+    EXPECT_EQ(named.symbols["NAMED"].flags, sym_defined | sym_module_name);
+
+    program_result entry = run_program("START  DATA 1\n       END  START\n       DATA 2\n");
+    ASSERT_EQ(entry.lines.size(), 2u);  // nothing after END is read
+    EXPECT_TRUE(entry.entry_given);
+    EXPECT_EQ(entry.entry_value, 0);
+    EXPECT_TRUE(entry.lines[1].no_location);
+    EXPECT_FALSE(run_program("       END     \n").entry_given);
+    program_result external = run_program("       REF  EXT\n       END  EXT\n");
+    EXPECT_EQ(external.lines[1].flags, "X");
+}
+
+TEST(Directives, XopNamesFromDxop) {
+    const char* source =
+        "MSG    DATA 0\n"
+        "       DXOP PRINT,5\n"
+        "       PRINT @MSG\n"
+        "       XOP  @MSG,5\n"
+        "WRITE  DXOP 6\n"
+        "       WRITE *R1\n"
+        "       DXOP 7\n"
+        "       DXOP NONAME 7\n";
+    const expected_line expected[] = {
+        {0x0000, "0000", ""},       {no_loc, "", ""},  {0x0002, "2D60 0000'", ""},
+        {0x0006, "2D60 0000'", ""}, {no_loc, "", ""},  {0x000A, "2D91", ""},
+        {no_loc, "", "D"},          {no_loc, "", "S"},
+    };
+    program_result r = run_program(source);
+    expect_lines(r.lines, expected);
+    EXPECT_EQ(r.symbols["PRINT"].flags, sym_defined | sym_xop_name);
+    EXPECT_EQ(r.symbols["PRINT"].value, 0x2D46);
+}
+
+TEST(Directives, SoftwareStack) {
+    const char* source =
+        "       DSTK R10\n"
+        "       PUSH R1\n"
+        "       POP  R1\n"
+        "       POPJ\n"
+        "       ISTK >1000\n"
+        "       BYTE 1\n"
+        "       DSTK R2\n"
+        "       PSHR @TAB\n"
+        "       POPR @TAB(R3)\n"
+        "TAB    DATA 0\n";
+    const expected_line expected[] = {
+        {0x0000, "", ""},
+        {0x0000, "CE81", ""},
+        {0x0002, "064A C05A", ""},
+        {0x0006, "064A C2DA 045B", ""},
+        {0x000C, "020A 1000", ""},
+        {0x0010, "01..", ""},
+        {0x0011, "", ""},
+        {0x0011, "  00 CCA0 001C'", ""},
+        {0x0016, "0642 C8D2 001C'", ""},
+        {0x001C, "0000", ""},
+    };
+    expect_lines(run_program(source).lines, expected);
+}
+
+TEST(Directives, ListingControlsAndOptions) {
+    const char* source =
+        "       TITL 'A TITLE'\n"
+        "       PAGE\n"
+        "       UNL\n"
+        "       LIST\n"
+        "       TUN\n"
+        "       BUN\n"
+        "       DUN\n"
+        "       DREG anything at all\n"
+        "       UDEF\n"
+        "       OPTION XREF,SYMT,OBJ,MUNLST\n"
+        "       OPTION NOLIST,LIST,TUNLST\n"
+        "       OPTION BOGUS,XREF\n"
+        "       TITL NOQUOTE\n"
+        "       DATA 1\n";
+    const expected_line expected[] = {
+        {no_loc, "", ""},  {no_loc, "", ""},     {0x0000, "", ""}, {0x0000, "", ""},
+        {no_loc, "", ""},  {no_loc, "", ""},     {no_loc, "", ""}, {no_loc, "", ""},
+        {no_loc, "", ""},  {no_loc, "", ""},     {no_loc, "", ""}, {no_loc, "", "S"},
+        {no_loc, "", "S"}, {0x0000, "0001", ""},
+    };
+    program_result r = run_program(source);
+    expect_lines(r.lines, expected);
+    EXPECT_EQ(r.title, "A TITLE");
+    EXPECT_TRUE(r.cross_reference);
+    EXPECT_TRUE(r.local_symbols);
+}
+
+TEST(Directives, CopyOfAMissingFileFlagsTheLineAndGoesOn) {
+    const expected_line expected[] = {{no_loc, "", "F"}, {0x0000, "0001", ""}};
+    expect_lines(run_program("       COPY NOSUCH.ASM\n       DATA 1\n").lines, expected);
 }
 
 }  // namespace

@@ -521,6 +521,22 @@ TEST_F(EncodeTable, AnInstructionAtAnOddLocationIsPrecededByAZeroByte) {
     EXPECT_EQ(h.code_text(), "  00 04C3");
 }
 
+TEST(EncodeProgram, DollarIsTheAlignedAddressOfAnInstruction) {
+    const char* source =
+        "       BYTE 1\n"
+        "LOOP   JMP  $\n"
+        "       BYTE 2\n"
+        "       LI   R1,$\n"
+        "       BYTE 3\n"
+        "       DATA $,LOOP\n";
+    const expected_line expected[] = {
+        {0x0000, "01..", ""}, {0x0001, "  00 10FF", ""},
+        {0x0004, "02..", ""}, {0x0005, "  00 0201 0006'", ""},
+        {0x000A, "03..", ""}, {0x000B, "  00 000C' 0002'", ""},
+    };
+    expect_lines(assemble_program(source), expected);
+}
+
 TEST_F(EncodeTable, ExternalReferencesChainThroughTheExtensionWords) {
     symbol_record& ext = h.define("EXT", 0, sym_defined | sym_external_reference);
     h.assemble("MOV @EXT,@EXT");
