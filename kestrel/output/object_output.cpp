@@ -1,7 +1,5 @@
 #include "object_output.h"
 
-#include <ctime>
-
 #include "assembler_run.h"
 #include "code_buffer.h"
 #include "fatal_error.h"
@@ -27,9 +25,6 @@ void object_output::load_address(assembler_run& run) {
     close_half_word(code);
     write_words(run, code.word_count);
     const uint16_t address = restart_at(code, run.loc.line_location);
-    // At an odd address the zero high byte is padding, not code of an earlier line, but it
-    // is listed the same way: the line shows only the low byte it placed.
-    if (code.half_word_open) code.first_word_carried = true;
     writer_.write_field(run.loc.relocatable ? 'A' : '9', address);
 }
 
@@ -45,13 +40,7 @@ void object_output::end_pass(assembler_run& run) {
     sort_symbols(run);
     write_symbols(run);
     writer_.end_record();
-    std::time_t now = run.now();
-    std::tm tm{};
-    if (run.env.source_date_epoch)
-        gmtime_r(&now, &tm);
-    else
-        localtime_r(&now, &tm);
-    writer_.write_module_line(run.module_name, tm);
+    writer_.write_module_line(run.module_name, run.calendar_now());
 }
 
 void object_output::write_symbols(assembler_run& run) {
