@@ -133,48 +133,49 @@ void listing_writer::list_source_line(const listed_line& line) {
 // Up to two fields per row; the source text follows the first row, more fields
 // go on continuation rows unless the line's continuation rows are switched off.
 void listing_writer::write_code_fields(const listed_line& line, bool forced) {
-    int fields_on_row = 0;
-    bool source_written = false;
-    bool stopped = false;
-    auto begin_field = [&]() {
-        if (fields_on_row < fields_per_row) return true;
-        if (!source_written) put_text_cut(file_, line.source, source_width);
-        source_written = true;
-        if (line.continuation_off) stopped = true;
-        if (stopped) return false;
-        end_line(forced);
-        put_text(file_, continuation_indent);
-        fields_on_row = 0;
-        return true;
-    };
-    auto end_field = [&](bool relocatable) {
-        fputc(relocatable ? '\'' : ' ', file_);
-        ++fields_on_row;
-    };
-
-    for (int i = 0; i < line.complete_words && begin_field(); ++i) {
+    code_row row;
+    for (int i = 0; i < line.complete_words && begin_field(line, forced, row); ++i) {
         if (i == 0 && line.carried_byte) {
             put_blanks(file_, 2);
             put_hex_byte(file_, static_cast<uint8_t>(line.words[i] & 0xFF));
         } else {
             put_hex_word(file_, line.words[i]);
         }
-        end_field(line.relocatable[i]);
+        end_field(line.relocatable[i], row);
     }
+    // A half word carried in from the previous line and still open was listed there.
     const bool only_carried = line.complete_words == 0 && line.carried_byte;
-    if (line.half_open && !only_carried && begin_field()) {
+    if (line.half_open && !only_carried && begin_field(line, forced, row)) {
         const int open = line.complete_words;
         put_hex_byte(file_, static_cast<uint8_t>(line.words[open] >> 8));
         put_blanks(file_, 2);
-        end_field(line.relocatable[open]);
+        end_field(line.relocatable[open], row);
     }
-    if (source_written) return;
+    if (row.source_written) return;
     if (line.value_field) {
         put_hex_word(file_, line.value);
-        end_field(line.value_relocatable);
+        end_field(line.value_relocatable, row);
     }
-    for (; fields_on_row < fields_per_row; ++fields_on_row) put_blanks(file_, 5);
+    for (; row.fields < fields_per_row; ++row.fields) put_blanks(file_, 5);
     put_text_cut(file_, line.source, source_width);
+}
+
+// Makes room for one more code field: a full row ends (after the source text, the
+// first time) and a continuation row begins. False when no more fields are listed.
+bool listing_writer::begin_field(const listed_line& line, bool forced, code_row& row) {
+    if (row.fields < fields_per_row) return true;
+    if (!row.source_written) put_text_cut(file_, line.source, source_width);
+    row.source_written = true;
+    if (line.continuation_off) return false;
+    end_line(forced);
+    put_text(file_, continuation_indent);
+    row.fields = 0;
+    return true;
+}
+
+void listing_writer::end_field(bool relocatable, code_row& row) {
+    fputc(relocatable ? '\'' : ' ', file_);
+    ++row.fields;
 }
 
 }  // namespace kestrel

@@ -72,7 +72,14 @@ class listing_writer {
   private:
     void end_line(bool forced);
     void write_page_header();
+    // The code fields of the row being written.
+    struct code_row {
+        int fields = 0;
+        bool source_written = false;
+    };
     void write_code_fields(const listed_line& line, bool forced);
+    bool begin_field(const listed_line& line, bool forced, code_row& row);
+    void end_field(bool relocatable, code_row& row);
 
     FILE* file_ = nullptr;
     char module_name_[9] = "        ";
