@@ -112,6 +112,7 @@ TEST(CopyFiles, NestedTagsAndLineNumbers) {
     const std::vector<std::string> expected = {"1 A1", "1aM1", "1bI1", "2bI2",
                                                "2 A2", "3 A3", "1cS1", "4 A4"};
     EXPECT_EQ(lines, expected);
+    EXPECT_EQ(f.run.source.lines_read, 12u);  // 8 lines and the ends of 4 files
 
     ASSERT_EQ(f.run.source.file_table.size(), 3u);
     EXPECT_EQ(f.run.source.file_table[0].name, middle);

@@ -1,0 +1,53 @@
+// libFuzzer target: runs the whole assembler in-process on arbitrary source bytes. The first
+// byte picks options, so that case folding, MDEX numbers, label length and small symbol tables
+// are all reached.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "driver.h"
+
+namespace {
+
+class null_console : public kestrel::console_sink {
+  public:
+    void write(std::string_view) override {}
+};
+
+std::vector<std::string> arguments_for(uint8_t selector) {
+    std::vector<std::string> args = {"FUZZ"};
+    std::string letters = "-";
+    if (selector & 1) letters += 'C';
+    if (selector & 2) letters += 'M';
+    if (selector & 4) letters += "L32";
+    if (selector & 8) letters += "T20";
+    if (selector & 16) letters += 'X';
+    if (selector & 32) letters += 'B';
+    if (letters.size() > 1) args.push_back(letters);
+    return args;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const std::filesystem::path dir = [] {
+        auto d =
+            std::filesystem::temp_directory_path() / ("kestrel_fuzz_" + std::to_string(getpid()));
+        std::filesystem::create_directories(d);
+        std::filesystem::current_path(d);
+        return d;
+    }();
+    if (size == 0) return 0;
+    std::FILE* f = std::fopen("FUZZ.ASM", "wb");
+    if (!f) return 0;
+    std::fwrite(data + 1, 1, size - 1, f);
+    std::fclose(f);
+    null_console console;
+    kestrel::run_assembler(arguments_for(data[0]), kestrel::run_environment{}, console,
+                           kestrel::output_sinks{});
+    return 0;
+}
