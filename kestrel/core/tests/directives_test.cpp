@@ -249,5 +249,46 @@ TEST(Directives, CopyOfAMissingFileFlagsTheLineAndGoesOn) {
     expect_lines(run_program("       COPY NOSUCH.ASM\n       DATA 1\n").lines, expected);
 }
 
+TEST(Directives, CopiedLinesAreAssembledInPlace) {
+    program_result r = run_program("       DATA 1\n       COPY {DIR}/INC.ASM\nAFTER  DATA 3\n", {},
+                                   {{"INC.ASM", "INSIDE DATA 2\n"}});
+    ASSERT_EQ(r.lines.size(), 4u);
+    EXPECT_EQ(r.lines[1].flags, "");
+    EXPECT_EQ(r.lines[2].code, "0002");
+    EXPECT_EQ(r.symbols["INSIDE"].value, 2);
+    EXPECT_EQ(r.symbols["AFTER"].value, 4);
+}
+
+TEST(Directives, UdefMakesUndefinedSymbolsExternal) {
+    program_result with = run_program("       UDEF\n       B    @FAR\n");
+    EXPECT_EQ(with.lines[1].flags, "");
+    EXPECT_NE(with.symbols["FAR"].flags & sym_external_reference, 0);
+    program_result without = run_program("       B    @FAR\n");
+    EXPECT_EQ(without.lines[0].flags, "U");
+}
+
+TEST(Directives, LabelsAfterOddGapsAgreeBetweenPasses) {
+    // Forward references are resolved with pass-1 values; they must equal the pass-2 ones.
+    const char* source =
+        "       B    @LATER\n"
+        "       BSS  1\n"
+        "       BYTE 5\n"
+        "       DATA 6\n"
+        "LATER  DATA LATER,ABS\n"
+        "       AORG >101\n"
+        "       BYTE 7\n"
+        "       DATA 8\n"
+        "ABS    DATA ABS\n";
+    const expected_line expected[] = {
+        {0x0000, "0460 0008'", ""}, {0x0004, "", ""},           {0x0005, "  05", ""},
+        {0x0006, "0006", ""},       {0x0008, "0008' 0104", ""}, {0x0101, "", ""},
+        {0x0101, "  07", ""},       {0x0102, "0008", ""},       {0x0104, "0104", ""},
+    };
+    program_result r = run_program(source);
+    expect_lines(r.lines, expected);
+    EXPECT_EQ(r.symbols["LATER"].value, 0x0008);
+    EXPECT_EQ(r.symbols["ABS"].value, 0x0104);
+}
+
 }  // namespace
 }  // namespace kestrel

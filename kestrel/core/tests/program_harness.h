@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "code_buffer.h"
 #include "driver.h"
 #include "error_flags.h"
 #include "statement_harness.h"
@@ -79,25 +80,48 @@ class recording_listing : public listing_sink {
     program_result result;
 };
 
+// Starts load addresses the way the object writer does in output passes (without writing), so
+// that programs see the output-pass path of the code buffer while pass 1 takes its own.
+class realigning_object : public object_sink {
+  public:
+    void start_pass(assembler_run& run) override { run.loc.load_address_pending = true; }
+    void load_address(assembler_run& run) override {
+        close_half_word(run.code);
+        restart_at(run.code, run.loc.line_location);
+        run.loc.load_address_pending = false;
+    }
+    void line_code(assembler_run& run) override {
+        if (run.loc.load_address_pending) load_address(run);
+    }
+    void end_pass(assembler_run&) override {}
+};
+
 class keeping_console : public console_sink {
   public:
     void write(std::string_view text) override { output.append(text); }
     std::string output;
 };
 
-// Writes `source` to a fresh PROG.ASM in a temporary folder and assembles it.
-inline program_result run_program(const std::string& source,
-                                  std::vector<std::string> options = {}) {
+// Writes `source` to a fresh PROG.ASM in a temporary folder, with `files` (name, text) beside
+// it, and assembles it. "{DIR}" in the source stands for the folder, as a relative path.
+inline program_result run_program(std::string source, std::vector<std::string> options = {},
+                                  const std::map<std::string, std::string>& files = {}) {
     namespace fs = std::filesystem;
     fs::path dir = fs::temp_directory_path() / ("kestrel_ops_" + std::to_string(::getpid()));
     fs::create_directories(dir);
+    // Relative names: an argument starting with "/" would be read as options.
+    std::string relative_dir = fs::relative(dir).string();
+    for (size_t at; (at = source.find("{DIR}")) != std::string::npos;) {
+        source.replace(at, 5, relative_dir);
+    }
     std::ofstream(dir / "PROG.ASM") << source;
+    for (const auto& [name, text] : files) std::ofstream(dir / name) << text;
     recording_listing listing;
+    realigning_object object;
     keeping_console console;
-    // A relative name: an argument starting with "/" would be read as options.
-    std::vector<std::string> args{fs::relative(dir / "PROG").string()};
+    std::vector<std::string> args{relative_dir + "/PROG"};
     args.insert(args.end(), options.begin(), options.end());
-    run_assembler(args, run_environment{}, console, output_sinks{&listing, nullptr, nullptr});
+    run_assembler(args, run_environment{}, console, output_sinks{&listing, &object, nullptr});
     fs::remove_all(dir);
     listing.result.console = console.output;
     return listing.result;
