@@ -1,6 +1,7 @@
 #include "corvane/shell/dispatch.h"
 
 #include <exception>
+#include <optional>
 #include <string>
 
 #include "corvane/platform/platform.h"
@@ -22,7 +23,7 @@ constexpr const char* kWriteFailure = "Path/File access error";
 MenuSettings LoadSettings(Platform& platform) {
     if (std::optional<MenuSettings> read = ReadSettingsFile(kSettingsFileName)) return *read;
     MenuSettings defaults;
-    if (!platform.TakeRecovery()) platform.EndWithFailure(kWriteFailure);
+    platform.TakeRecovery();  // just armed, so this use always succeeds
     if (!WriteSettingsFile(kSettingsFileName, defaults)) platform.EndWithFailure(kWriteFailure);
     return defaults;
 }

@@ -8,6 +8,8 @@
 #include <limits>
 #include <vector>
 
+#include "corvane/platform/number_format.h"
+
 namespace corvane {
 namespace {
 
@@ -140,22 +142,12 @@ float ClampSwitch(float value, float fallback) {
 
 }  // namespace
 
-std::string ShortestDecimal(float value) {
-    if (value == 0 || std::isnan(value)) return "0";
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.7G", static_cast<double>(value));
-    std::string text = buffer;
-    if (text.rfind("0.", 0) == 0) text.erase(0, 1);
-    if (text.rfind("-0.", 0) == 0) text.erase(1, 1);
-    return text;
-}
-
 std::string FormatSettings(const MenuSettings& settings) {
     const float numbers[7] = {settings.foreGround,  settings.backGround,  settings.highLite,
                               settings.topPosition, settings.timeDisplay, settings.dateDisplay,
                               settings.screenBlank};
     std::string text;
-    for (float number : numbers) text += ShortestDecimal(number) + ",";
+    for (float number : numbers) text += FormatNumberBare(number) + ",";
     text += '"';
     text += static_cast<char>(settings.backGroundChar);
     text += "\"\r\n";

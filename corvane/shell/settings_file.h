@@ -26,10 +26,6 @@ std::optional<MenuSettings> ParseSettings(std::string_view bytes);
 // and a non-zero switch becomes 1.
 MenuSettings ClampSettings(const MenuSettings& settings);
 
-// Shortest decimal form of a number with at most 7 significant digits, without a leading
-// zero before the point and without blanks: 14, 2.5, .5, -3, 1E+20.
-std::string ShortestDecimal(float value);
-
 // File access in the current directory. Reading returns nothing when the file is missing,
 // unreadable or malformed; writing returns false when the file cannot be written.
 std::optional<MenuSettings> ReadSettingsFile(const std::string& path);

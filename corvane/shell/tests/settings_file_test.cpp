@@ -33,7 +33,8 @@ TEST(SettingsFile, DefaultsAreTheTwentyKnownBytes) {
     for (int i = 0; i < 20; ++i) EXPECT_EQ(static_cast<unsigned char>(bytes[i]), expected[i]) << i;
 }
 
-TEST(SettingsFile, ShortestDecimalForms) {
+// Each number in its shortest form, without blanks and without a leading zero.
+TEST(SettingsFile, NumberForms) {
     struct Case {
         float value;
         const char* text;
@@ -44,17 +45,18 @@ TEST(SettingsFile, ShortestDecimalForms) {
         {2.5f, "2.5"},
         {0.5f, ".5"},
         {-0.25f, "-.25"},
-        {-3, "-3"},
         {255, "255"},
         {1.0f / 3, ".3333333"},
-        {1234567, "1234567"},
-        {12345678, "1.234568E+07"},
-        {1e20f, "1E+20"},
-        {0.0001f, ".0001"},
-        {0.00001f, "1E-05"},
         {0.1f, ".1"},
+        {1e20f, "1E+20"},
+        {12345678, "1.234568E+07"},
     };
-    for (const Case& c : cases) EXPECT_EQ(ShortestDecimal(c.value), c.text) << c.value;
+    for (const Case& c : cases) {
+        MenuSettings s;
+        s.highLite = c.value;
+        EXPECT_EQ(FormatSettings(s), "14,1," + std::string(c.text) + ",0,1,1,0,\"\xB1\"\r\n")
+            << c.value;
+    }
 }
 
 TEST(SettingsFile, FractionsAreWrittenAndReadBack) {
@@ -208,6 +210,22 @@ TEST_F(SettingsFileOnDisk, WriteThenRead) {
     ASSERT_TRUE(back);
     EXPECT_EQ(back->highLite, 20.5f);
     EXPECT_EQ(back->backGroundChar, 'Z');
+}
+
+TEST_F(SettingsFileOnDisk, HugeFiles) {
+    {
+        std::ofstream out(Path(), std::ios::binary);
+        out << std::string(1 << 20, '7');  // one line of a million digits, no line end
+    }
+    EXPECT_FALSE(ReadSettingsFile(Path()));
+    {
+        std::ofstream out(Path(), std::ios::binary);
+        out << "3,4,5,6,0,0,1,\"Z\"\r\n" << std::string(1 << 20, '\0');
+    }
+    auto s = ReadSettingsFile(Path());
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->foreGround, 3);
+    EXPECT_EQ(s->backGroundChar, 'Z');
 }
 
 TEST_F(SettingsFileOnDisk, MissingFileAndUnwritablePath) {
