@@ -25,12 +25,24 @@ void PlatformConsole::write(std::string_view text) {
     }
 }
 
-int PlatformConsole::read_key() {
-    std::string key = keys_.WaitKey();
+namespace {
+
+int ShellKeyValue(const std::string& key) {
+    if (key.empty()) return 0;
     if (key.size() == 2 && key[0] == '\0') {
         return kShellExtendedKey + static_cast<unsigned char>(key[1]);
     }
     return static_cast<unsigned char>(key[0]);
+}
+
+}  // namespace
+
+int PlatformConsole::read_key() {
+    return ShellKeyValue(keys_.WaitKey());
+}
+
+int PlatformConsole::poll_key() {
+    return ShellKeyValue(keys_.Poll());
 }
 
 std::string PlatformConsole::read_line() {
@@ -44,7 +56,8 @@ void PlatformConsole::clear() {
     screen_.Cls();
 }
 int PlatformConsole::rows() const {
-    return screen_.Rows();
+    // While the function-key legend holds row 25, only the rows above it scroll.
+    return screen_.KeyLegendShown() ? screen_.Rows() - 1 : screen_.Rows();
 }
 int PlatformConsole::columns() const {
     return screen_.Columns();
