@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "driver.h"
+#include "far_jump.h"
+#include "listing_output.h"
+#include "object_output.h"
 
 namespace {
 
@@ -30,7 +33,13 @@ int main(int argc, char** argv) {
     env.path = environment_value("PATH");
     env.source_date_epoch = environment_value("SOURCE_DATE_EPOCH");
     stdout_console console;
-    kestrel::output_sinks sinks;  // the output writers are attached here
+    kestrel::listing_output listing;
+    kestrel::object_output object;
+    kestrel::far_jump_output far_jumps;
+    kestrel::output_sinks sinks;
+    sinks.listing = &listing;
+    sinks.object = &object;
+    sinks.far_jumps = &far_jumps;
     int status = kestrel::run_assembler(args, env, console, sinks);
     std::fflush(stdout);
     return status;

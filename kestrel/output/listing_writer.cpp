@@ -1,0 +1,181 @@
+#include "listing_writer.h"
+
+#include <cstring>
+
+#include "error_flags.h"
+#include "output_file.h"
+#include "text_format.h"
+
+namespace kestrel {
+
+namespace {
+
+const char header_text[] = "KESTREL v2.1 99xx Assembler";
+const char maker_notice[] = "(C) Velmora Tools";
+const char continuation_indent[] = "             ";  // 13 blanks: flags, line, location
+constexpr int fields_per_row = 2;
+
+void copy_cut(char* to, const char* from, size_t capacity) {
+    size_t length = strnlen(from, capacity - 1);
+    memcpy(to, from, length);
+    to[length] = '\0';
+}
+
+}  // namespace
+
+void listing_writer::set_module_name(const char* name) {
+    format_padded(name, 8, module_name_);
+    module_name_[8] = '\0';
+}
+
+void listing_writer::set_title(const char* title) {
+    copy_cut(title_, title, sizeof title_);
+}
+
+void listing_writer::set_date_time(const char* date, const char* time) {
+    copy_cut(date_, date, sizeof date_);
+    copy_cut(time_, time, sizeof time_);
+}
+
+void listing_writer::start_pass() {
+    restart_output_file(file_);
+    lines_on_page_ = page_lines;
+    page_start_lines_ = 0;
+    page_number_ = 0;
+    listing_off_ = false;
+    discarded_ = false;
+    line_dropped_ = false;
+    heading_ = heading_kind::none;
+}
+
+void listing_writer::newline() {
+    end_line(false);
+}
+
+void listing_writer::write(std::string_view text) {
+    if (line_dropped_ || file_ == nullptr) return;
+    fwrite(text.data(), 1, text.size(), file_);
+}
+
+void listing_writer::new_page() {
+    if (page_number_ != 0 && lines_on_page_ != page_start_lines_) lines_on_page_ = page_lines;
+}
+
+// `forced` lists the line end even with the listing off: the line has error flags.
+void listing_writer::end_line(bool forced) {
+    if (discarded_ || (listing_off_ && !forced) || file_ == nullptr) {
+        line_dropped_ = true;
+        return;
+    }
+    line_dropped_ = false;
+    const bool page_begins = ++lines_on_page_ >= page_lines;
+    if (page_begins) write_page_header();
+    fputc('\n', file_);
+    if (!page_begins) return;
+    if (heading_ != heading_kind::none) {
+        put_text(file_, heading_ == heading_kind::file_table
+                            ? "FILE TAG PATHNAME\n\n"
+                            : "SYMBOL VALUE  DEFN   REFERENCES\n\n");
+        lines_on_page_ += 2;
+    }
+    page_start_lines_ = lines_on_page_;
+}
+
+void listing_writer::write_page_header() {
+    if (page_number_ != 0) put_text(file_, "\n\f");
+    put_text(file_, module_name_);
+    put_text_cut(file_, title_, 80);
+    fputc('\n', file_);
+    put_text(file_, header_text);
+    fputc(' ', file_);
+    put_text(file_, maker_notice);
+    fputc(' ', file_);
+    page_number_ = static_cast<uint16_t>(page_number_ + 1);
+    fputc('[', file_);
+    put_text(file_, date_);
+    fputc(' ', file_);
+    put_text(file_, time_);
+    put_text(file_, "] PAGE ");
+    put_decimal(file_, page_number_, 0);
+    fputc('\n', file_);
+    lines_on_page_ = 0;
+}
+
+void listing_writer::list_source_line(const listed_line& line) {
+    if (discarded_) return;
+    const bool forced = line.flags != 0;
+    if (listing_off_ && !forced) return;
+    end_line(forced);
+    if (file_ == nullptr) return;
+
+    char flags[4];
+    format_flags_field(line.flags, flags);
+    fwrite(flags, 1, 3, file_);
+    put_decimal(file_, line.line_number, 4);
+    fputc(line.tag, file_);
+    if (line.has_location) {
+        put_hex_word(file_, line.location);
+        fputc(' ', file_);
+    } else {
+        put_blanks(file_, 5);
+    }
+    write_code_fields(line, forced);
+
+    if (is_error_line(line.flags) && line.previous_error_line != 0) {
+        end_line(forced);
+        put_text(file_, "<><><><> Previous Error on line ");
+        put_decimal(file_, line.previous_error_line, 0);
+        fputc(line.previous_error_tag, file_);
+        put_text(file_, " <><><><>");
+    }
+}
+
+// Up to two fields per row; the source text follows the first row, more fields
+// go on continuation rows unless the line's continuation rows are switched off.
+void listing_writer::write_code_fields(const listed_line& line, bool forced) {
+    code_row row;
+    for (int i = 0; i < line.complete_words && begin_field(line, forced, row); ++i) {
+        if (i == 0 && line.carried_byte) {
+            put_blanks(file_, 2);
+            put_hex_byte(file_, static_cast<uint8_t>(line.words[i] & 0xFF));
+        } else {
+            put_hex_word(file_, line.words[i]);
+        }
+        end_field(line.relocatable[i], row);
+    }
+    // A half word carried in from the previous line and still open was listed there.
+    const bool only_carried = line.complete_words == 0 && line.carried_byte;
+    if (line.half_open && !only_carried && begin_field(line, forced, row)) {
+        const int open = line.complete_words;
+        put_hex_byte(file_, static_cast<uint8_t>(line.words[open] >> 8));
+        put_blanks(file_, 2);
+        end_field(line.relocatable[open], row);
+    }
+    if (row.source_written) return;
+    if (line.value_field) {
+        put_hex_word(file_, line.value);
+        end_field(line.value_relocatable, row);
+    }
+    for (; row.fields < fields_per_row; ++row.fields) put_blanks(file_, 5);
+    put_text_cut(file_, line.source, source_width);
+}
+
+// Makes room for one more code field: a full row ends (after the source text, the
+// first time) and a continuation row begins. False when no more fields are listed.
+bool listing_writer::begin_field(const listed_line& line, bool forced, code_row& row) {
+    if (row.fields < fields_per_row) return true;
+    if (!row.source_written) put_text_cut(file_, line.source, source_width);
+    row.source_written = true;
+    if (line.continuation_off) return false;
+    end_line(forced);
+    put_text(file_, continuation_indent);
+    row.fields = 0;
+    return true;
+}
+
+void listing_writer::end_field(bool relocatable, code_row& row) {
+    fputc(relocatable ? '\'' : ' ', file_);
+    ++row.fields;
+}
+
+}  // namespace kestrel

@@ -1,0 +1,98 @@
+// The paged listing: line ends with page headers and repeated headings, source
+// lines with flags, line number, location and code fields, the previous-error
+// chain and the listing-off control.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string_view>
+
+#include "sinks.h"
+
+namespace kestrel {
+
+// Everything the listing shows of one finished source line.
+struct listed_line {
+    uint16_t flags = 0;
+    int line_number = 0;
+    char tag = ' ';
+    bool has_location = true;
+    uint16_t location = 0;
+    // Code words of the line; words[complete_words] is the open half word if any.
+    const uint16_t* words = nullptr;
+    const bool* relocatable = nullptr;
+    int complete_words = 0;
+    bool half_open = false;
+    bool carried_byte = false;  // words[0] was begun on the previous line
+    // EQU and SET lines show the value instead of code.
+    bool value_field = false;
+    uint16_t value = 0;
+    bool value_relocatable = false;
+    bool continuation_off = false;
+    const char* source = "";
+    // The last error line listed before this one (0 if none), for the error chain.
+    int previous_error_line = 0;
+    char previous_error_tag = ' ';
+};
+
+class listing_writer {
+  public:
+    static constexpr int page_lines = 58;
+    static constexpr int source_width = 57;
+    static constexpr int title_capacity = 81;
+
+    void attach(FILE* file) { file_ = file; }
+    FILE* file() const { return file_; }
+
+    void set_module_name(const char* name);
+    void set_title(const char* title);
+    void set_date_time(const char* date, const char* time);
+
+    // Start of an output pass: empties the file and resets paging and the listing-off flag.
+    void start_pass();
+    // While set (a far jump was registered), the pass writes nothing.
+    void set_pass_discarded(bool discarded) { discarded_ = discarded; }
+
+    // Ends the current listing line; a new page begins after 58 line ends.
+    void newline();
+    // Text of the current line. Dropped when the line end before it was not written.
+    void write(std::string_view text);
+    // The next line end starts a new page unless the current page is still empty.
+    void new_page();
+    void set_heading(heading_kind heading) { heading_ = heading; }
+
+    // Lists one finished source line; with the listing off only lines with flags.
+    void list_source_line(const listed_line& line);
+
+    // Off: only lines with error flags (and their line ends) are written.
+    void set_listing_off(bool off) { listing_off_ = off; }
+    bool listing_off() const { return listing_off_; }
+    int page_number() const { return page_number_; }
+
+  private:
+    void end_line(bool forced);
+    void write_page_header();
+    // The code fields of the row being written.
+    struct code_row {
+        int fields = 0;
+        bool source_written = false;
+    };
+    void write_code_fields(const listed_line& line, bool forced);
+    bool begin_field(const listed_line& line, bool forced, code_row& row);
+    void end_field(bool relocatable, code_row& row);
+
+    FILE* file_ = nullptr;
+    char module_name_[9] = "        ";
+    char title_[title_capacity + 1] = "";
+    char date_[16] = "";
+    char time_[16] = "";
+    int lines_on_page_ = page_lines;
+    int page_start_lines_ = 0;
+    int page_number_ = 0;
+    bool listing_off_ = false;
+    bool discarded_ = false;
+    bool line_dropped_ = false;
+    heading_kind heading_ = heading_kind::none;
+};
+
+}  // namespace kestrel

@@ -1,0 +1,55 @@
+#include "object_output.h"
+
+#include "assembler_run.h"
+#include "code_buffer.h"
+#include "fatal_error.h"
+#include "symbol_sort.h"
+
+namespace kestrel {
+
+void object_output::start_pass(assembler_run& run) {
+    writer_.attach(run.object_file, run.opts.binary, run.opts.use_k_tag());
+    writer_.start_module(run.program_length, run.module_name);
+    run.loc.load_address_pending = true;
+}
+
+void object_output::write_words(assembler_run& run, int count) {
+    const code_buffer& code = run.code;
+    for (int i = 0; i < count; ++i)
+        writer_.write_field(code.relocatable[i] ? 'C' : 'B', code.words[i]);
+}
+
+void object_output::load_address(assembler_run& run) {
+    code_buffer& code = run.code;
+    run.loc.load_address_pending = false;
+    close_half_word(code);
+    write_words(run, code.word_count);
+    const uint16_t address = restart_at(code, run.loc.line_location);
+    writer_.write_field(run.loc.relocatable ? 'A' : '9', address);
+}
+
+void object_output::line_code(assembler_run& run) {
+    if (run.loc.load_address_pending) load_address(run);
+    write_words(run, run.code.word_count);
+}
+
+void object_output::end_pass(assembler_run& run) {
+    // The location counter was aligned at the end of the source.
+    load_address(run);
+    if (run.directives.entry_given) writer_.write_field('1', run.directives.entry_value);
+    sort_symbols(run);
+    write_symbols(run);
+    writer_.end_record();
+    writer_.write_module_line(run.module_name, run.calendar_now());
+}
+
+void object_output::write_symbols(assembler_run& run) {
+    for (const symbol_record* s = run.symbols.list_head(); s != nullptr; s = s->next) {
+        symbol_tag_choice choice = choose_symbol_tag(s->flags, run.opts.local_symbols);
+        if (choice.result == symbol_tag_result::invalid_flags) fatal_exit("invalid symbol flags");
+        if (choice.result == symbol_tag_result::field)
+            writer_.write_symbol_field(choice.tag, s->value, s->name);
+    }
+}
+
+}  // namespace kestrel

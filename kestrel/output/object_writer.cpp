@@ -1,0 +1,122 @@
+#include "object_writer.h"
+
+#include "output_file.h"
+#include "symbol_table.h"
+#include "text_format.h"
+
+namespace kestrel {
+
+namespace {
+
+// Fields that would end beyond these columns go into the next record.
+constexpr int last_word_field_start = 59;
+constexpr int last_name_field_start = 53;
+// Blanks pad a record while its column count is below this.
+constexpr int record_pad_column = 72;
+constexpr int field_width = 5;
+constexpr int symbol_name_width = 6;
+constexpr int module_name_width = 8;
+constexpr char compressed_start_tag = 0x01;
+
+}  // namespace
+
+symbol_tag_choice choose_symbol_tag(uint16_t flags, bool local_symbols) {
+    const bool relocatable = (flags & sym_relocatable) != 0;
+    const bool definition = (flags & sym_external_definition) != 0;
+    const bool reference = (flags & sym_external_reference) != 0;
+    if (definition && reference) return {symbol_tag_result::invalid_flags, 0};
+    if (definition) return {symbol_tag_result::field, relocatable ? '5' : '6'};
+    if (reference) return {symbol_tag_result::field, relocatable ? '3' : '4'};
+    if (!local_symbols || (flags & (sym_module_name | sym_xop_name | sym_predefined)) != 0)
+        return {symbol_tag_result::none, 0};
+    return {symbol_tag_result::field, relocatable ? 'G' : 'H'};
+}
+
+void object_writer::attach(FILE* file, bool compressed, bool k_tag) {
+    file_ = file;
+    compressed_ = compressed;
+    k_tag_ = k_tag && !compressed;
+    column_ = 0;
+    checksum_ = 0;
+    sequence_ = 0;
+}
+
+void object_writer::start_module(uint16_t program_length, const char* module_name) {
+    restart_output_file(file_);
+    column_ = 0;
+    checksum_ = 0;
+    sequence_ = 0;
+    char tag = compressed_ ? compressed_start_tag : (k_tag_ ? 'K' : '0');
+    put_char(tag);
+    put_word(program_length);
+    put_name(module_name, module_name_width);
+    column_ += field_width + module_name_width;
+}
+
+void object_writer::write_field(char tag, uint16_t word) {
+    if (column_ >= last_word_field_start) end_record();
+    put_char(tag);
+    put_word(word);
+    column_ += field_width;
+}
+
+void object_writer::write_symbol_field(char tag, uint16_t word, const char* name) {
+    if (column_ >= last_name_field_start) end_record();
+    write_field(tag, word);
+    put_name(name, symbol_name_width);
+    column_ += symbol_name_width;
+}
+
+void object_writer::end_record() {
+    if (!compressed_) {
+        put_char('7');
+        // Sum of the record's characters plus this word is 0 modulo 65536.
+        put_word(static_cast<uint16_t>(0 - checksum_));
+    }
+    put_char('F');
+    column_ += field_width;
+    if (file_ != nullptr) {
+        for (; column_ < record_pad_column; ++column_) fputc(' ', file_);
+        put_zero_padded(file_, sequence_, 4);
+        fputc('\n', file_);
+    }
+    ++sequence_;
+    column_ = 0;
+    checksum_ = 0;
+}
+
+void object_writer::write_module_line(const char* module_name, const std::tm& now) {
+    if (file_ == nullptr) return;
+    char line[160];
+    snprintf(line, sizeof line,
+             ":      %-8s  %02u-%02u-%02u  %02u:%02u:%02u    KESTREL v2.1%25s%04u\n", module_name,
+             static_cast<unsigned>(now.tm_mon + 1), static_cast<unsigned>(now.tm_mday),
+             static_cast<unsigned>((now.tm_year + 1900) % 100), static_cast<unsigned>(now.tm_hour),
+             static_cast<unsigned>(now.tm_min), static_cast<unsigned>(now.tm_sec), "",
+             static_cast<unsigned>(sequence_));
+    put_text(file_, line);
+}
+
+void object_writer::put_char(char c) {
+    checksum_ = static_cast<uint16_t>(checksum_ + static_cast<unsigned char>(c));
+    if (file_ != nullptr) fputc(c, file_);
+}
+
+void object_writer::put_word(uint16_t word) {
+    if (compressed_) {
+        put_char(static_cast<char>(word >> 8));
+        put_char(static_cast<char>(word & 0xFF));
+        return;
+    }
+    char digits[4];
+    format_hex_word(word, digits);
+    for (char digit : digits) put_char(digit);
+}
+
+void object_writer::put_name(const char* name, int width) {
+    char padded[module_name_width];
+    format_padded(name, width, padded);
+    for (int i = 0; i < width; ++i) put_char(padded[i]);
+}
+
+}  // namespace kestrel

@@ -1,0 +1,3 @@
+* second level COPY file
+L2     DATA L1
+       LI   R1,BADREG         undefined: U

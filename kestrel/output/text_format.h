@@ -1,0 +1,38 @@
+// Small formatting helpers for listing and object text: hexadecimal words and
+// bytes, names cut or padded to a width, right-aligned decimal fields. Each
+// writes into a caller's buffer (no NUL) and returns the number of characters.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+namespace kestrel {
+
+// Four upper-case hexadecimal digits of a 16-bit word.
+int format_hex_word(uint16_t word, char* out);
+
+// Two upper-case hexadecimal digits of a byte.
+int format_hex_byte(uint8_t byte, char* out);
+
+// The first `width` characters of `text`, padded with blanks to `width`.
+int format_padded(const char* text, int width, char* out);
+
+// A decimal number right-aligned in `width` columns (wider if it needs more).
+// `out` must hold at least 20 characters.
+int format_decimal(long value, int width, char* out);
+
+// A non-negative number with leading zeros to `width` digits ("%04d").
+int format_zero_padded(unsigned long value, int width, char* out);
+
+// Writers to a stream, built on the formatters above.
+void put_hex_word(FILE* file, uint16_t word);
+void put_hex_byte(FILE* file, uint8_t byte);
+void put_padded(FILE* file, const char* text, int width);
+void put_decimal(FILE* file, long value, int width);
+void put_zero_padded(FILE* file, unsigned long value, int width);
+void put_blanks(FILE* file, int count);
+void put_text(FILE* file, const char* text);
+// At most `limit` characters of `text`.
+void put_text_cut(FILE* file, const char* text, int limit);
+
+}  // namespace kestrel
