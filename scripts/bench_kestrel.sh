@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# End-to-end figures of kestrel: builds in Release, generates a large source with its COPY files,
+# assembles it a few times (listing and object written) and prints source lines per second (best
+# and median) and the peak memory, without and with the cross-reference (-X).
+# Usage: scripts/bench_kestrel.sh [LINES] [RUNS]    (defaults 250000 and 7)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+lines=${1:-250000}
+runs=${2:-7}
+dir=$root/build-release
+cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$dir" -j"$(nproc)" --target kestrel kestrel_bench_source >/dev/null
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+"$dir/bin/kestrel_bench_source" "$work" "$lines" 2>"$work/generator.txt"
+total=$(cat "$work"/*.ASM | wc -l)
+echo "source: $total lines in $(ls "$work"/*.ASM | wc -l) files ($(cat "$work/generator.txt"))"
+
+# One run: prints "seconds peak_kb"; the listing must end without errors.
+run_once() {
+    local start end
+    start=$(date +%s%N)
+    (cd "$work" && /usr/bin/time -f "%M" -o "$work/time.txt" \
+        "$dir/bin/kestrel" BENCH -T8000 "$@" >"$work/console.txt")
+    end=$(date +%s%N)
+    if ! grep -q "^No Errors" "$work/BENCH.LST" || grep -q WARNING "$work/console.txt"; then
+        echo "bench_kestrel: the run did not end cleanly:" >&2
+        cat "$work/console.txt" >&2
+        exit 1
+    fi
+    echo "$(( (end - start) / 1000 )) $(cat "$work/time.txt")"
+}
+
+# Runs kestrel RUNS times with the given options and prints the figures.
+measure() {
+    local label=$1
+    shift
+    local results
+    results=$(for _ in $(seq "$runs"); do run_once "$@"; done | sort -n)
+    local best median peak
+    best=$(echo "$results" | head -1 | cut -d' ' -f1)
+    median=$(echo "$results" | sed -n "$(( (runs + 1) / 2 ))p" | cut -d' ' -f1)
+    peak=$(echo "$results" | cut -d' ' -f2 | sort -n | tail -1)
+    awk -v label="$label" -v lines="$total" -v best="$best" -v median="$median" -v peak="$peak" \
+        'BEGIN { printf "%-22s best %8.0f lines/s (%.3f s)  median %8.0f lines/s (%.3f s)  peak RSS %.1f MB\n",
+                 label, lines / (best / 1e6), best / 1e6, lines / (median / 1e6), median / 1e6,
+                 peak / 1024 }'
+}
+
+measure "kestrel BENCH" 
+measure "kestrel BENCH -X" -X
+grep -q "SYMBOL VALUE  DEFN   REFERENCES" "$work/BENCH.LST" ||
+    { echo "bench_kestrel: -X wrote no cross-reference" >&2; exit 1; }
+echo "listing $(stat -c %s "$work/BENCH.LST") bytes, object $(stat -c %s "$work/BENCH.OBJ") bytes" \
+    "(last run, -X); $(grep "No. of Symbols" "$work/BENCH.LST")"
