@@ -10,17 +10,13 @@ namespace kestrel {
 
 namespace {
 
-// Reads up to raw_line_size - 1 bytes, up to and including a line feed. Returns the count.
+// Reads up to raw_line_size - 1 bytes, up to and including a line feed, in one library call.
+// Returns the count up to the first NUL (cleaning stops there), at least 1 when anything was
+// read, 0 at the end of the file.
 std::size_t read_raw(std::FILE* file, char* raw) {
-    std::size_t n = 0;
-    while (n < raw_line_size - 1) {
-        int c = std::getc(file);
-        if (c == EOF) break;
-        raw[n++] = static_cast<char>(c);
-        if (c == '\n') break;
-    }
-    raw[n] = '\0';
-    return n;
+    if (!std::fgets(raw, raw_line_size, file)) return 0;
+    std::size_t n = std::strlen(raw);
+    return n > 0 ? n : 1;
 }
 
 void pop_copy_frame(source_state& src) {
