@@ -32,8 +32,15 @@ uint16_t peek_char(const assembler_run& run) {
     return static_cast<unsigned char>(line.text[line.pos + 1]);
 }
 
+// The same as calling next_char while peek_char is a blank, in one pass over the blanks.
 void skip_blanks(assembler_run& run) {
-    while (peek_char(run) == ' ') next_char(run);
+    line_state& line = run.line;
+    if (line.pos >= 0 && line.text[line.pos] == '\0') return;
+    int next = line.pos + 1;
+    if (line.text[next] != ' ') return;
+    while (line.text[next + 1] == ' ') ++next;
+    line.pos = next;
+    line.ch = ' ';
 }
 
 namespace {
