@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -38,10 +37,16 @@ std::string first_line(const std::string& text) {
     return text.substr(0, text.find('\n'));
 }
 
-// The statistics line "Free   Memory : n Bytes" with the figure blanked out.
-std::string without_free_memory(const std::string& listing) {
-    static const std::regex figure("(Free   Memory : )[0-9]+( Bytes)");
-    return std::regex_replace(listing, figure, "$1#$2");
+// The statistics lines "Free   Memory : n Bytes" with the figure blanked out.
+std::string without_free_memory(std::string listing) {
+    const std::string label = "Free   Memory : ";
+    for (size_t at = listing.find(label); at != std::string::npos;
+         at = listing.find(label, at + 1)) {
+        const size_t digits = at + label.size();
+        const size_t end = listing.find_first_not_of("0123456789", digits);
+        listing.replace(digits, end - digits, "#");
+    }
+    return listing;
 }
 
 bool is_expected_output(const fs::path& path) {
