@@ -98,7 +98,7 @@ void listing_writer::write_page_header() {
     fputc(' ', file_);
     put_text(file_, time_);
     put_text(file_, "] PAGE ");
-    put_decimal(file_, page_number_, 0);
+    kestrel::put_decimal(file_, page_number_, 0);  // the stream writer, not the row one
     fputc('\n', file_);
     lines_on_page_ = 0;
 }
@@ -110,17 +110,17 @@ void listing_writer::list_source_line(const listed_line& line) {
     end_line(forced);
     if (file_ == nullptr) return;
 
-    char field[20];
     if (line.flags == 0) {
         put_blank_run(3);
     } else {
+        char field[4];
         format_flags_field(line.flags, field);
         put(field, 3);
     }
-    put(field, format_decimal(line.line_number, 4, field));
+    put_decimal(line.line_number, 4);
     put_char(line.tag);
     if (line.has_location) {
-        put(field, format_hex_word(line.location, field));
+        put_hex_word(line.location);
         put_char(' ');
     } else {
         put_blank_run(5);
@@ -131,7 +131,7 @@ void listing_writer::list_source_line(const listed_line& line) {
         end_line(forced);
         static const char pointer[] = "<><><><> Previous Error on line ";
         put(pointer, sizeof pointer - 1);
-        put(field, format_decimal(line.previous_error_line, 0, field));
+        put_decimal(line.previous_error_line, 0);
         put_char(line.previous_error_tag);
         put(" <><><><>", 9);
     }
@@ -142,13 +142,12 @@ void listing_writer::list_source_line(const listed_line& line) {
 // go on continuation rows unless the line's continuation rows are switched off.
 void listing_writer::write_code_fields(const listed_line& line, bool forced) {
     code_row row;
-    char field[4];
     for (int i = 0; i < line.complete_words && begin_field(line, forced, row); ++i) {
         if (i == 0 && line.carried_byte) {
             put_blank_run(2);
-            put(field, format_hex_byte(static_cast<uint8_t>(line.words[i] & 0xFF), field));
+            put_hex_byte(static_cast<uint8_t>(line.words[i] & 0xFF));
         } else {
-            put(field, format_hex_word(line.words[i], field));
+            put_hex_word(line.words[i]);
         }
         end_field(line.relocatable[i], row);
     }
@@ -156,13 +155,13 @@ void listing_writer::write_code_fields(const listed_line& line, bool forced) {
     const bool only_carried = line.complete_words == 0 && line.carried_byte;
     if (line.half_open && !only_carried && begin_field(line, forced, row)) {
         const int open = line.complete_words;
-        put(field, format_hex_byte(static_cast<uint8_t>(line.words[open] >> 8), field));
+        put_hex_byte(static_cast<uint8_t>(line.words[open] >> 8));
         put_blank_run(2);
         end_field(line.relocatable[open], row);
     }
     if (row.source_written) return;
     if (line.value_field) {
-        put(field, format_hex_word(line.value, field));
+        put_hex_word(line.value);
         end_field(line.value_relocatable, row);
     }
     for (; row.fields < fields_per_row; ++row.fields) put_blank_run(5);
@@ -197,17 +196,31 @@ void listing_writer::put(const char* text, int length) {
     row_length_ += length;
 }
 
+char* listing_writer::room(int length) {
+    if (row_length_ + length > row_capacity) flush_row();
+    return row_ + row_length_;
+}
+
 void listing_writer::put_char(char c) {
-    put(&c, 1);
+    *room(1) = c;
+    ++row_length_;
 }
 
 void listing_writer::put_blank_run(int count) {
-    static const char blanks[] = "     ";
-    while (count > 0) {
-        const int n = count < 5 ? count : 5;
-        put(blanks, n);
-        count -= n;
-    }
+    memset(room(count), ' ', static_cast<size_t>(count));
+    row_length_ += count;
+}
+
+void listing_writer::put_hex_word(uint16_t word) {
+    row_length_ += format_hex_word(word, room(4));
+}
+
+void listing_writer::put_hex_byte(uint8_t byte) {
+    row_length_ += format_hex_byte(byte, room(2));
+}
+
+void listing_writer::put_decimal(long value, int width) {
+    row_length_ += format_decimal(value, width, room(20));
 }
 
 void listing_writer::flush_row() {
