@@ -1,6 +1,7 @@
 // Writes a large, valid source program for the kestrel benchmark: a main file BENCH.ASM and its
 // COPY files, with instructions of every format, data, comments, conditional blocks, REF/DEF,
-// the stack directives and about 5,000 labels. Usage: kestrel_bench_source DIR [LINES]
+// the stack directives and about 5,000 labels (at 250,000 lines, the default).
+// Usage: kestrel_bench_source DIR [LINES]
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
@@ -56,11 +57,10 @@ class source_file {
     long lines_ = 0;
 };
 
-// An operand as written, the bytes of its extension word and the symbol uses in it.
+// An operand as written and the bytes of its extension word.
 struct operand {
     std::string text;
     int extension = 0;
-    int references = 0;
 };
 
 const char* const routine_prefixes[] = {"GET", "PUT", "SET", "CHK", "RUN", "CMP",
@@ -121,8 +121,8 @@ class generator {
     void statement(const std::string& label, const char* operation, const std::string& operands,
                    bool remark);
     void comment(const char* text) { out_->line("* %s", text); }
-    // Symbol uses stay below 22 per 100 lines, so the 16-bit reference store of the
-    // cross-reference holds those of a 250,000-line source.
+    // Symbol uses stay below 22 per 100 lines (counted generously: skipped lines too), so the
+    // 16-bit reference store of the cross-reference holds those of up to 290,000 lines.
     bool may_use_symbol() const { return references_ < 22 * total_lines_ / 100; }
 
     std::string number();
@@ -243,7 +243,6 @@ operand generator::general_operand() {
         std::string address;
         if (may_use_symbol()) {
             address = address_symbol();
-            op.references = 1;
         } else {
             char text[8];
             std::snprintf(text, sizeof text, ">%04X", 0x8300 + 2 * random_.below(128));
@@ -348,6 +347,7 @@ void generator::conditional_block() {
     auto lines = [this](int count) {
         for (int i = 0; i < count; ++i) instruction();
     };
+    references_ += 2;  // the conditions that are evaluated
     switch (random_.below(4)) {
         case 0:
             statement("", "ASMIF", "DEBUG", true);
