@@ -187,12 +187,12 @@ void listing_writer::end_field(bool relocatable, code_row& row) {
 }
 
 void listing_writer::put(const char* text, int length) {
-    if (row_length_ + length > row_capacity) flush_row();
     if (length > row_capacity) {
+        flush_row();
         fwrite(text, 1, static_cast<size_t>(length), file_);
         return;
     }
-    memcpy(row_ + row_length_, text, static_cast<size_t>(length));
+    memcpy(room(length), text, static_cast<size_t>(length));
     row_length_ += length;
 }
 
