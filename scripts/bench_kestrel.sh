@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # End-to-end figures of kestrel: builds in Release, generates a large source with its COPY files,
 # assembles it a few times (listing and object written) and prints source lines per second (best
-# and median) and the peak memory, without and with the cross-reference (-X).
+# and median wall-clock time; the CPU time, user and system, of the best run beside it, which a
+# busy machine disturbs less) and the peak memory, without and with the cross-reference (-X).
 # Usage: scripts/bench_kestrel.sh [LINES] [RUNS]    (defaults 250000 and 7)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -17,11 +18,11 @@ trap 'rm -rf "$work"' EXIT
 total=$(cat "$work"/*.ASM | wc -l)
 echo "source: $total lines in $(ls "$work"/*.ASM | wc -l) files ($(cat "$work/generator.txt"))"
 
-# One run: prints "seconds peak_kb"; the listing must end without errors.
+# One run: prints "microseconds peak_kb cpu_seconds"; the listing must end without errors.
 run_once() {
     local start end
     start=$(date +%s%N)
-    (cd "$work" && /usr/bin/time -f "%M" -o "$work/time.txt" \
+    (cd "$work" && /usr/bin/time -f "%M %U %S" -o "$work/time.txt" \
         "$dir/bin/kestrel" BENCH -T8000 "$@" >"$work/console.txt")
     end=$(date +%s%N)
     if ! grep -q "^No Errors" "$work/BENCH.LST" || grep -q WARNING "$work/console.txt"; then
@@ -29,7 +30,8 @@ run_once() {
         cat "$work/console.txt" >&2
         exit 1
     fi
-    echo "$(( (end - start) / 1000 )) $(cat "$work/time.txt")"
+    read -r peak user system <"$work/time.txt"
+    echo "$(( (end - start) / 1000 )) $peak $(awk -v u="$user" -v s="$system" 'BEGIN { print u + s }')"
 }
 
 # Runs kestrel RUNS times with the given options and prints the figures.
@@ -38,14 +40,16 @@ measure() {
     shift
     local results
     results=$(for _ in $(seq "$runs"); do run_once "$@"; done | sort -n)
-    local best median peak
+    local best median peak cpu
     best=$(echo "$results" | head -1 | cut -d' ' -f1)
+    cpu=$(echo "$results" | head -1 | cut -d' ' -f3)
     median=$(echo "$results" | sed -n "$(( (runs + 1) / 2 ))p" | cut -d' ' -f1)
     peak=$(echo "$results" | cut -d' ' -f2 | sort -n | tail -1)
     awk -v label="$label" -v lines="$total" -v best="$best" -v median="$median" -v peak="$peak" \
-        'BEGIN { printf "%-22s best %8.0f lines/s (%.3f s)  median %8.0f lines/s (%.3f s)  peak RSS %.1f MB\n",
-                 label, lines / (best / 1e6), best / 1e6, lines / (median / 1e6), median / 1e6,
-                 peak / 1024 }'
+        -v cpu="$cpu" \
+        'BEGIN { printf "%-18s best %8.0f lines/s (%.3f s, CPU %.2f s)  median %8.0f lines/s (%.3f s)  peak RSS %.1f MB\n",
+                 label, lines / (best / 1e6), best / 1e6, cpu, lines / (median / 1e6),
+                 median / 1e6, peak / 1024 }'
 }
 
 measure "kestrel BENCH" 
