@@ -9,6 +9,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 lines=${1:-250000}
 runs=${2:-7}
 dir=$root/build-release
+[ -x /usr/bin/time ] || { echo "bench_kestrel: /usr/bin/time is missing (package time, scripts/setup.sh)" >&2; exit 1; }
 cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$dir" -j"$(nproc)" --target kestrel kestrel_bench_source >/dev/null
 
@@ -25,7 +26,7 @@ run_once() {
     (cd "$work" && /usr/bin/time -f "%M %U %S" -o "$work/time.txt" \
         "$dir/bin/kestrel" BENCH -T8000 "$@" >"$work/console.txt")
     end=$(date +%s%N)
-    if ! grep -q "^No Errors" "$work/BENCH.LST" || grep -q WARNING "$work/console.txt"; then
+    if ! grep -aq "^No Errors" "$work/BENCH.LST" || grep -q WARNING "$work/console.txt"; then
         echo "bench_kestrel: the run did not end cleanly:" >&2
         cat "$work/console.txt" >&2
         exit 1
@@ -52,9 +53,9 @@ measure() {
                  median / 1e6, peak / 1024 }'
 }
 
-measure "kestrel BENCH" 
+measure "kestrel BENCH"
 measure "kestrel BENCH -X" -X
-grep -q "SYMBOL VALUE  DEFN   REFERENCES" "$work/BENCH.LST" ||
+grep -aq "SYMBOL VALUE  DEFN   REFERENCES" "$work/BENCH.LST" ||
     { echo "bench_kestrel: -X wrote no cross-reference" >&2; exit 1; }
 echo "listing $(stat -c %s "$work/BENCH.LST") bytes, object $(stat -c %s "$work/BENCH.OBJ") bytes" \
-    "(last run, -X); $(grep "No. of Symbols" "$work/BENCH.LST")"
+    "(last run, -X); $(grep -a "No. of Symbols" "$work/BENCH.LST")"
