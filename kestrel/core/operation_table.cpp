@@ -155,6 +155,18 @@ struct folded_name {
     std::string_view view() const { return std::string_view(text.data(), length); }
 };
 
+// Byte order of two short names (unsigned character codes, a prefix first), without a
+// library call: the names are a few characters long.
+int compare_names(std::string_view a, std::string_view b) {
+    const size_t common = std::min(a.size(), b.size());
+    for (size_t i = 0; i < common; ++i) {
+        if (a[i] != b[i])
+            return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]) ? -1 : 1;
+    }
+    if (a.size() == b.size()) return 0;
+    return a.size() < b.size() ? -1 : 1;
+}
+
 }  // namespace
 
 std::span<const operation_entry> operation_table() {
@@ -168,9 +180,18 @@ std::span<const operation_entry> pseudo_instructions() {
 std::optional<operation_match> find_operation(std::string_view name) {
     folded_name folded(name);
     std::string_view key = folded.view();
-    auto less = [](const operation_entry& e, std::string_view k) { return e.name < k; };
-    auto it = std::lower_bound(std::begin(operations), std::end(operations), key, less);
-    if (it != std::end(operations) && it->name == key) return operation_match{it->code, false};
+    // Binary search with one inline comparison per probe.
+    size_t low = 0;
+    size_t high = std::size(operations);
+    while (low < high) {
+        const size_t middle = low + (high - low) / 2;
+        const int order = compare_names(operations[middle].name, key);
+        if (order == 0) return operation_match{operations[middle].code, false};
+        if (order < 0)
+            low = middle + 1;
+        else
+            high = middle;
+    }
     for (const operation_entry& e : pseudo_list) {
         if (e.name == key) return operation_match{e.code, true};
     }

@@ -7,33 +7,20 @@
 
 namespace kestrel {
 
-bool is_symbol_start(uint16_t c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
-}
-
-bool is_symbol_char(uint16_t c) {
-    return is_symbol_start(c) || (c >= '0' && c <= '9') || c == '$';
-}
-
 void rewind_line(assembler_run& run) {
     run.line.pos = -1;
     run.line.ch = 0;
 }
 
-void next_char(assembler_run& run) {
-    line_state& line = run.line;
-    if (line.pos < 0 || line.text[line.pos] != '\0') ++line.pos;
-    line.ch = static_cast<unsigned char>(line.text[line.pos]);
-}
-
-uint16_t peek_char(const assembler_run& run) {
-    const line_state& line = run.line;
-    if (line.pos >= 0 && line.text[line.pos] == '\0') return 0;
-    return static_cast<unsigned char>(line.text[line.pos + 1]);
-}
-
+// The same as calling next_char while peek_char is a blank, in one pass over the blanks.
 void skip_blanks(assembler_run& run) {
-    while (peek_char(run) == ' ') next_char(run);
+    line_state& line = run.line;
+    if (line.pos >= 0 && line.text[line.pos] == '\0') return;
+    int next = line.pos + 1;
+    if (line.text[next] != ' ') return;
+    while (line.text[next + 1] == ' ') ++next;
+    line.pos = next;
+    line.ch = ' ';
 }
 
 namespace {

@@ -4,22 +4,40 @@
 
 #include <cstdint>
 
+#include "assembler_run.h"
+
 namespace kestrel {
 
-struct assembler_run;
 struct symbol_record;
 
-bool is_symbol_start(uint16_t c);  // A-Z a-z _
-bool is_symbol_char(uint16_t c);   // symbol start, 0-9, $
+// The character operations are inline: they run for every character of every line.
+
+// A-Z a-z _
+inline bool is_symbol_start(uint16_t c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+}
+
+// symbol start, 0-9, $
+inline bool is_symbol_char(uint16_t c) {
+    return is_symbol_start(c) || (c >= '0' && c <= '9') || c == '$';
+}
 
 // Moves one character on; at the end of the line stays on the NUL with run.line.ch == 0.
-void next_char(assembler_run& run);
+inline void next_char(assembler_run& run) {
+    line_state& line = run.line;
+    if (line.pos < 0 || line.text[line.pos] != '\0') ++line.pos;
+    line.ch = static_cast<unsigned char>(line.text[line.pos]);
+}
 
 // While the character after the current one is a blank, next_char.
 void skip_blanks(assembler_run& run);
 
 // Character after the current one (0 at the end of the line).
-uint16_t peek_char(const assembler_run& run);
+inline uint16_t peek_char(const assembler_run& run) {
+    const line_state& line = run.line;
+    if (line.pos >= 0 && line.text[line.pos] == '\0') return 0;
+    return static_cast<unsigned char>(line.text[line.pos + 1]);
+}
 
 // Puts the scan position at the start of the line, before its first character: the first
 // next_char makes the first character current.

@@ -1,5 +1,6 @@
 #include "source_input.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -10,17 +11,17 @@ namespace kestrel {
 
 namespace {
 
-// Reads up to raw_line_size - 1 bytes, up to and including a line feed. Returns the count.
+// Reads up to raw_line_size - 1 bytes, up to and including a line feed, in one library call.
+// Returns the count up to the first NUL (cleaning stops there), at least 1 when anything was
+// read, 0 at the end of the file.
 std::size_t read_raw(std::FILE* file, char* raw) {
-    std::size_t n = 0;
-    while (n < raw_line_size - 1) {
-        int c = std::getc(file);
-        if (c == EOF) break;
-        raw[n++] = static_cast<char>(c);
-        if (c == '\n') break;
-    }
-    raw[n] = '\0';
-    return n;
+    if (!std::fgets(raw, raw_line_size, file)) return 0;
+    std::size_t n = std::strlen(raw);
+    return n > 0 ? n : 1;
+}
+
+bool is_printable(char c) {
+    return static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) <= 0x7E;
 }
 
 void pop_copy_frame(source_state& src) {
@@ -36,15 +37,22 @@ void pop_copy_frame(source_state& src) {
 void clean_line(const char* raw, std::size_t raw_length, char* out, std::size_t out_size) {
     std::size_t column = 0;
     const std::size_t limit = out_size - 1;
-    for (std::size_t i = 0; i < raw_length && column < limit; ++i) {
-        auto c = static_cast<unsigned char>(raw[i]);
+    std::size_t i = 0;
+    while (i < raw_length && column < limit) {
+        // A run of printable characters, nearly all of a line, is copied as one block.
+        std::size_t end = i;
+        while (end < raw_length && is_printable(raw[end])) ++end;
+        std::size_t count = std::min(end - i, limit - column);
+        std::memcpy(out + column, raw + i, count);
+        column += count;
+        i += count;
+        if (i >= raw_length || column >= limit) break;
+        auto c = static_cast<unsigned char>(raw[i++]);
         if (c == '\n' || c == '\r' || c == '\0') break;
         if (c == '\t') {
             // Blanks up to the next multiple of 8; a line that would grow past the buffer is cut.
             do out[column++] = ' ';
             while (column % 8 != 0 && column < limit);
-        } else if (c >= 0x20 && c <= 0x7E) {
-            out[column++] = static_cast<char>(c);
         }
     }
     out[column] = '\0';

@@ -53,6 +53,7 @@ void listing_writer::newline() {
 }
 
 void listing_writer::write(std::string_view text) {
+    flush_row();
     if (line_dropped_ || file_ == nullptr) return;
     fwrite(text.data(), 1, text.size(), file_);
 }
@@ -63,6 +64,7 @@ void listing_writer::new_page() {
 
 // `forced` lists the line end even with the listing off: the line has error flags.
 void listing_writer::end_line(bool forced) {
+    flush_row();
     if (discarded_ || (listing_off_ && !forced) || file_ == nullptr) {
         line_dropped_ = true;
         return;
@@ -96,7 +98,7 @@ void listing_writer::write_page_header() {
     fputc(' ', file_);
     put_text(file_, time_);
     put_text(file_, "] PAGE ");
-    put_decimal(file_, page_number_, 0);
+    kestrel::put_decimal(file_, page_number_, 0);  // the stream writer, not the row one
     fputc('\n', file_);
     lines_on_page_ = 0;
 }
@@ -108,26 +110,32 @@ void listing_writer::list_source_line(const listed_line& line) {
     end_line(forced);
     if (file_ == nullptr) return;
 
-    char flags[4];
-    format_flags_field(line.flags, flags);
-    fwrite(flags, 1, 3, file_);
-    put_decimal(file_, line.line_number, 4);
-    fputc(line.tag, file_);
-    if (line.has_location) {
-        put_hex_word(file_, line.location);
-        fputc(' ', file_);
+    if (line.flags == 0) {
+        put_blank_run(3);
     } else {
-        put_blanks(file_, 5);
+        char field[4];
+        format_flags_field(line.flags, field);
+        put(field, 3);
+    }
+    put_decimal(line.line_number, 4);
+    put_char(line.tag);
+    if (line.has_location) {
+        put_hex_word(line.location);
+        put_char(' ');
+    } else {
+        put_blank_run(5);
     }
     write_code_fields(line, forced);
 
     if (is_error_line(line.flags) && line.previous_error_line != 0) {
         end_line(forced);
-        put_text(file_, "<><><><> Previous Error on line ");
-        put_decimal(file_, line.previous_error_line, 0);
-        fputc(line.previous_error_tag, file_);
-        put_text(file_, " <><><><>");
+        static const char pointer[] = "<><><><> Previous Error on line ";
+        put(pointer, sizeof pointer - 1);
+        put_decimal(line.previous_error_line, 0);
+        put_char(line.previous_error_tag);
+        put(" <><><><>", 9);
     }
+    flush_row();
 }
 
 // Up to two fields per row; the source text follows the first row, more fields
@@ -136,10 +144,10 @@ void listing_writer::write_code_fields(const listed_line& line, bool forced) {
     code_row row;
     for (int i = 0; i < line.complete_words && begin_field(line, forced, row); ++i) {
         if (i == 0 && line.carried_byte) {
-            put_blanks(file_, 2);
-            put_hex_byte(file_, static_cast<uint8_t>(line.words[i] & 0xFF));
+            put_blank_run(2);
+            put_hex_byte(static_cast<uint8_t>(line.words[i] & 0xFF));
         } else {
-            put_hex_word(file_, line.words[i]);
+            put_hex_word(line.words[i]);
         }
         end_field(line.relocatable[i], row);
     }
@@ -147,35 +155,78 @@ void listing_writer::write_code_fields(const listed_line& line, bool forced) {
     const bool only_carried = line.complete_words == 0 && line.carried_byte;
     if (line.half_open && !only_carried && begin_field(line, forced, row)) {
         const int open = line.complete_words;
-        put_hex_byte(file_, static_cast<uint8_t>(line.words[open] >> 8));
-        put_blanks(file_, 2);
+        put_hex_byte(static_cast<uint8_t>(line.words[open] >> 8));
+        put_blank_run(2);
         end_field(line.relocatable[open], row);
     }
     if (row.source_written) return;
     if (line.value_field) {
-        put_hex_word(file_, line.value);
+        put_hex_word(line.value);
         end_field(line.value_relocatable, row);
     }
-    for (; row.fields < fields_per_row; ++row.fields) put_blanks(file_, 5);
-    put_text_cut(file_, line.source, source_width);
+    for (; row.fields < fields_per_row; ++row.fields) put_blank_run(5);
+    put(line.source, static_cast<int>(strnlen(line.source, source_width)));
 }
 
 // Makes room for one more code field: a full row ends (after the source text, the
 // first time) and a continuation row begins. False when no more fields are listed.
 bool listing_writer::begin_field(const listed_line& line, bool forced, code_row& row) {
     if (row.fields < fields_per_row) return true;
-    if (!row.source_written) put_text_cut(file_, line.source, source_width);
+    if (!row.source_written) put(line.source, static_cast<int>(strnlen(line.source, source_width)));
     row.source_written = true;
     if (line.continuation_off) return false;
     end_line(forced);
-    put_text(file_, continuation_indent);
+    put(continuation_indent, sizeof continuation_indent - 1);
     row.fields = 0;
     return true;
 }
 
 void listing_writer::end_field(bool relocatable, code_row& row) {
-    fputc(relocatable ? '\'' : ' ', file_);
+    put_char(relocatable ? '\'' : ' ');
     ++row.fields;
+}
+
+void listing_writer::put(const char* text, int length) {
+    if (length > row_capacity) {
+        flush_row();
+        fwrite(text, 1, static_cast<size_t>(length), file_);
+        return;
+    }
+    memcpy(room(length), text, static_cast<size_t>(length));
+    row_length_ += length;
+}
+
+char* listing_writer::room(int length) {
+    if (row_length_ + length > row_capacity) flush_row();
+    return row_ + row_length_;
+}
+
+void listing_writer::put_char(char c) {
+    *room(1) = c;
+    ++row_length_;
+}
+
+void listing_writer::put_blank_run(int count) {
+    memset(room(count), ' ', static_cast<size_t>(count));
+    row_length_ += count;
+}
+
+void listing_writer::put_hex_word(uint16_t word) {
+    row_length_ += format_hex_word(word, room(4));
+}
+
+void listing_writer::put_hex_byte(uint8_t byte) {
+    row_length_ += format_hex_byte(byte, room(2));
+}
+
+void listing_writer::put_decimal(long value, int width) {
+    row_length_ += format_decimal(value, width, room(20));
+}
+
+void listing_writer::flush_row() {
+    if (row_length_ == 0) return;
+    fwrite(row_, 1, static_cast<size_t>(row_length_), file_);
+    row_length_ = 0;
 }
 
 }  // namespace kestrel

@@ -81,6 +81,21 @@ class listing_writer {
     bool begin_field(const listed_line& line, bool forced, code_row& row);
     void end_field(bool relocatable, code_row& row);
 
+    // A listed source line is composed row by row here and written with one call per row;
+    // the row is written out before every line end and at the end of the source line.
+    static constexpr int row_capacity = 256;
+    void put(const char* text, int length);
+    // Space for `length` more characters (at most row_capacity), written out first if needed.
+    char* room(int length);
+    void put_char(char c);
+    void put_blank_run(int count);  // at most row_capacity blanks
+    void put_hex_word(uint16_t word);
+    void put_hex_byte(uint8_t byte);
+    void put_decimal(long value, int width);  // width at most 20
+    void flush_row();
+    char row_[row_capacity];
+    int row_length_ = 0;
+
     FILE* file_ = nullptr;
     char module_name_[9] = "        ";
     char title_[title_capacity + 1] = "";

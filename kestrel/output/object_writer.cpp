@@ -76,7 +76,7 @@ void object_writer::end_record() {
     put_char('F');
     column_ += field_width;
     if (file_ != nullptr) {
-        for (; column_ < record_pad_column; ++column_) fputc(' ', file_);
+        for (; column_ < record_pad_column; ++column_) putc_unlocked(' ', file_);
         put_zero_padded(file_, sequence_, 4);
         fputc('\n', file_);
     }
@@ -97,9 +97,11 @@ void object_writer::write_module_line(const char* module_name, const std::tm& no
     put_text(file_, line);
 }
 
+// Every character of the object file passes here: putc_unlocked keeps it to a buffer store
+// (the assembler runs on one thread).
 void object_writer::put_char(char c) {
     checksum_ = static_cast<uint16_t>(checksum_ + static_cast<unsigned char>(c));
-    if (file_ != nullptr) fputc(c, file_);
+    if (file_ != nullptr) putc_unlocked(c, file_);
 }
 
 void object_writer::put_word(uint16_t word) {

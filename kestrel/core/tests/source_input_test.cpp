@@ -39,6 +39,10 @@ TEST(CleanLine, Cases) {
          "AB"},
         {"~ !", "~ !"},
         {"", ""},
+        {std::string("\0AB", 3), ""},
+        // Text behind 16 tabs (128 columns) is cut at the end of the line buffer.
+        {std::string(16, '\t') + "ABCDEFGHIJKL", std::string(128, ' ') + "ABCDEFGHIJ"},
+        {std::string(130, 'A') + "\tB", std::string(136, 'A').replace(130, 6, 6, ' ') + "B"},
     };
     for (const clean_case& c : cases) EXPECT_EQ(cleaned(c.raw), c.text) << c.raw;
 }
@@ -72,6 +76,19 @@ TEST(ReadLine, LongLinesCrLfAndMissingNewline) {
     EXPECT_EQ(lines[4], "5 LAST");
     EXPECT_EQ(f.run.source.lines_read, 6u);  // the end of the file is counted too
     EXPECT_FALSE(read_line(f.run));
+}
+
+// A NUL ends the cleaned text but not the line read: the rest up to the line feed is dropped,
+// and a line that begins with a NUL is an empty line, not the end of the file.
+TEST(ReadLine, NulBytesEndTheTextNotTheLine) {
+    scratch_dir dir;
+    std::string text("\0AB\nCD\0EF\nGH\n", 13);
+    source_fixture f(dir.write("NUL.ASM", text), 1);
+    std::vector<std::string> lines = read_all(f.run);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "1 ");
+    EXPECT_EQ(lines[1], "2 CD");
+    EXPECT_EQ(lines[2], "3 GH");
 }
 
 TEST(ReadLine, BinaryGarbageIsReadSafely) {
