@@ -66,7 +66,7 @@ std::FILE* open_file(const std::string& argument, const char* extension, const c
                      int buffer_size) {
     char name[name_buffer_size];
     std::snprintf(name, sizeof name, "%s.%s", argument.c_str(), extension);
-    std::FILE* file = std::fopen(name, mode);
+    std::FILE* file = std::strcmp(mode, "r") == 0 ? open_source_text(name) : std::fopen(name, mode);
     if (!file) {
         char message[name_buffer_size];
         std::snprintf(message, sizeof message, "Cannot open %s.%s for %s", argument.c_str(),

@@ -177,6 +177,14 @@ TEST_F(DriverTest, FatalMessages) {
     }
 }
 
+TEST_F(DriverTest, DirectoryAsSourceCannotBeOpened) {
+    std::filesystem::create_directories(dir.path / "SUB.ASM");
+    assembly a = run({"SUB"});
+    EXPECT_EQ(a.status, 1);
+    EXPECT_EQ(a.console, "\nKESTREL v2.1\nERROR: Cannot open SUB.ASM for r\n\nKESTREL aborted\n");
+    EXPECT_FALSE(std::filesystem::exists(dir.path / "SUB.LST"));
+}
+
 TEST_F(DriverTest, UsageWithoutFileArgument) {
     assembly a = run({"-x"});
     EXPECT_EQ(a.status, 0);
