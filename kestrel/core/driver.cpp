@@ -36,8 +36,9 @@ namespace {
 constexpr int source_buffer_size = 4096;
 constexpr int listing_buffer_size = 8192;
 constexpr int object_buffer_size = 2048;
-// "%s.%s" with a 3-letter extension must fit the 200-byte name buffer with its NUL.
-constexpr std::size_t max_file_argument = name_buffer_size - 5;
+// The longest fatal message that carries the file argument, "ERROR: Cannot open %s.OBJ for wb\n"
+// with its NUL, must fit the 200-byte message buffer whole (the composed names then fit too).
+constexpr std::size_t max_file_argument = name_buffer_size - 32;
 
 // Console text of one printf format; the longest is a fatal message.
 __attribute__((format(printf, 2, 3))) void print(assembler_run& run, const char* format, ...) {
@@ -65,7 +66,7 @@ std::FILE* open_file(const std::string& argument, const char* extension, const c
                      int buffer_size) {
     char name[name_buffer_size];
     std::snprintf(name, sizeof name, "%s.%s", argument.c_str(), extension);
-    std::FILE* file = std::fopen(name, mode);
+    std::FILE* file = std::strcmp(mode, "r") == 0 ? open_source_text(name) : std::fopen(name, mode);
     if (!file) {
         char message[name_buffer_size];
         std::snprintf(message, sizeof message, "Cannot open %s.%s for %s", argument.c_str(),
@@ -79,7 +80,7 @@ std::FILE* open_file(const std::string& argument, const char* extension, const c
 void take_file_argument(assembler_run& run, const std::string& argument, bool& taken) {
     if (taken) fatal_exit("More than one filename specified");
     if (argument.size() > max_file_argument || argument.find('\0') != std::string::npos)
-        fatal_exit("Filename too long (at most 195 characters)");
+        fatal_exit("Filename too long (at most 168 characters)");
     taken = true;
     run.source.main_file = open_file(argument, "ASM", "r", source_buffer_size);
     run.source.current = run.source.main_file;

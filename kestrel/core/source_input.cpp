@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include <sys/stat.h>
+
 #include "assembler_run.h"
 #include "error_flags.h"
 
@@ -58,6 +60,17 @@ void clean_line(const char* raw, std::size_t raw_length, char* out, std::size_t 
     out[column] = '\0';
 }
 
+std::FILE* open_source_text(const char* name) {
+    std::FILE* file = std::fopen(name, "r");
+    if (!file) return nullptr;
+    struct stat info;
+    if (fstat(fileno(file), &info) != 0 || S_ISDIR(info.st_mode)) {
+        std::fclose(file);
+        return nullptr;
+    }
+    return file;
+}
+
 bool read_line(assembler_run& run) {
     source_state& src = run.source;
     for (;;) {
@@ -91,7 +104,7 @@ std::FILE* open_in_directory(std::string_view dir, std::string_view name) {
         std::snprintf(candidate, sizeof candidate, "%.*s/%.*s", static_cast<int>(dir.size()),
                       dir.data(), static_cast<int>(name.size()), name.data());
     if (length < 0 || static_cast<std::size_t>(length) >= sizeof candidate) return nullptr;
-    return std::fopen(candidate, "r");
+    return open_source_text(candidate);
 }
 
 // The current directory, then every directory of PATH (an empty entry is the current one).
@@ -117,7 +130,7 @@ uint16_t open_copy_file(assembler_run& run, std::string_view name) {
     char file_name[name_buffer_size];
     std::memcpy(file_name, name.data(), name.size());
     file_name[name.size()] = '\0';
-    std::FILE* file = std::fopen(file_name, "r");
+    std::FILE* file = open_source_text(file_name);
     if (!file) file = open_on_path(name, run.env.path);
     if (!file) return flag_file;
 

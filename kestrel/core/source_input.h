@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string_view>
 
 namespace kestrel {
@@ -16,6 +17,10 @@ bool read_line(assembler_run& run);
 // Cleans raw bytes (up to a line feed, carriage return or NUL) into printable text: tabs to the
 // next multiple of 8, other control and high codes dropped. out holds out_size bytes with NUL.
 void clean_line(const char* raw, std::size_t raw_length, char* out, std::size_t out_size);
+
+// Opens a source file for reading; nullptr when it cannot be opened or is a directory (which
+// the host lets fopen open, though it holds no text).
+std::FILE* open_source_text(const char* name);
 
 // Opens a COPY file (as named, else in the current directory and the PATH directories) and
 // makes it the current file. Returns 0 on success or flag_file.

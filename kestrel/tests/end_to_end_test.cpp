@@ -200,10 +200,10 @@ TEST_F(EndToEnd, MissingSourceCreatesNoFiles) {
 }
 
 TEST_F(EndToEnd, OverlongFileArgumentIsRefused) {
-    std::string name(196, 'a');
+    std::string name(169, 'a');
     result r = run(name);
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.console.find("ERROR: Filename too long (at most 195 characters)\n"),
+    EXPECT_NE(r.console.find("ERROR: Filename too long (at most 168 characters)\n"),
               std::string::npos);
     EXPECT_TRUE(files().empty());
 }

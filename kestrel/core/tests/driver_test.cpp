@@ -146,34 +146,43 @@ TEST_F(DriverTest, LabelLengthOption) {
 struct fatal_case {
     std::vector<std::string> args;
     const char* env;
-    const char* message;
+    std::string message;
 };
 
 TEST_F(DriverTest, FatalMessages) {
     dir.write("PROG.ASM", "");
-    const std::string missing = "NOPE";
+    // The longest file argument accepted: its "Cannot open" message still fits whole.
+    const std::string longest(168, 'a');
     const fatal_case cases[] = {
         {{"@", "-Q"}, nullptr, "Unknown option specified"},
         {{"-xq", "@"}, nullptr, "Unknown option specified"},
         {{"@"}, "X-", "Unknown option specified"},
         {{"@"}, "X C", "Unknown option specified"},
         {{"@", "@"}, nullptr, "More than one filename specified"},
-        {{"#"}, nullptr, ""},  // filled in below: missing source
-        {{std::string(196, 'a')}, nullptr, "Filename too long (at most 195 characters)"},
+        {{"NOPE"}, nullptr, "Cannot open NOPE.ASM for r"},
+        {{longest}, nullptr, "Cannot open " + longest + ".ASM for r"},
+        {{longest + "a"}, nullptr, "Filename too long (at most 168 characters)"},
     };
     for (const fatal_case& c : cases) {
         std::vector<std::string> args;
-        for (const std::string& a : c.args)
-            args.push_back(a == "@" ? prog() : a == "#" ? missing : a);
+        for (const std::string& a : c.args) args.push_back(a == "@" ? prog() : a);
         run_environment env;
         if (c.env) env.kestrel = c.env;
         assembly a = run(args, env);
-        std::string message = c.message[0] ? c.message : "Cannot open " + missing + ".ASM for r";
+        const std::string& message = c.message;
         EXPECT_EQ(a.status, 1) << message;
         std::string tail = "ERROR: " + message + "\n\nKESTREL aborted\n";
         ASSERT_GE(a.console.size(), tail.size()) << message;
         EXPECT_EQ(a.console.substr(a.console.size() - tail.size()), tail);
     }
+}
+
+TEST_F(DriverTest, DirectoryAsSourceCannotBeOpened) {
+    std::filesystem::create_directories(dir.path / "SUB.ASM");
+    assembly a = run({"SUB"});
+    EXPECT_EQ(a.status, 1);
+    EXPECT_EQ(a.console, "\nKESTREL v2.1\nERROR: Cannot open SUB.ASM for r\n\nKESTREL aborted\n");
+    EXPECT_FALSE(std::filesystem::exists(dir.path / "SUB.LST"));
 }
 
 TEST_F(DriverTest, UsageWithoutFileArgument) {

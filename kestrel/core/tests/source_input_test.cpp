@@ -170,6 +170,18 @@ TEST(CopyFiles, MissingFileGivesF) {
     EXPECT_TRUE(f.run.source.file_table.empty());
 }
 
+// A directory opens for reading on this host, but it is no source text.
+TEST(CopyFiles, DirectoryGivesF) {
+    scratch_dir dir;
+    std::filesystem::create_directories(dir.path / "lib" / "INC.ASM");
+    source_fixture f(dir.write("MAIN.ASM", "A\n"), 1);
+    f.run.env.path = (dir.path / "lib").string();
+    EXPECT_EQ(open_copy_file(f.run, dir.path.string()), flag_file);
+    EXPECT_EQ(open_copy_file(f.run, "INC.ASM"), flag_file);
+    EXPECT_EQ(f.run.source.depth, 0);
+    EXPECT_TRUE(f.run.source.file_table.empty());
+}
+
 TEST(CopyFiles, AtMostTwentyLevels) {
     scratch_dir dir;
     std::string self = dir.write("SELF.ASM", "LINE\n");
