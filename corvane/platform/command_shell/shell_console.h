@@ -1,0 +1,40 @@
+// The console the command interpreter talks to: text out, keys and lines in, screen size.
+// The interpreter knows nothing of the machine model; the platform adapts its text screen
+// and keyboard to this interface.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace corvane {
+
+// Key values returned by ShellConsole::read_key: a plain key is its character code (1-255,
+// code page 437, Enter 13, Esc 27, Backspace 8, Ctrl-C 3); an extended key (character 0
+// followed by a scan code) is kShellExtendedKey + scan code.
+inline constexpr int kShellExtendedKey = 256;
+
+class ShellConsole {
+  public:
+    virtual ~ShellConsole() = default;
+
+    // Writes UTF-8 text at the cursor. '\n' is a line end (cursor to column 1 of the next
+    // row, scrolling at the bottom); the text holds no other control characters.
+    virtual void write(std::string_view text) = 0;
+
+    // Waits for one key, without echo, and returns it (see the key values above).
+    virtual int read_key() = 0;
+
+    // Reads one line with editing: typed characters are echoed, Backspace deletes, Enter
+    // ends the line and moves the cursor to the next row. Returns the line as UTF-8,
+    // without the Enter.
+    virtual std::string read_line() = 0;
+
+    // Clears the screen, cursor to row 1, column 1.
+    virtual void clear() = 0;
+
+    // Screen size in text rows and columns; paging uses rows() - 1 lines per page.
+    virtual int rows() const = 0;
+    virtual int columns() const = 0;
+};
+
+}  // namespace corvane

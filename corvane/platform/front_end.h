@@ -1,0 +1,56 @@
+// The interface through which the machine model reaches the world: wall clock, keyboard,
+// sleeping, presenting the picture and sounding tones. Implemented by the headless, window and
+// terminal front ends; main picks one and hands it to Platform.
+#pragma once
+
+namespace corvane {
+
+class KeyBuffer;
+struct Tone;
+
+class FrontEnd {
+  public:
+    virtual ~FrontEnd() = default;
+
+    // Local wall-clock time in seconds since 1970-01-01 00:00:00 local time (fractions
+    // allowed). Called on every clock reading of a program (TIME$, DATE$, TIMER). The headless
+    // front end returns its virtual clock and advances it by a small fixed step per call.
+    virtual double LocalSeconds() = 0;
+
+    // Monotonic seconds since the front end started; used for tone and wait pacing. Does not
+    // count as a clock reading (the headless front end returns the virtual clock unchanged).
+    virtual double Seconds() = 0;
+
+    // Moves keys that have arrived into `keys`. Called on every keyboard poll and repeatedly
+    // while the model waits for a key. A front end may present a due frame here, and may block
+    // for about a millisecond when no key is waiting and no PictureChanged() came since the
+    // previous call (so idle polling loops cost little). The headless front end advances its
+    // virtual clock by a small fixed step, runs its script, and throws ProgramEnd{3} when the
+    // script is exhausted and the program polls again.
+    virtual void PumpKeys(KeyBuffer& keys) = 0;
+
+    // Sleeps `seconds` (clamped at 0). With `untilKey`, returns earlier as soon as a key has
+    // arrived (the caller then pumps it). Used by timed waits, waits for a key and the tone
+    // queue. The headless front end advances its virtual clock instead of sleeping.
+    virtual void Sleep(double seconds, bool untilKey) = 0;
+
+    // The picture changed (a text cell, the cursor, the palette or pixels). Called on every
+    // change, so it must be cheap: a window front end notes it and presents when a frame is
+    // due (at the display's rate, at least every 20 ms while changes keep coming).
+    virtual void PictureChanged() = 0;
+
+    // Show the current picture now. The model calls it before it blocks (waiting for a key,
+    // a timed wait, a tone queue wait) so the user sees what the program drew.
+    virtual void Present() = 0;
+
+    // A tone was queued: it starts at tone.start (Seconds() scale) and lasts tone.duration.
+    // Tones never overlap; gaps between them are silence.
+    virtual void ToneQueued(const Tone& tone) = 0;
+
+    // The program has ended with `status` (its own end, or ProgramEnd thrown by the front
+    // end). The front end finishes its work (the headless one carries out the script steps
+    // that remain on the final screen) and returns the process exit status.
+    virtual int Finish(int status) = 0;
+};
+
+}  // namespace corvane

@@ -1,0 +1,93 @@
+// The machine one corvane run sees: the seven services (text screen, graphics screen,
+// keyboard, music, clock, random numbers, command interpreter), the free-memory figures,
+// program end and the one run-time failure trap. One Platform is made by main and passed by
+// reference to the shell and every program.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "corvane/platform/front_end.h"
+#include "corvane/platform/key_input.h"
+#include "corvane/platform/music_player.h"
+#include "corvane/platform/program_end.h"
+#include "corvane/platform/randomizer.h"
+#include "corvane/platform/system_clock.h"
+#include "corvane/platform/text_screen.h"
+
+namespace corvane {
+
+class GraphicsScreen;
+class CommandShell;
+class PlatformConsole;
+
+struct MemoryFigures {
+    std::int64_t largestBlock;  // bytes the program could still allocate as one block
+    std::int64_t textSpace;     // free space for texts, bytes
+};
+
+class Platform {
+  public:
+    explicit Platform(FrontEnd& frontEnd);
+    ~Platform();
+    Platform(const Platform&) = delete;
+    Platform& operator=(const Platform&) = delete;
+
+    // The services. Text() first brings the text grid in line with the graphics mode;
+    // Graphics() tells the front end that the picture may change.
+    TextScreen& Text();
+    GraphicsScreen& Graphics();
+    KeyInput& Keys() { return keys_; }
+    MusicPlayer& Music() { return music_; }
+    SystemClock& Clock() { return clock_; }
+    Randomizer& Random() { return random_; }
+    CommandShell& Commands();
+    FrontEnd& Front() { return frontEnd_; }
+
+    // Read-only views for front ends and snapshots (no side effects).
+    const TextScreen& TextView() const { return text_; }
+    const GraphicsScreen& GraphicsView() const { return *graphics_; }
+
+    // Runs one command line through the command interpreter, its output on the text screen;
+    // an empty line starts an interactive session that returns on "exit".
+    void RunCommand(const std::string& commandLine);
+
+    // Free memory as the host reports it (/proc/meminfo), unless fixed by FixMemoryFigures
+    // (the headless front end does so for deterministic runs when its script asks).
+    MemoryFigures FreeMemory() const;
+    void FixMemoryFigures(MemoryFigures figures) { fixedMemory_ = figures; }
+
+    // Ends the program at once with `status` (throws ProgramEnd, caught by main).
+    [[noreturn]] void EndProgram(int status);
+
+    // The run-time failure trap. Arm it once at start-up. When a failure (RuntimeFailure or
+    // another std::exception) reaches the catcher, it calls TakeRecovery(): true means the
+    // recovery may run now (the trap is then spent); false means the trap is spent or not
+    // armed, and the catcher calls EndWithFailure.
+    void ArmFailureTrap() { trapArmed_ = true; }
+    bool FailureTrapArmed() const { return trapArmed_; }
+    bool FailureTrapSpent() const { return trapSpent_; }
+    bool TakeRecovery();
+
+    // Ends the program after a failure that no trap can take: back to the 80-column text
+    // mode, "Run-time failure: <name>" written at the cursor and to standard error, status 1.
+    [[noreturn]] void EndWithFailure(const std::string& name);
+
+  private:
+    FrontEnd& frontEnd_;
+    std::unique_ptr<GraphicsScreen> graphics_;
+    TextScreen text_;
+    KeyInput keys_;
+    MusicPlayer music_;
+    SystemClock clock_;
+    Randomizer random_;
+    std::unique_ptr<PlatformConsole> console_;
+    std::unique_ptr<CommandShell> commands_;
+    std::optional<MemoryFigures> fixedMemory_;
+    bool trapArmed_ = false;
+    bool trapSpent_ = false;
+};
+
+}  // namespace corvane
