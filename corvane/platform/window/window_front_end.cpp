@@ -1,0 +1,278 @@
+#include "corvane/platform/window/window_front_end.h"
+
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+
+#include "corvane/platform/graphics/character_rom.h"
+#include "corvane/platform/key_input.h"
+#include "corvane/platform/music_player.h"
+#include "corvane/platform/platform.h"
+#include "corvane/platform/program_end.h"
+#include "corvane/platform/window/png_writer.h"
+#include "corvane/platform/window/sdl_key_map.h"
+
+namespace corvane {
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kFrameMargin = 16;  // border frame around the picture at factor 1
+constexpr double kLongestFrameInterval = 0.020;
+
+// The largest whole factor at which the text picture and its frame fit the display.
+int FittingFactor() {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0) return 1;
+    int by_width = (usable.w * 9 / 10) / (kTextWidth + 2 * kFrameMargin);
+    int by_height = (usable.h * 9 / 10) / (kTextWidth * 3 / 4 + 2 * kFrameMargin);
+    return std::max(1, std::min(by_width, by_height));
+}
+
+double FrameInterval(SDL_Window* window) {
+    SDL_DisplayMode mode{};
+    int display = SDL_GetWindowDisplayIndex(window);
+    if (SDL_GetCurrentDisplayMode(display < 0 ? 0 : display, &mode) == 0 && mode.refresh_rate > 0) {
+        return std::min(1.0 / mode.refresh_rate, kLongestFrameInterval);
+    }
+    return 1.0 / 60.0;
+}
+
+void AudioCallback(void* user, Uint8* stream, int bytes) {
+    static_cast<SquareWave*>(user)->Fill(reinterpret_cast<int16_t*>(stream),
+                                         bytes / static_cast<int>(sizeof(int16_t)));
+}
+
+}  // namespace
+
+std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Open(const WindowOptions& options,
+                                                     std::string* error) {
+    std::unique_ptr<WindowFrontEnd> front(new WindowFrontEnd());
+    if (!front->Create(options, error)) return nullptr;
+    return front;
+}
+
+bool WindowFrontEnd::Create(const WindowOptions& options, std::string* error) {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        *error = std::string("no display: ") + SDL_GetError();
+        return false;
+    }
+    int factor = options.initial_factor > 0 ? options.initial_factor : FittingFactor();
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                   (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+    window_ = SDL_CreateWindow("corvane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               factor * (kTextWidth + 2 * kFrameMargin),
+                               factor * (kTextWidth * 3 / 4 + 2 * kFrameMargin), flags);
+    if (window_ != nullptr) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (renderer_ == nullptr) {
+        *error = std::string("no window opens: ") + SDL_GetError();
+        return false;
+    }
+    SDL_SetWindowMinimumSize(window_, 320, 240);
+    SDL_StopTextInput();
+    pacer_ = FramePacer(FrameInterval(window_));
+    rom_ = CharacterRom::Shared();
+    if (options.sound) OpenSound();
+    return true;
+}
+
+void WindowFrontEnd::OpenSound() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    wave_ = std::make_unique<SquareWave>(kSampleRate);
+    SDL_AudioSpec want{};
+    want.freq = kSampleRate;
+    want.format = AUDIO_S16SYS;
+    want.channels = 1;
+    want.samples = 512;
+    want.callback = AudioCallback;
+    want.userdata = wave_.get();
+    audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    if (audio_ != 0) SDL_PauseAudioDevice(audio_, 0);
+}
+
+WindowFrontEnd::~WindowFrontEnd() {
+    if (audio_ != 0) SDL_CloseAudioDevice(audio_);
+    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+    if (window_ != nullptr) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_AUDIO);
+}
+
+void WindowFrontEnd::Attach(const Platform& platform) {
+    platform_ = &platform;
+    pacer_.Changed();
+}
+
+double WindowFrontEnd::LocalSeconds() {
+    return LocalWallSeconds();
+}
+
+double WindowFrontEnd::Seconds() {
+    return SecondsSince(start_);
+}
+
+void WindowFrontEnd::PumpKeys(KeyBuffer& keys) {
+    bool idle = pending_keys_.empty() && !pacer_.TakeChangedSincePoll();
+    SDL_Event event;
+    // Nothing to do and nothing changed: wait a millisecond for input rather than spin.
+    if (idle && SDL_WaitEventTimeout(&event, 1)) HandleEvent(event);
+    while (SDL_PollEvent(&event)) HandleEvent(event);
+    if (!pending_keys_.empty()) {
+        while (!pending_keys_.empty()) {
+            keys.Push(pending_keys_.front());
+            pending_keys_.pop_front();
+        }
+        pacer_.KeyDelivered();
+    }
+    PresentIfDue();
+}
+
+void WindowFrontEnd::Sleep(double seconds, bool untilKey) {
+    double end = Seconds() + std::max(0.0, seconds);
+    for (;;) {
+        if (untilKey && !pending_keys_.empty()) return;
+        PresentIfDue();
+        double left = end - Seconds();
+        if (left <= 0) return;
+        int wait_ms = static_cast<int>(std::ceil(std::min(left, pacer_.Interval()) * 1000.0));
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, std::max(wait_ms, 1))) {
+            HandleEvent(event);
+            while (SDL_PollEvent(&event)) HandleEvent(event);
+        }
+    }
+}
+
+void WindowFrontEnd::PictureChanged() {
+    pacer_.Changed();
+}
+
+void WindowFrontEnd::Present() {
+    Draw(Seconds());
+}
+
+void WindowFrontEnd::ToneQueued(const Tone& tone) {
+    if (audio_ == 0) return;
+    double now = Seconds();
+    // Silence up to the tone's start: from now when nothing is sounding, otherwise from the
+    // end of the tone before it, so the queue keeps the program's time line.
+    double from = wave_->QueuedSamples() == 0 ? now : last_tone_end_;
+    double gap = tone.start - from;
+    if (gap > 0) wave_->Queue(0.0, gap);
+    wave_->Queue(tone.frequency, tone.duration);
+    last_tone_end_ = std::max(tone.start, from) + tone.duration;
+}
+
+int WindowFrontEnd::Finish(int status) {
+    if (audio_ != 0) {
+        SDL_CloseAudioDevice(audio_);
+        audio_ = 0;
+    }
+    return status;
+}
+
+void WindowFrontEnd::HandleEvent(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            throw ProgramEnd{0};
+        case SDL_KEYDOWN:
+            HandleKeyDown(event.key);
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                pacer_.Changed();
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void WindowFrontEnd::HandleKeyDown(const SDL_KeyboardEvent& key) {
+    SDL_Scancode code = key.keysym.scancode;
+    PcModifiers mods = PcModifiersFromSdl(key.keysym.mod);
+    if (mods.alt && !key.repeat && (code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER)) {
+        ToggleFullScreen();
+        return;
+    }
+    if (code == SDL_SCANCODE_PRINTSCREEN || (mods.ctrl && code == SDL_SCANCODE_F12)) {
+        if (!key.repeat) TakeScreenshot();
+        return;
+    }
+    std::string bytes = PcKeyForSdl(code, mods);
+    if (!bytes.empty()) pending_keys_.push_back(bytes);
+}
+
+void WindowFrontEnd::ToggleFullScreen() {
+    bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    pacer_.Changed();
+}
+
+void WindowFrontEnd::TakeScreenshot() {
+    if (platform_ == nullptr) return;
+    std::string name = NextScreenshotName(static_cast<long long>(std::time(nullptr)));
+    if (SaveScreenshot(name)) {
+        SDL_Log("screenshot written to %s", name.c_str());
+    } else {
+        SDL_Log("screenshot %s could not be written", name.c_str());
+    }
+}
+
+bool WindowFrontEnd::SaveScreenshot(const std::string& path) const {
+    return WriteRgbPng(path, picture_.width, picture_.height, picture_.pixels);
+}
+
+void WindowFrontEnd::PresentIfDue() {
+    double now = Seconds();
+    bool blink_moved = picture_.blinks && !(BlinkPhaseAt(now) == shown_phase_);
+    if (blink_moved || pacer_.Due(now)) Draw(now);
+}
+
+void WindowFrontEnd::PresentAt(double seconds) {
+    Draw(seconds);
+}
+
+void WindowFrontEnd::Draw(double seconds) {
+    if (platform_ == nullptr) return;
+    shown_phase_ = BlinkPhaseAt(seconds);
+    ComposePicture(platform_->TextView(), platform_->GraphicsView(), *rom_, shown_phase_, picture_);
+    int out_w = 0, out_h = 0;
+    SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
+    if (out_w <= 0 || out_h <= 0) return;
+    if (texture_ == nullptr || out_w != texture_w_ || out_h != texture_h_) {
+        if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                     SDL_TEXTUREACCESS_STREAMING, out_w, out_h);
+        texture_w_ = out_w;
+        texture_h_ = out_h;
+        if (texture_ == nullptr) return;
+    }
+    frame_.assign(static_cast<size_t>(out_w) * out_h, picture_.border);
+    picture_rect_ = FitPicture(picture_.width, out_w, out_h);
+    ScalePixels(picture_.pixels.data(), picture_.width, picture_.height,
+                frame_.data() + static_cast<size_t>(picture_rect_.y) * out_w + picture_rect_.x,
+                out_w, picture_rect_.w, picture_rect_.h);
+    SDL_UpdateTexture(texture_, nullptr, frame_.data(), out_w * 4);
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+    pacer_.Presented(Seconds());
+    ++frames_;
+}
+
+std::vector<uint32_t> WindowFrontEnd::ReadPresentedPixels(int* width, int* height) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    std::vector<uint32_t> pixels(static_cast<size_t>(w) * h);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) !=
+        0) {
+        pixels.clear();
+        w = h = 0;
+    }
+    *width = w;
+    *height = h;
+    return pixels;
+}
+
+}  // namespace corvane

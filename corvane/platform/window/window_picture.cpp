@@ -1,0 +1,84 @@
+#include "corvane/platform/window/window_picture.h"
+
+#include <array>
+
+#include "corvane/platform/graphics/character_rom.h"
+#include "corvane/platform/graphics/graphics_screen.h"
+#include "corvane/platform/graphics/palettes.h"
+#include "corvane/platform/text_screen.h"
+
+namespace corvane {
+namespace {
+
+constexpr uint32_t kOpaque = 0xFF000000;
+
+uint32_t TextRgb(int colour) {
+    return kOpaque | ToRgb888(TextColour(colour));
+}
+
+void ComposeGraphics(const GraphicsScreen& graphics, WindowPicture& out) {
+    out.width = graphics.Width();
+    out.height = graphics.Height();
+    out.pixels.resize(static_cast<size_t>(out.width) * out.height);
+    out.border = kOpaque;
+    out.blinks = false;
+    std::array<uint32_t, 256> rgb{};
+    for (int i = 0; i < 256; ++i) rgb[i] = kOpaque | graphics.Rgb(i);
+    const uint8_t* src = graphics.Pixels();
+    for (size_t i = 0; i < out.pixels.size(); ++i) out.pixels[i] = rgb[src[i]];
+}
+
+void PaintTextCell(const CharacterRom& rom, TextCell cell, int x0, int scale, bool show_glyph,
+                   bool cursor, int y0, WindowPicture& out) {
+    uint32_t fg = TextRgb(cell.attribute & 0x0F);
+    uint32_t bg = TextRgb((cell.attribute >> 4) & 0x07);
+    for (int y = 0; y < 16; ++y) {
+        uint16_t bits =
+            show_glyph
+                ? NineColumnRow(cell.character,
+                                static_cast<uint8_t>(rom.Row(GlyphSize::k8x16, cell.character, y)))
+                : 0;
+        if (cursor && y >= kCursorFirstRow && y <= kCursorLastRow) bits = 0x1FF;
+        uint32_t* row = out.pixels.data() + static_cast<size_t>(y0 + y) * out.width + x0;
+        for (int x = 0; x < 9; ++x) {
+            uint32_t colour = (bits >> (8 - x)) & 1 ? fg : bg;
+            for (int s = 0; s < scale; ++s) row[x * scale + s] = colour;
+        }
+    }
+}
+
+void ComposeText(const TextScreen& text, const CharacterRom& rom, BlinkPhase phase,
+                 WindowPicture& out) {
+    out.width = kTextWidth;
+    out.height = kTextHeight;
+    out.pixels.assign(static_cast<size_t>(out.width) * out.height, kOpaque);
+    out.border = TextRgb(text.BorderColour());
+    out.blinks = text.CursorVisible();
+    int columns = text.Columns();
+    int scale = columns == 40 ? 2 : 1;
+    int rows = text.Rows() < 25 ? text.Rows() : 25;
+    for (int r = 1; r <= rows; ++r) {
+        for (int c = 1; c <= columns; ++c) {
+            TextCell cell = text.Cell(r, c);
+            bool blinking = (cell.attribute & 0x80) != 0;
+            out.blinks = out.blinks || blinking;
+            bool cursor = text.CursorVisible() && phase.cursor_on && r == text.CursorRow() &&
+                          c == text.CursorColumn();
+            PaintTextCell(rom, cell, (c - 1) * 9 * scale, scale, !blinking || phase.text_on, cursor,
+                          (r - 1) * 16, out);
+        }
+    }
+}
+
+}  // namespace
+
+void ComposePicture(const TextScreen& text, const GraphicsScreen& graphics, const CharacterRom& rom,
+                    BlinkPhase phase, WindowPicture& out) {
+    if (graphics.Active()) {
+        ComposeGraphics(graphics, out);
+    } else {
+        ComposeText(text, rom, phase, out);
+    }
+}
+
+}  // namespace corvane
