@@ -6,11 +6,16 @@
 namespace corvane {
 
 class KeyBuffer;
+class Platform;
 struct Tone;
 
 class FrontEnd {
   public:
     virtual ~FrontEnd() = default;
+
+    // Called once by the Platform constructor: the model this front end shows (text cells,
+    // pixels, palette) and, for the headless one, writes snapshots of.
+    virtual void Attach(Platform& platform) = 0;
 
     // Local wall-clock time in seconds since 1970-01-01 00:00:00 local time (fractions
     // allowed). Called on every clock reading of a program (TIME$, DATE$, TIMER). The headless
@@ -51,6 +56,10 @@ class FrontEnd {
     // end). The front end finishes its work (the headless one carries out the script steps
     // that remain on the final screen) and returns the process exit status.
     virtual int Finish(int status) = 0;
+
+    // True when LocalSeconds() is not the host's clock (headless); the command interpreter
+    // then refuses to set the system clock instead of changing the real one.
+    virtual bool VirtualClock() const { return false; }
 };
 
 }  // namespace corvane

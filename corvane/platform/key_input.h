@@ -79,17 +79,12 @@ class KeyInput {
     KeyBuffer& Buffer() { return buffer_; }
     const KeyBuffer& Buffer() const { return buffer_; }
 
-    // Number of polls and waits that found no key since the last key was read; the headless
-    // front end uses it to tell when a program has gone idle.
-    int EmptyPolls() const { return emptyPolls_; }
-
   private:
     std::string ReadLine();
 
     FrontEnd& frontEnd_;
     TextScreen& screen_;
     KeyBuffer buffer_;
-    int emptyPolls_ = 0;
 };
 
 }  // namespace corvane
