@@ -81,6 +81,7 @@ class KeyInput {
 
   private:
     std::string ReadLine();
+    void EraseLast();  // moves the cursor back one cell and blanks it
 
     FrontEnd& frontEnd_;
     TextScreen& screen_;

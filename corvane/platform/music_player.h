@@ -67,6 +67,7 @@ class MusicPlayer {
     void Queue(const MusicEvent& event);
     void WaitUntil(double seconds);
     void WaitForBackgroundRoom();
+    void DropEnded();
 
     FrontEnd& frontEnd_;
     MusicState state_;

@@ -22,6 +22,7 @@ namespace corvane {
 class GraphicsScreen;
 class CommandShell;
 class PlatformConsole;
+class PlatformShellHost;
 
 struct MemoryFigures {
     std::int64_t largestBlock;  // bytes the program could still allocate as one block
@@ -84,6 +85,7 @@ class Platform {
     SystemClock clock_;
     Randomizer random_;
     std::unique_ptr<PlatformConsole> console_;
+    std::unique_ptr<PlatformShellHost> host_;
     std::unique_ptr<CommandShell> commands_;
     std::optional<MemoryFigures> fixedMemory_;
     bool trapArmed_ = false;

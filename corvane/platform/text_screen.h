@@ -74,7 +74,9 @@ class TextScreen {
     void FollowGraphicsMode();
 
   private:
-    void ResetGrid(int rows, int columns);
+    void ResetGrid(int rows, int columns);  // blank cells, cursor home; pixels untouched
+    void HomeCursor();
+    std::uint8_t CurrentAttribute() const;
     void PutCharacter(std::uint8_t c);
     void NewLine();
     void ScrollUp();

@@ -1,0 +1,95 @@
+#include "corvane/platform/platform.h"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "corvane/platform/command_shell/command_shell.h"
+#include "corvane/platform/graphics/graphics_screen.h"
+#include "corvane/platform/platform_console.h"
+
+namespace corvane {
+
+namespace {
+
+// A field of /proc/meminfo in bytes, or -1 when missing.
+std::int64_t MemInfoBytes(const std::string& text, const std::string& field) {
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (line.rfind(field + ":", 0) != 0) continue;
+        std::istringstream value(line.substr(field.size() + 1));
+        std::int64_t kilobytes = -1;
+        value >> kilobytes;
+        return kilobytes < 0 ? -1 : kilobytes * 1024;
+    }
+    return -1;
+}
+
+}  // namespace
+
+Platform::Platform(FrontEnd& frontEnd)
+    : frontEnd_(frontEnd),
+      graphics_(std::make_unique<GraphicsScreen>()),
+      text_(frontEnd, *graphics_),
+      keys_(frontEnd, text_),
+      music_(frontEnd),
+      clock_(frontEnd, keys_),
+      console_(std::make_unique<PlatformConsole>(text_, keys_)),
+      host_(std::make_unique<PlatformShellHost>(frontEnd)),
+      commands_(std::make_unique<CommandShell>(*console_, *host_)) {
+    frontEnd_.Attach(*this);
+}
+
+Platform::~Platform() = default;
+
+TextScreen& Platform::Text() {
+    text_.FollowGraphicsMode();
+    return text_;
+}
+
+GraphicsScreen& Platform::Graphics() {
+    frontEnd_.PictureChanged();
+    return *graphics_;
+}
+
+CommandShell& Platform::Commands() {
+    return *commands_;
+}
+
+void Platform::RunCommand(const std::string& commandLine) {
+    text_.FollowGraphicsMode();
+    commands_->run(commandLine);
+}
+
+MemoryFigures Platform::FreeMemory() const {
+    if (fixedMemory_) return *fixedMemory_;
+    std::ifstream file("/proc/meminfo");
+    std::stringstream text;
+    text << file.rdbuf();
+    std::int64_t available = MemInfoBytes(text.str(), "MemAvailable");
+    std::int64_t free = MemInfoBytes(text.str(), "MemFree");
+    return MemoryFigures{available < 0 ? 0 : available, free < 0 ? 0 : free};
+}
+
+void Platform::EndProgram(int status) {
+    throw ProgramEnd{status};
+}
+
+bool Platform::TakeRecovery() {
+    if (!trapArmed_ || trapSpent_) return false;
+    trapSpent_ = true;
+    return true;
+}
+
+void Platform::EndWithFailure(const std::string& name) {
+    std::string message = "Run-time failure: " + name;
+    std::fprintf(stderr, "corvane: %s\n", message.c_str());
+    text_.FollowGraphicsMode();
+    if (text_.InGraphicsMode()) text_.SetMode(80);
+    if (text_.CursorColumn() != 1) text_.Print("", true);
+    text_.Print(message, true);
+    throw ProgramEnd{1};
+}
+
+}  // namespace corvane
