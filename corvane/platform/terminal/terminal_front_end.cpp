@@ -73,7 +73,7 @@ TerminalFrontEnd::~TerminalFrontEnd() {
     if (started_) GuardTerminalRestore();
 }
 
-void TerminalFrontEnd::Attach(const Platform& platform) {
+void TerminalFrontEnd::Attach(Platform& platform) {
     platform_ = &platform;
     pacer_.Changed();
 }
@@ -107,6 +107,7 @@ void TerminalFrontEnd::ReadKeys(int first_timeout_ms) {
 }
 
 void TerminalFrontEnd::PumpKeys(KeyBuffer& keys) {
+    if (platform_ != nullptr) NoteGraphicsChanges();
     bool idle = pending_keys_.empty() && !pacer_.TakeChangedSincePoll();
     // Nothing to do and nothing changed: wait a millisecond for input rather than spin.
     ReadKeys(idle ? 1 : 0);
@@ -151,9 +152,18 @@ int TerminalFrontEnd::Finish(int status) {
 
 void TerminalFrontEnd::PresentIfDue() {
     if (platform_ == nullptr) return;
+    NoteGraphicsChanges();
     // Text is shown as soon as a frame is due; block art is redrawn at a steadier rate.
     pacer_.SetInterval(platform_->GraphicsView().Active() ? kGraphicsInterval : kTextInterval);
     if (pacer_.Due(Seconds()) || full_redraw_) Draw();
+}
+
+// Programs may keep drawing through a GraphicsScreen reference they took once; the
+// screen's version tells whether its pixels moved on since the last frame.
+void TerminalFrontEnd::NoteGraphicsChanges() {
+    uint64_t version = platform_->GraphicsView().Version();
+    if (version != graphics_version_) pacer_.Changed();
+    graphics_version_ = version;
 }
 
 void TerminalFrontEnd::Draw() {
@@ -169,6 +179,7 @@ void TerminalFrontEnd::Draw() {
     }
     refresh();
     pacer_.Presented(Seconds());
+    ++frames_;
 }
 
 bool TerminalFrontEnd::DrawTooSmall(int need_cols, int need_rows) {

@@ -24,7 +24,7 @@ class TerminalFrontEnd : public FrontEnd {
     static std::unique_ptr<TerminalFrontEnd> Open(std::string* error);
     ~TerminalFrontEnd() override;
 
-    void Attach(const Platform& platform);
+    void Attach(Platform& platform) override;
 
     double LocalSeconds() override;
     double Seconds() override;
@@ -40,6 +40,7 @@ class TerminalFrontEnd : public FrontEnd {
     bool Start(std::string* error);
     void ReadKeys(int first_timeout_ms);
     void PresentIfDue();
+    void NoteGraphicsChanges();
     void Draw();
     bool DrawTooSmall(int need_cols, int need_rows);
     void DrawText();
@@ -48,6 +49,7 @@ class TerminalFrontEnd : public FrontEnd {
     int ColourForRgb(uint32_t rgb);
 
     const Platform* platform_ = nullptr;
+    uint64_t graphics_version_ = 0;
     CursesKeyMap key_map_;
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
     FramePacer pacer_{0.020};
@@ -57,6 +59,7 @@ class TerminalFrontEnd : public FrontEnd {
     bool bright_colours_ = false;  // 16 colours: bright foregrounds without bold
     bool started_ = false;
     bool full_redraw_ = true;
+    long frames_ = 0;
 };
 
 }  // namespace corvane

@@ -98,7 +98,7 @@ WindowFrontEnd::~WindowFrontEnd() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_AUDIO);
 }
 
-void WindowFrontEnd::Attach(const Platform& platform) {
+void WindowFrontEnd::Attach(Platform& platform) {
     platform_ = &platform;
     pacer_.Changed();
 }
@@ -112,6 +112,7 @@ double WindowFrontEnd::Seconds() {
 }
 
 void WindowFrontEnd::PumpKeys(KeyBuffer& keys) {
+    if (platform_ != nullptr) NoteGraphicsChanges();
     bool idle = pending_keys_.empty() && !pacer_.TakeChangedSincePoll();
     SDL_Event event;
     // Nothing to do and nothing changed: wait a millisecond for input rather than spin.
@@ -225,9 +226,19 @@ bool WindowFrontEnd::SaveScreenshot(const std::string& path) const {
 }
 
 void WindowFrontEnd::PresentIfDue() {
+    if (platform_ == nullptr) return;
+    NoteGraphicsChanges();
     double now = Seconds();
     bool blink_moved = picture_.blinks && !(BlinkPhaseAt(now) == shown_phase_);
     if (blink_moved || pacer_.Due(now)) Draw(now);
+}
+
+// Programs may keep drawing through a GraphicsScreen reference they took once; the
+// screen's version tells whether its pixels moved on since the last frame.
+void WindowFrontEnd::NoteGraphicsChanges() {
+    uint64_t version = platform_->GraphicsView().Version();
+    if (version != graphics_version_) pacer_.Changed();
+    graphics_version_ = version;
 }
 
 void WindowFrontEnd::PresentAt(double seconds) {

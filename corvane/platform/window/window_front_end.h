@@ -34,8 +34,7 @@ class WindowFrontEnd : public FrontEnd {
     static std::unique_ptr<WindowFrontEnd> Open(const WindowOptions& options, std::string* error);
     ~WindowFrontEnd() override;
 
-    // The model to show; must be called before the first frame.
-    void Attach(const Platform& platform);
+    void Attach(Platform& platform) override;
 
     double LocalSeconds() override;
     double Seconds() override;
@@ -64,6 +63,7 @@ class WindowFrontEnd : public FrontEnd {
     void HandleEvent(const SDL_Event& event);
     void HandleKeyDown(const SDL_KeyboardEvent& key);
     void PresentIfDue();
+    void NoteGraphicsChanges();
     void Draw(double seconds);
     void ToggleFullScreen();
     void TakeScreenshot();
@@ -78,6 +78,7 @@ class WindowFrontEnd : public FrontEnd {
     double last_tone_end_ = 0.0;
 
     const Platform* platform_ = nullptr;
+    uint64_t graphics_version_ = 0;
     std::shared_ptr<const CharacterRom> rom_;
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
     FramePacer pacer_{1.0 / 60.0};

@@ -1,0 +1,136 @@
+// A small program over the window or terminal front end (CORVANE_DISPLAY=window|terminal)
+// for the tmux test and the front-end benchmark:
+//   keys  - shows the codes of every key on row 5 ("KEY 0 72"), Esc ends; "g" shows a
+//           graphics picture until the next key; "b" writes blinking text; "x" fails.
+//   menu  - a polling loop that rewrites the time on every pass, as the menu does; Esc ends.
+//   draw  - draws random lines in 640x480 as fast as it can, Esc ends; prints the frames
+//           presented and the lines drawn per second on standard error.
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+#include <string>
+
+#include "corvane/platform/graphics/graphics_screen.h"
+#include "corvane/platform/platform.h"
+#include "corvane/platform/terminal/terminal_front_end.h"
+#include "corvane/platform/window/window_front_end.h"
+
+namespace corvane {
+namespace {
+
+std::string Codes(const std::string& key) {
+    std::string text = "KEY";
+    for (unsigned char c : key) text += " " + std::to_string(c);
+    return text + "        ";
+}
+
+void RunKeys(Platform& p) {
+    p.Text().Cls();
+    p.Text().Locate(1, 1);
+    p.Text().Print("PROBE READY \xC9\xCD\xBB", false);
+    for (;;) {
+        std::string key = p.Keys().WaitKey();
+        p.Text().Locate(5, 1);
+        p.Text().Print(Codes(key), false);
+        if (key == "\x1b") return;
+        if (key == "x") throw RuntimeFailure("Probe failure");
+        if (key == "b") {
+            p.Text().Color(20, 1);
+            p.Text().Locate(7, 1);
+            p.Text().Print("BLINK", false);
+            p.Text().Color(7, 0);
+        }
+        if (key == "g") {
+            GraphicsScreen& g = p.Graphics();
+            g.SetMode(GraphicsMode::k640x480x16);
+            g.FilledBox(0, 0, 319, 479, 4);
+            g.FilledBox(320, 0, 639, 479, 1);
+            p.Keys().WaitKey();
+            p.Text().SetMode(80);
+            p.Text().Print("BACK IN TEXT", false);
+        }
+    }
+}
+
+void RunMenu(Platform& p) {
+    p.Text().Cls();
+    for (;;) {
+        p.Text().Locate(1, 60);
+        p.Text().Print(p.Clock().Time(), false);
+        std::string key = p.Keys().Poll();
+        if (key == "\x1b") return;
+        if (!key.empty()) {
+            p.Text().Locate(5, 1);
+            p.Text().Print(Codes(key), false);
+        }
+    }
+}
+
+void RunDraw(Platform& p, FrontEnd& front) {
+    GraphicsScreen& g = p.Graphics();
+    g.SetMode(GraphicsMode::k640x480x16);
+    double start = front.Seconds();
+    long lines = 0;
+    for (;;) {
+        for (int i = 0; i < 100; ++i, ++lines) {
+            g.LineTo(p.Random().Draw() * 640, p.Random().Draw() * 480,
+                     1 + static_cast<int>(p.Random().Draw() * 15));
+        }
+        if (p.Keys().Poll() == "\x1b") break;
+    }
+    double seconds = front.Seconds() - start;
+    std::fprintf(stderr, "lines per second: %.0f\n", lines / seconds);
+}
+
+int Run(const std::string& mode) {
+    const char* display = std::getenv("CORVANE_DISPLAY");
+    std::string which = display ? display : "terminal";
+    std::string error;
+    std::unique_ptr<FrontEnd> front;
+    WindowFrontEnd* window = nullptr;
+    TerminalFrontEnd* terminal = nullptr;
+    if (which == "window") {
+        WindowOptions options;
+        auto opened = WindowFrontEnd::Open(options, &error);
+        window = opened.get();
+        front = std::move(opened);
+    } else {
+        auto opened = TerminalFrontEnd::Open(&error);
+        terminal = opened.get();
+        front = std::move(opened);
+    }
+    if (!front) {
+        std::fprintf(stderr, "front_end_probe: %s\n", error.c_str());
+        return 1;
+    }
+    int status = 0;
+    double start = front->Seconds();
+    {
+        Platform platform(*front);
+        try {
+            if (mode == "menu") {
+                RunMenu(platform);
+            } else if (mode == "draw") {
+                RunDraw(platform, *front);
+            } else {
+                RunKeys(platform);
+            }
+        } catch (const ProgramEnd& end) {
+            status = end.status;
+        } catch (const RuntimeFailure& failure) {
+            std::fprintf(stderr, "Run-time failure: %s\n", failure.what());
+            status = 1;
+        }
+    }
+    long frames = window ? window->FramesPresented() : terminal->FramesPresented();
+    double seconds = front->Seconds() - start;
+    status = front->Finish(status);
+    if (mode == "draw") std::fprintf(stderr, "frames per second: %.1f\n", frames / seconds);
+    return status;
+}
+
+}  // namespace
+}  // namespace corvane
+
+int main(int argc, char** argv) { return corvane::Run(argc > 1 ? argv[1] : "keys"); }

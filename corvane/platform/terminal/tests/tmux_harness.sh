@@ -1,0 +1,77 @@
+# Helpers for driving a program inside a private tmux server: start it in a pane of a
+# given size, type keys, read the screen, and see how the program left the terminal.
+# Sourced by the terminal tests. The command runs inside a small shell that records the
+# terminal modes before and after and prints "EXIT=<status>" and "RESTORED" or "BROKEN".
+
+TMUX_SOCKET="corvane-test-$$"
+TMUX_TERM="${TMUX_TERM:-tmux-256color}"
+
+tmx() { tmux -L "$TMUX_SOCKET" -f /dev/null "$@"; }
+
+# start_pane COLS ROWS COMMAND...: runs COMMAND in a new detached session "t".
+start_pane() {
+    local cols=$1 rows=$2
+    shift 2
+    local command="$*"
+    local wrapper="before=\$(stty -g); $command; s=\$?; after=\$(stty -g);"
+    wrapper+=" if [ \"\$before\" = \"\$after\" ]; then echo RESTORED; else echo BROKEN; fi;"
+    wrapper+=" echo EXIT=\$s; sleep 600"
+    tmx new-session -d -s t -x "$cols" -y "$rows" "TERM=$TMUX_TERM sh -c '$wrapper'"
+    tmx set-option -g status off >/dev/null
+}
+
+stop_tmux() { tmx kill-server 2>/dev/null || true; }
+
+screen_text() { tmx capture-pane -p -t t; }
+screen_escapes() { tmx capture-pane -p -e -t t; }
+send() { tmx send-keys -t t "$@"; }
+pane_flag() { tmx display-message -p -t t "#{$1}"; }
+
+# program_pid BINARY: the pid of the process in the pane running BINARY.
+program_pid() {
+    local binary pending pid
+    binary=$(readlink -f "$1")
+    pending=$(pane_flag pane_pid)
+    while [ -n "$pending" ]; do
+        set -- $pending
+        pid=$1
+        shift
+        pending="$* $(pgrep -P "$pid" | tr '\n' ' ')"
+        pending=${pending# }
+        [ "$(readlink -f "/proc/$pid/exe" 2>/dev/null)" = "$binary" ] && { echo "$pid"; return 0; }
+        [ -z "${pending// /}" ] && pending=""
+    done
+    return 1
+}
+
+# wait_for TEXT [SECONDS]: waits until TEXT is on the screen; fails with the screen shown.
+wait_for() {
+    local text=$1 limit=${2:-5}
+    local deadline=$((SECONDS + limit))
+    while [ $SECONDS -le $deadline ]; do
+        if screen_text | grep -qF -- "$text"; then return 0; fi
+        sleep 0.05
+    done
+    echo "timed out waiting for: $text" >&2
+    screen_text >&2
+    return 1
+}
+
+FAILURES=0
+check() {
+    local name=$1
+    shift
+    if "$@"; then
+        echo "ok: $name"
+    else
+        echo "FAILED: $name" >&2
+        FAILURES=$((FAILURES + 1))
+    fi
+}
+
+# Checks that the program ended with status $1 and left the terminal as it found it:
+# modes restored, normal screen, cursor visible.
+ended_cleanly_with() {
+    wait_for "EXIT=$1" 5 && screen_text | grep -qx "RESTORED" &&
+        [ "$(pane_flag alternate_on)" = "0" ] && [ "$(pane_flag cursor_flag)" = "1" ]
+}

@@ -1,0 +1,292 @@
+// Runs the window front end on SDL's offscreen video driver and compares the pixels it
+// presents with the model: glyph cells, blinking in both phases, the cursor, the border
+// frame, the 4:3 whole-factor scaling of the graphics modes, keys, closing and screenshots.
+#include "corvane/platform/window/window_front_end.h"
+
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "corvane/platform/graphics/character_rom.h"
+#include "corvane/platform/graphics/graphics_screen.h"
+#include "corvane/platform/graphics/palettes.h"
+#include "corvane/platform/key_input.h"
+#include "corvane/platform/platform.h"
+#include "corvane/platform/program_end.h"
+#include "corvane/platform/window/picture_fit.h"
+
+namespace corvane {
+namespace {
+
+uint32_t TextRgb(int colour) { return 0xFF000000 | ToRgb888(TextColour(colour)); }
+
+class WindowFrontEndTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        WindowOptions options;
+        options.sound = false;
+        options.hidden = true;
+        options.initial_factor = 1;
+        std::string error;
+        front_ = WindowFrontEnd::Open(options, &error);
+        ASSERT_NE(front_, nullptr) << error;
+        platform_ = std::make_unique<Platform>(*front_);
+        rom_ = CharacterRom::Shared();
+    }
+
+    void TearDown() override {
+        platform_.reset();
+        front_.reset();
+    }
+
+    void Show(double seconds) {
+        front_->PresentAt(seconds);
+        shown_ = front_->ReadPresentedPixels(&width_, &height_);
+        ASSERT_FALSE(shown_.empty());
+        rect_ = front_->PictureRect();
+    }
+
+    uint32_t Presented(int x, int y) const { return shown_[static_cast<size_t>(y) * width_ + x]; }
+
+    // Checks every presented pixel that shows source pixels of the text cell at 1-based
+    // `row`, `column` against `expected(x, y)` for source pixel (x, y) within the cell.
+    template <typename Expected>
+    void ExpectTextCell(int row, int column, int cell_width, Expected expected) {
+        int x0 = (column - 1) * cell_width, y0 = (row - 1) * 16;
+        int checked = 0;
+        for (int dy = 0; dy < rect_.h; ++dy) {
+            int sy = SourceIndex(dy, kTextHeight, rect_.h);
+            if (sy < y0 || sy >= y0 + 16) continue;
+            for (int dx = 0; dx < rect_.w; ++dx) {
+                int sx = SourceIndex(dx, kTextWidth, rect_.w);
+                if (sx < x0 || sx >= x0 + cell_width) continue;
+                ASSERT_EQ(Presented(rect_.x + dx, rect_.y + dy), expected(sx - x0, sy - y0))
+                    << "cell pixel " << sx - x0 << "," << sy - y0;
+                ++checked;
+            }
+        }
+        EXPECT_GE(checked, cell_width * 16);
+    }
+
+    bool GlyphPixel(uint8_t character, int x, int y) const {
+        uint16_t row9 = NineColumnRow(character, rom_->Row(GlyphSize::k8x16, character, y));
+        return (row9 >> (8 - x)) & 1;
+    }
+
+    std::unique_ptr<WindowFrontEnd> front_;
+    std::unique_ptr<Platform> platform_;
+    std::shared_ptr<const CharacterRom> rom_;
+    std::vector<uint32_t> shown_;
+    int width_ = 0, height_ = 0;
+    PixelRect rect_;
+};
+
+TEST_F(WindowFrontEndTest, TextModeIs720x400ShownAtFourByThreeInsideTheBorder) {
+    platform_->Text().Border(4);
+    Show(0.0);
+    EXPECT_EQ(rect_.w, 720);
+    EXPECT_EQ(rect_.h, 540);
+    EXPECT_EQ(rect_.x, (width_ - 720) / 2);
+    EXPECT_EQ(rect_.y, (height_ - 540) / 2);
+    ASSERT_GT(rect_.x, 0);
+    ASSERT_GT(rect_.y, 0);
+    EXPECT_EQ(Presented(0, 0), TextRgb(4));
+    EXPECT_EQ(Presented(width_ - 1, height_ - 1), TextRgb(4));
+    EXPECT_EQ(Presented(rect_.x - 1, rect_.y + 10), TextRgb(4));
+    EXPECT_EQ(Presented(rect_.x, rect_.y), TextRgb(0));
+}
+
+TEST_F(WindowFrontEndTest, GlyphCellMatchesTheCharacterRom) {
+    TextScreen& text = platform_->Text();
+    text.Color(14, 1);
+    text.Locate(3, 5);
+    text.Print("A\xC4\xB3", false);  // a letter, a line character (9th column repeats), a bar
+    Show(0.0);
+    const uint8_t characters[3] = {'A', 0xC4, 0xB3};
+    for (int i = 0; i < 3; ++i) {
+        ExpectTextCell(3, 5 + i, 9, [&](int x, int y) {
+            return GlyphPixel(characters[i], x, y) ? TextRgb(14) : TextRgb(1);
+        });
+    }
+    // The ninth column: repeated for 196 (─), blank for 179 (│) and letters.
+    EXPECT_TRUE(GlyphPixel(0xC4, 8, 8));
+    EXPECT_FALSE(GlyphPixel(0xB3, 8, 8));
+}
+
+TEST_F(WindowFrontEndTest, BlinkingCellShowsInOnePhaseAndNotTheOther) {
+    TextScreen& text = platform_->Text();
+    text.Color(20, 1);  // blinking red on blue
+    text.Locate(10, 40);
+    text.Print("B", false);
+    Show(0.0);  // first phase: shown
+    ExpectTextCell(10, 40, 9,
+                   [&](int x, int y) { return GlyphPixel('B', x, y) ? TextRgb(4) : TextRgb(1); });
+    Show(0.3);  // second phase (0.27-0.53 s): background only
+    ExpectTextCell(10, 40, 9, [&](int, int) { return TextRgb(1); });
+    Show(0.55);  // first phase again
+    ExpectTextCell(10, 40, 9,
+                   [&](int x, int y) { return GlyphPixel('B', x, y) ? TextRgb(4) : TextRgb(1); });
+}
+
+TEST_F(WindowFrontEndTest, CursorBlinksTwiceAsFastAsText) {
+    TextScreen& text = platform_->Text();
+    text.Color(7, 0);
+    text.Locate(2, 2);
+    text.ShowCursor(true);
+    auto with_cursor = [&](int, int y) {
+        return y >= kCursorFirstRow && y <= kCursorLastRow ? TextRgb(7) : TextRgb(0);
+    };
+    Show(0.0);
+    ExpectTextCell(2, 2, 9, with_cursor);
+    Show(0.15);  // cursor phases are 0.133 s long
+    ExpectTextCell(2, 2, 9, [&](int, int) { return TextRgb(0); });
+    Show(0.28);
+    ExpectTextCell(2, 2, 9, with_cursor);
+}
+
+TEST_F(WindowFrontEndTest, FortyColumnCellsAreDoubleWidth) {
+    TextScreen& text = platform_->Text();
+    text.SetMode(40);
+    text.Color(15, 2);
+    text.Locate(1, 40);
+    text.Print("Z", false);
+    Show(0.0);
+    ExpectTextCell(1, 40, 18, [&](int x, int y) {
+        return GlyphPixel('Z', x / 2, y) ? TextRgb(15) : TextRgb(2);
+    });
+}
+
+struct GraphicsCase {
+    GraphicsMode mode;
+    int width;
+    int height;
+    int window_w;
+    int window_h;
+    int factor;
+};
+
+class WindowGraphicsTest : public WindowFrontEndTest,
+                           public ::testing::WithParamInterface<GraphicsCase> {};
+
+TEST_P(WindowGraphicsTest, PixelsScaledByWholeFactorsAtFourByThree) {
+    const GraphicsCase& c = GetParam();
+    GraphicsScreen& g = platform_->Graphics();
+    g.SetMode(c.mode);
+    g.FilledBox(10, 10, 40, 30, 4);
+    g.Line(0, c.height - 1, c.width - 1, 0, 14);
+    g.Pset(c.width - 1, c.height - 1, 9);
+    g.Circle(c.width / 2, c.height / 2, 20, 2);
+    SDL_Window* window = SDL_GetWindowFromID(1);
+    ASSERT_NE(window, nullptr);
+    SDL_SetWindowSize(window, c.window_w, c.window_h);
+    Show(0.0);
+    ASSERT_EQ(width_, c.window_w);
+    EXPECT_EQ(rect_.w, c.width * c.factor);
+    EXPECT_EQ(rect_.h, c.width * 3 / 4 * c.factor);
+    EXPECT_EQ(rect_.w * 3, rect_.h * 4);
+    for (int dy = 0; dy < rect_.h; ++dy) {
+        int sy = SourceIndex(dy, c.height, rect_.h);
+        for (int dx = 0; dx < rect_.w; ++dx) {
+            int sx = SourceIndex(dx, c.width, rect_.w);
+            uint32_t want = 0xFF000000 | g.Rgb(g.PixelAt(sx, sy));
+            ASSERT_EQ(Presented(rect_.x + dx, rect_.y + dy), want) << sx << "," << sy;
+        }
+    }
+    EXPECT_EQ(Presented(rect_.x + rect_.w - 1, rect_.y + rect_.h - 1),
+              0xFF000000 | g.Rgb(9));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, WindowGraphicsTest,
+    ::testing::Values(GraphicsCase{GraphicsMode::k640x480x16, 640, 480, 1300, 1000, 2},
+                      GraphicsCase{GraphicsMode::k320x200x256, 320, 200, 1000, 800, 3},
+                      GraphicsCase{GraphicsMode::k640x350x16, 640, 350, 700, 500, 1}));
+
+SDL_Event KeyEvent(SDL_Scancode code, Uint16 mod, bool repeat) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.scancode = code;
+    event.key.keysym.mod = mod;
+    event.key.repeat = repeat ? 1 : 0;
+    event.key.state = SDL_PRESSED;
+    return event;
+}
+
+TEST_F(WindowFrontEndTest, KeysArriveInOrderWithRepeatsAndNothingDoubled) {
+    SDL_Event events[] = {KeyEvent(SDL_SCANCODE_UP, 0, false),
+                          KeyEvent(SDL_SCANCODE_UP, 0, true),  // held down: repeat
+                          KeyEvent(SDL_SCANCODE_A, KMOD_LSHIFT, false),
+                          KeyEvent(SDL_SCANCODE_LSHIFT, KMOD_LSHIFT, false),  // no key
+                          KeyEvent(SDL_SCANCODE_F12, 0, false),
+                          KeyEvent(SDL_SCANCODE_RETURN, 0, false)};
+    for (SDL_Event& e : events) SDL_PushEvent(&e);
+    KeyBuffer keys;
+    front_->PumpKeys(keys);
+    ASSERT_EQ(keys.Size(), 5u);
+    EXPECT_EQ(keys.Pop(), ExtendedKey(72));
+    EXPECT_EQ(keys.Pop(), ExtendedKey(72));
+    EXPECT_EQ(keys.Pop(), "A");
+    EXPECT_EQ(keys.Pop(), ExtendedKey(134));
+    EXPECT_EQ(keys.Pop(), "\r");
+    front_->PumpKeys(keys);
+    EXPECT_TRUE(keys.Empty());
+}
+
+TEST_F(WindowFrontEndTest, SleepUntilKeyReturnsEarlyAndKeepsTheKey) {
+    SDL_Event e = KeyEvent(SDL_SCANCODE_ESCAPE, 0, false);
+    SDL_PushEvent(&e);
+    double before = front_->Seconds();
+    front_->Sleep(5.0, true);
+    EXPECT_LT(front_->Seconds() - before, 1.0);
+    KeyBuffer keys;
+    front_->PumpKeys(keys);
+    EXPECT_EQ(keys.Pop(), "\x1b");
+}
+
+TEST_F(WindowFrontEndTest, ClosingTheWindowEndsWithStatusZero) {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    KeyBuffer keys;
+    try {
+        front_->PumpKeys(keys);
+        FAIL() << "closing the window did not end the program";
+    } catch (const ProgramEnd& end) {
+        EXPECT_EQ(end.status, 0);
+    }
+}
+
+TEST_F(WindowFrontEndTest, ScreenshotIsThePictureAsPng) {
+    platform_->Text().Color(15, 4);
+    platform_->Text().Cls();
+    Show(0.0);
+    std::string path = ::testing::TempDir() + "corvane-window-shot.png";
+    ASSERT_TRUE(front_->SaveScreenshot(path));
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    ASSERT_TRUE(png_image_begin_read_from_file(&image, path.c_str()));
+    EXPECT_EQ(image.width, 720u);
+    EXPECT_EQ(image.height, 400u);
+    image.format = PNG_FORMAT_RGB;
+    std::vector<uint8_t> rgb(PNG_IMAGE_SIZE(image));
+    ASSERT_TRUE(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr));
+    uint32_t red = ToRgb888(TextColour(4));
+    EXPECT_EQ(rgb[0], (red >> 16) & 0xFF);
+    EXPECT_EQ(rgb[1], (red >> 8) & 0xFF);
+    EXPECT_EQ(rgb[2], red & 0xFF);
+    std::remove(path.c_str());
+}
+
+TEST_F(WindowFrontEndTest, TonesAreAcceptedWithoutASoundDevice) {
+    Tone tone{front_->Seconds(), 440.0f, 0.05};
+    front_->ToneQueued(tone);  // no device opened: nothing to play, nothing to fail
+    EXPECT_EQ(front_->Finish(7), 7);
+}
+
+}  // namespace
+}  // namespace corvane
