@@ -35,6 +35,9 @@ class TerminalFrontEnd : public FrontEnd {
     void ToneQueued(const Tone& tone) override;
     int Finish(int status) override;
 
+    // For the benchmark: the number of frames drawn so far.
+    long FramesPresented() const { return frames_; }
+
   private:
     TerminalFrontEnd() = default;
     bool Start(std::string* error);

@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "corvane/platform/graphics/character_rom.h"
+#include "corvane/platform/graphics/graphics_screen.h"
 #include "corvane/platform/key_input.h"
 #include "corvane/platform/music_player.h"
 #include "corvane/platform/platform.h"
@@ -267,23 +268,29 @@ void WindowFrontEnd::Draw(double seconds) {
                 out_w, picture_rect_.w, picture_rect_.h);
     SDL_UpdateTexture(texture_, nullptr, frame_.data(), out_w * 4);
     SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    if (capture_) Capture(out_w, out_h);
     SDL_RenderPresent(renderer_);
     pacer_.Presented(Seconds());
     ++frames_;
 }
 
-std::vector<uint32_t> WindowFrontEnd::ReadPresentedPixels(int* width, int* height) {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    std::vector<uint32_t> pixels(static_cast<size_t>(w) * h);
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) !=
-        0) {
-        pixels.clear();
-        w = h = 0;
+void WindowFrontEnd::CapturePresentedPixels(bool on) {
+    capture_ = on;
+    captured_.clear();
+    captured_w_ = captured_h_ = 0;
+}
+
+// Reads the frame back before it is presented: after presenting, the back buffer of an
+// accelerated renderer is undefined.
+void WindowFrontEnd::Capture(int width, int height) {
+    captured_.assign(static_cast<size_t>(width) * height, 0);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, captured_.data(),
+                             width * 4) != 0) {
+        captured_.clear();
+        width = height = 0;
     }
-    *width = w;
-    *height = h;
-    return pixels;
+    captured_w_ = width;
+    captured_h_ = height;
 }
 
 }  // namespace corvane

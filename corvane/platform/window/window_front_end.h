@@ -45,9 +45,12 @@ class WindowFrontEnd : public FrontEnd {
     void ToneQueued(const Tone& tone) override;
     int Finish(int status) override;
 
-    // For tests and the benchmark: the window's drawable pixels as last presented
-    // (0xFFRRGGBB), the picture's place in it, and the number of frames presented.
-    std::vector<uint32_t> ReadPresentedPixels(int* width, int* height);
+    // For tests and the benchmark: with capturing on, each frame's pixels (0xFFRRGGBB) are
+    // read back as they are presented; the picture's place in the window; frames presented.
+    void CapturePresentedPixels(bool on);
+    const std::vector<uint32_t>& CapturedPixels() const { return captured_; }
+    int CapturedWidth() const { return captured_w_; }
+    int CapturedHeight() const { return captured_h_; }
     PixelRect PictureRect() const { return picture_rect_; }
     long FramesPresented() const { return frames_; }
     const WindowPicture& Picture() const { return picture_; }
@@ -67,6 +70,7 @@ class WindowFrontEnd : public FrontEnd {
     void Draw(double seconds);
     void ToggleFullScreen();
     void TakeScreenshot();
+    void Capture(int width, int height);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -88,6 +92,10 @@ class WindowFrontEnd : public FrontEnd {
     PixelRect picture_rect_;
     std::deque<std::string> pending_keys_;
     long frames_ = 0;
+    bool capture_ = false;
+    std::vector<uint32_t> captured_;
+    int captured_w_ = 0;
+    int captured_h_ = 0;
 };
 
 }  // namespace corvane

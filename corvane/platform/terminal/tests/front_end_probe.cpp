@@ -133,4 +133,6 @@ int Run(const std::string& mode) {
 }  // namespace
 }  // namespace corvane
 
-int main(int argc, char** argv) { return corvane::Run(argc > 1 ? argv[1] : "keys"); }
+int main(int argc, char** argv) {
+    return corvane::Run(argc > 1 ? argv[1] : "keys");
+}

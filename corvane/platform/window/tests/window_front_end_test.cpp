@@ -22,12 +22,17 @@
 namespace corvane {
 namespace {
 
-uint32_t TextRgb(int colour) { return 0xFF000000 | ToRgb888(TextColour(colour)); }
+uint32_t TextRgb(int colour) {
+    return 0xFF000000 | ToRgb888(TextColour(colour));
+}
 
 class WindowFrontEndTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
+        // The offscreen driver with the software renderer: an offscreen GL surface does not
+        // grow with the window, so enlarged windows would read back empty.
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_RENDER_DRIVER", "software", 0);
         WindowOptions options;
         options.sound = false;
         options.hidden = true;
@@ -45,8 +50,11 @@ protected:
     }
 
     void Show(double seconds) {
+        front_->CapturePresentedPixels(true);
         front_->PresentAt(seconds);
-        shown_ = front_->ReadPresentedPixels(&width_, &height_);
+        shown_ = front_->CapturedPixels();
+        width_ = front_->CapturedWidth();
+        height_ = front_->CapturedHeight();
         ASSERT_FALSE(shown_.empty());
         rect_ = front_->PictureRect();
     }
@@ -113,9 +121,14 @@ TEST_F(WindowFrontEndTest, GlyphCellMatchesTheCharacterRom) {
             return GlyphPixel(characters[i], x, y) ? TextRgb(14) : TextRgb(1);
         });
     }
-    // The ninth column: repeated for 196 (─), blank for 179 (│) and letters.
-    EXPECT_TRUE(GlyphPixel(0xC4, 8, 8));
-    EXPECT_FALSE(GlyphPixel(0xB3, 8, 8));
+    // The ninth column: repeats the eighth for 196 (─), blank for 179 (│).
+    int repeated = 0;
+    for (int y = 0; y < 16; ++y) {
+        EXPECT_EQ(GlyphPixel(0xC4, 8, y), GlyphPixel(0xC4, 7, y)) << y;
+        EXPECT_FALSE(GlyphPixel(0xB3, 8, y)) << y;
+        repeated += GlyphPixel(0xC4, 8, y);
+    }
+    EXPECT_GT(repeated, 0);
 }
 
 TEST_F(WindowFrontEndTest, BlinkingCellShowsInOnePhaseAndNotTheOther) {
@@ -184,6 +197,8 @@ TEST_P(WindowGraphicsTest, PixelsScaledByWholeFactorsAtFourByThree) {
     SDL_Window* window = SDL_GetWindowFromID(1);
     ASSERT_NE(window, nullptr);
     SDL_SetWindowSize(window, c.window_w, c.window_h);
+    KeyBuffer keys;
+    front_->PumpKeys(keys);  // the window hears of its new size
     Show(0.0);
     ASSERT_EQ(width_, c.window_w);
     EXPECT_EQ(rect_.w, c.width * c.factor);
@@ -197,8 +212,7 @@ TEST_P(WindowGraphicsTest, PixelsScaledByWholeFactorsAtFourByThree) {
             ASSERT_EQ(Presented(rect_.x + dx, rect_.y + dy), want) << sx << "," << sy;
         }
     }
-    EXPECT_EQ(Presented(rect_.x + rect_.w - 1, rect_.y + rect_.h - 1),
-              0xFF000000 | g.Rgb(9));
+    EXPECT_EQ(Presented(rect_.x + rect_.w - 1, rect_.y + rect_.h - 1), 0xFF000000 | g.Rgb(9));
 }
 
 INSTANTIATE_TEST_SUITE_P(
