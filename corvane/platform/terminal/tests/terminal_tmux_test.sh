@@ -15,7 +15,7 @@ check "starts" wait_for "PROBE READY"
 check "code page 437 shown as Unicode" wait_for "PROBE READY ╔═╗"
 while read -r key expected; do
     send "$key"
-    check "key $key gives $expected" wait_for "KEY $expected "
+    check "key $key gives $expected" wait_for "KEY $expected" 5 -x
 done <<'KEYS'
 Up 0 72
 Down 0 80
@@ -37,11 +37,12 @@ BSpace 8
 a 97
 A 65
 7 55
-; 59
+/ 47
+? 63
 KEYS
 send "b"
-check "blinking text is sent with the blink attribute" \
-    bash -c "tmux -L $TMUX_SOCKET capture-pane -p -e -t t | grep -qE $'\e\\\\[([0-9]+;)*5(;[0-9]+)*mBLINK'"
+wait_for "BLINK" >/dev/null
+check "blinking text is sent with the blink attribute" line_has_blink "BLINK"
 send "g"
 check "graphics shown as half blocks" wait_for "▀▀▀▀▀▀▀▀▀▀"
 send "q"

@@ -4,6 +4,7 @@
 # terminal modes before and after and prints "EXIT=<status>" and "RESTORED" or "BROKEN".
 
 TMUX_SOCKET="corvane-test-$$"
+TMUX_PANES=0
 TMUX_TERM="${TMUX_TERM:-tmux-256color}"
 
 tmx() { tmux -L "$TMUX_SOCKET" -f /dev/null "$@"; }
@@ -13,6 +14,9 @@ start_pane() {
     local cols=$1 rows=$2
     shift 2
     local command="$*"
+    # A fresh server for every pane: a server still shutting down cannot be reused.
+    TMUX_PANES=$((TMUX_PANES + 1))
+    TMUX_SOCKET="corvane-test-$$-$TMUX_PANES"
     local wrapper="before=\$(stty -g); $command; s=\$?; after=\$(stty -g);"
     wrapper+=" if [ \"\$before\" = \"\$after\" ]; then echo RESTORED; else echo BROKEN; fi;"
     wrapper+=" echo EXIT=\$s; sleep 600"
@@ -44,17 +48,23 @@ program_pid() {
     return 1
 }
 
-# wait_for TEXT [SECONDS]: waits until TEXT is on the screen; fails with the screen shown.
+# wait_for TEXT [SECONDS] [GREP-OPTION]: waits until TEXT is on the screen (with -x: is a
+# whole line, trailing blanks aside); fails with the screen shown.
 wait_for() {
-    local text=$1 limit=${2:-5}
+    local text=$1 limit=${2:-5} option=${3:-}
     local deadline=$((SECONDS + limit))
     while [ $SECONDS -le $deadline ]; do
-        if screen_text | grep -qF -- "$text"; then return 0; fi
+        if screen_text | sed 's/ *$//' | grep -qF $option -- "$text"; then return 0; fi
         sleep 0.05
     done
     echo "timed out waiting for: $text" >&2
     screen_text >&2
     return 1
+}
+
+# line_has_blink TEXT: the screen line holding TEXT switches blinking on before it.
+line_has_blink() {
+    screen_escapes | grep -F -- "$1" | grep -qF "$(printf '\033[5m')"
 }
 
 FAILURES=0
