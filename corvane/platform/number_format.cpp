@@ -52,7 +52,7 @@ std::string Plain(const Decimal& d) {
 std::string Scientific(const Decimal& d) {
     std::string out = d.digits.substr(0, 1);
     if (d.digits.size() > 1) out += "." + d.digits.substr(1);
-    char exponent[8];
+    char exponent[16];
     std::snprintf(exponent, sizeof exponent, "E%c%02d", d.exponent < 0 ? '-' : '+',
                   std::abs(d.exponent));
     return out + exponent;

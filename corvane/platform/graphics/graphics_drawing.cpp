@@ -243,8 +243,10 @@ void GraphicsScreen::DrawEllipse(int cx, int cy, int rx, int ry, uint8_t colour)
         }
     }
     decision = b2 * (2 * x + 1) * (2 * x + 1) + 4 * a2 * (y - 1) * (y - 1) - 4 * a2 * b2;
-    while (y >= 0) {  // where the slope is above 1: step y, sometimes x
+    int64_t tipX = 0;  // how far the row through the centre reached
+    while (y >= 0) {   // where the slope is above 1: step y, sometimes x
         plot4(x, y);
+        if (y == 0) tipX = x;
         --y;
         stepY -= 2 * a2;
         if (decision > 0) {
@@ -254,6 +256,11 @@ void GraphicsScreen::DrawEllipse(int cx, int cy, int rx, int ry, uint8_t colour)
             stepX += 2 * b2;
             decision += 4 * (a2 - stepY + stepX);
         }
+    }
+    // A flat ellipse leaves the second loop before x reaches rx: close it to its tips.
+    if (tipX < rx) {
+        DrawSpan(cy, static_cast<int>(cx + tipX), cx + rx, colour);
+        DrawSpan(cy, cx - rx, static_cast<int>(cx - tipX), colour);
     }
 }
 

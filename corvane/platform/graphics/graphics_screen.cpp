@@ -33,7 +33,9 @@ ModeInfo InfoOf(GraphicsMode mode) {
 
 }  // namespace
 
-GraphicsScreen::GraphicsScreen(std::shared_ptr<const CharacterRom> rom) : rom_(std::move(rom)) {}
+GraphicsScreen::GraphicsScreen(std::shared_ptr<const CharacterRom> rom) : rom_(std::move(rom)) {
+    ResetPalette();
+}
 
 void GraphicsScreen::SetMode(GraphicsMode mode) {
     ModeInfo info = InfoOf(mode);
@@ -132,6 +134,7 @@ void GraphicsScreen::ApplyViewport(int x1, int y1, int x2, int y2, bool relative
         DrawSpan(bottom, left, right, colour);
         DrawColumn(left, top, bottom, colour);
         DrawColumn(right, top, bottom, colour);
+        Touch();
     }
     clip_ = rect;
     relativeViewport_ = relative;

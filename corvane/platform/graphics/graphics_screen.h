@@ -26,7 +26,8 @@ enum class GraphicsMode {
 // outside the viewport is clipped. Colours follow the mode's colour rule (NormalizeColour);
 // kDefaultColour means the default drawing colour. Every drawing call makes the last point
 // it used the current point (the end of a line, the second corner of a box, the pixel
-// plotted, the centre of a circle, the start of a fill).
+// plotted, the centre of a circle, the start of a fill). A shape with a coordinate that is
+// not a number is not drawn.
 class GraphicsScreen {
   public:
     static constexpr int kDefaultColour = -1;
@@ -46,8 +47,8 @@ class GraphicsScreen {
     // Clears only the viewport to colour 0.
     void ClearViewport();
 
-    // The default drawing colour. In graphics modes it is also the text foreground: the
-    // text screen forwards its colour here.
+    // The default drawing colour, kept after the colour rule; kDefaultColour keeps it. In
+    // graphics modes it is also the text foreground: the text screen forwards its colour here.
     void SetDrawingColour(int colour);
     int DrawingColour() const { return drawingColour_; }
 

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <cstdlib>
+#include <random>
 
 #include <gtest/gtest.h>
 
@@ -74,6 +75,26 @@ TEST(Clipping, ViewportKeepsThePixelsOfTheWholeLine) {
         clipped.SetScreenViewport(150, 120, 420, 300);
         clipped.Line(s.x1, s.y1, s.x2, s.y2, 6);
         EXPECT_EQ(DifferenceWithin(whole, clipped, 150, 120, 420, 300), "");
+    }
+}
+
+TEST(Clipping, RandomLinesAndViewports) {
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> x(0, 639);
+    std::uniform_int_distribution<int> y(0, 479);
+    for (int i = 0; i < 150; ++i) {
+        float x1 = static_cast<float>(x(random)), y1 = static_cast<float>(y(random));
+        float x2 = static_cast<float>(x(random)), y2 = static_cast<float>(y(random));
+        int left = x(random), top = y(random), right = x(random), bottom = y(random);
+        GraphicsScreen whole = Screen(GraphicsMode::k640x480x16);
+        whole.Line(x1, y1, x2, y2, 6);
+        GraphicsScreen clipped = Screen(GraphicsMode::k640x480x16);
+        clipped.SetScreenViewport(left, top, right, bottom);
+        clipped.Line(x1, y1, x2, y2, 6);
+        EXPECT_EQ(DifferenceWithin(whole, clipped, std::min(left, right), std::min(top, bottom),
+                                   std::max(left, right), std::max(top, bottom)),
+                  "")
+            << "line " << x1 << "," << y1 << " " << x2 << "," << y2;
     }
 }
 
@@ -171,6 +192,8 @@ TEST(Circles, RadiiByAspectAndMode) {
         {GraphicsMode::k640x350x16, 48, std::nullopt, 48, 35},
         {GraphicsMode::k640x480x16, 0, std::nullopt, 0, 0},
         {GraphicsMode::k640x480x16, 30, 0.0f, 30, 0},
+        {GraphicsMode::k640x480x16, 40, 0.025f, 40, 1},  // flat: the tips still reach out
+        {GraphicsMode::k640x480x16, 40, 40.0f, 1, 40},
     };
     for (const Case& c : cases) {
         GraphicsScreen g = Screen(c.mode);

@@ -275,6 +275,9 @@ TEST(Version, GrowsWithEveryChange) {
     v = g.Version();
     g.PaintCell(1, 1, 'x', 1, 0);
     EXPECT_GT(g.Version(), v);
+    v = g.Version();
+    g.SetViewport(10, 10, 20, 20, std::nullopt, 3);  // the frame alone
+    EXPECT_GT(g.Version(), v);
 }
 
 }  // namespace

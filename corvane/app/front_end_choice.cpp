@@ -1,0 +1,80 @@
+#include "corvane/app/front_end_choice.h"
+
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+
+#include "corvane/platform/headless/headless_front_end.h"
+#include "corvane/platform/headless/script.h"
+#include "corvane/platform/system_clock.h"
+
+namespace corvane {
+
+namespace {
+
+std::string Environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value == nullptr ? "" : value;
+}
+
+// The host's local time now, in seconds since 1970-01-01 00:00:00 local time.
+double HostLocalSeconds() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    CivilTime t{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                local.tm_hour,        local.tm_min,     local.tm_sec};
+    return FromCivilTime(t);
+}
+
+std::unique_ptr<FrontEnd> MakeHeadless(std::string& error) {
+    std::vector<ScriptStep> steps;
+    std::string path = Environment("CORVANE_SCRIPT");
+    if (!path.empty()) {
+        std::ifstream in(path);
+        if (!in) {
+            error = "cannot read the script " + path;
+            return nullptr;
+        }
+        try {
+            steps = ParseScript(in);
+        } catch (const ScriptError& e) {
+            error = path + ": " + e.what();
+            return nullptr;
+        }
+    }
+    return std::make_unique<HeadlessFrontEnd>(std::move(steps), HostLocalSeconds());
+}
+
+// The window (SDL) and terminal (ncursesw) front ends plug in here.
+std::unique_ptr<FrontEnd> MakeWindow(std::string& error) {
+    error = "the window front end is not built into this program";
+    return nullptr;
+}
+
+std::unique_ptr<FrontEnd> MakeTerminal(std::string& error) {
+    error = "the terminal front end is not built into this program";
+    return nullptr;
+}
+
+}  // namespace
+
+std::unique_ptr<FrontEnd> ChooseFrontEnd(std::string& error) {
+    std::string display = Environment("CORVANE_DISPLAY");
+    if (display == "headless") return MakeHeadless(error);
+    if (display == "window") return MakeWindow(error);
+    if (display == "terminal") return MakeTerminal(error);
+    if (!display.empty()) {
+        error = "CORVANE_DISPLAY must be headless, window or terminal, not " + display;
+        return nullptr;
+    }
+    std::string windowError;
+    if (auto window = MakeWindow(windowError)) return window;
+    std::string terminalError;
+    if (auto terminal = MakeTerminal(terminalError)) return terminal;
+    error = "no display to show on (" + windowError + "; " + terminalError +
+            "); set CORVANE_DISPLAY=window, terminal or headless";
+    return nullptr;
+}
+
+}  // namespace corvane

@@ -1,0 +1,11 @@
+// A stand-in main screen used while the menu shell is not part of the build: it shows the
+// time and the code of each key, and ends on Esc.
+#pragma once
+
+namespace corvane {
+
+class Platform;
+
+int RunCorvane(Platform& platform);
+
+}  // namespace corvane

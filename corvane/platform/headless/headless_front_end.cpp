@@ -1,0 +1,141 @@
+#include "corvane/platform/headless/headless_front_end.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "corvane/platform/graphics/character_rom.h"
+#include "corvane/platform/headless/snapshot.h"
+#include "corvane/platform/key_input.h"
+#include "corvane/platform/platform.h"
+
+namespace corvane {
+
+namespace {
+constexpr int IdlePolls = 2;  // empty polls after the last key that make a program idle
+}
+
+HeadlessFrontEnd::HeadlessFrontEnd(std::vector<ScriptStep> steps, double startLocalSeconds)
+    : steps_(std::move(steps)), localBase_(startLocalSeconds) {}
+
+void HeadlessFrontEnd::Attach(Platform& platform) {
+    platform_ = &platform;
+    RunScript();  // a leading clock step sets the clock before the program reads it
+}
+
+double HeadlessFrontEnd::LocalSeconds() {
+    elapsed_ += ClockStep;
+    RunScript();
+    return localBase_ + elapsed_;
+}
+
+void HeadlessFrontEnd::PumpKeys(KeyBuffer& keys) {
+    if (exhausted_ && keys.Empty()) throw ProgramEnd{3};
+    elapsed_ += ClockStep;
+    RunScript();
+    if (keys.Empty()) {
+        ++emptyPolls_;
+    } else {
+        emptyPolls_ = 0;
+    }
+}
+
+void HeadlessFrontEnd::Sleep(double seconds, bool untilKey) {
+    double end = elapsed_ + std::max(0.0, seconds);
+    std::size_t delivered = keysDelivered_;
+    for (;;) {
+        RunScript();
+        if (untilKey && keysDelivered_ != delivered) return;
+        if (elapsed_ >= end) return;
+        double next = end;
+        if (waitStarted_ && waitEnd_ > elapsed_) next = std::min(next, waitEnd_);
+        elapsed_ = next;
+    }
+}
+
+int HeadlessFrontEnd::Finish(int status) {
+    ended_ = true;
+    RunScript();
+    return status;
+}
+
+KeyBuffer& HeadlessFrontEnd::Keys() {
+    return platform_->Keys().Buffer();
+}
+
+void HeadlessFrontEnd::RunScript() {
+    if (running_ || platform_ == nullptr) return;
+    running_ = true;
+    while (next_ < steps_.size() && Ready(steps_[next_])) {
+        Carry(steps_[next_]);
+        ++next_;
+        waitStarted_ = false;
+    }
+    exhausted_ = next_ >= steps_.size();
+    running_ = false;
+}
+
+bool HeadlessFrontEnd::Ready(const ScriptStep& step) {
+    if (ended_) return true;
+    switch (step.kind) {
+        case StepKind::Idle:
+        case StepKind::SnapText:
+        case StepKind::SnapAttr:
+        case StepKind::SnapPng:
+        case StepKind::Sound:
+            return Keys().Empty() && emptyPolls_ >= IdlePolls;
+        case StepKind::Wait:
+            if (!waitStarted_) {
+                waitStarted_ = true;
+                waitEnd_ = elapsed_ + step.seconds;
+            }
+            return elapsed_ >= waitEnd_;
+        default:
+            return true;
+    }
+}
+
+void HeadlessFrontEnd::Carry(const ScriptStep& step) {
+    switch (step.kind) {
+        case StepKind::Clock:
+            localBase_ = step.seconds - elapsed_;
+            break;
+        case StepKind::Keys:
+            if (ended_) break;  // a program that has ended reads no keys
+            for (const std::string& key : step.keys) Keys().Push(key);
+            keysDelivered_ += step.keys.size();
+            emptyPolls_ = 0;
+            break;
+        case StepKind::Memory:
+            platform_->FixMemoryFigures(MemoryFigures{step.largestBlock, step.textSpace});
+            break;
+        case StepKind::SnapText:
+        case StepKind::SnapAttr:
+        case StepKind::SnapPng:
+        case StepKind::Sound:
+            Snap(step);
+            break;
+        default:
+            break;
+    }
+}
+
+void HeadlessFrontEnd::Snap(const ScriptStep& step) {
+    const TextScreen& text = platform_->Text();
+    bool written = false;
+    if (step.kind == StepKind::SnapText) {
+        written = WriteTextFile(step.file, TextSnapshot(text));
+    } else if (step.kind == StepKind::SnapAttr) {
+        written = WriteTextFile(step.file, AttrSnapshot(text));
+    } else if (step.kind == StepKind::Sound) {
+        written = WriteTextFile(step.file, SoundListing(tones_));
+    } else {
+        Picture picture = RenderPicture(text, platform_->GraphicsView(), *CharacterRom::Shared());
+        written = WritePng(picture, step.file);
+    }
+    if (!written) {
+        std::fprintf(stderr, "corvane: script line %d: cannot write %s\n", step.line,
+                     step.file.c_str());
+    }
+}
+
+}  // namespace corvane

@@ -1,0 +1,142 @@
+#include "corvane/platform/headless/headless_front_end.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "corvane/platform/platform.h"
+#include "corvane/platform/platform_console.h"
+
+namespace corvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+class HeadlessTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("corvane_headless_" +
+               std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    void Start(const std::string& script) {
+        std::string text = script;
+        for (std::size_t at = text.find("@"); at != std::string::npos; at = text.find("@")) {
+            text.replace(at, 1, dir.string() + "/");
+        }
+        std::istringstream in(text);
+        frontEnd = std::make_unique<HeadlessFrontEnd>(ParseScript(in), 0.0);
+        platform = std::make_unique<Platform>(*frontEnd);
+    }
+
+    std::string Read(const std::string& name) {
+        std::ifstream in(dir / name);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    bool Exists(const std::string& name) { return fs::exists(dir / name); }
+
+    // Polls until the run ends; returns the status the front end ended it with.
+    int PollUntilEnd() {
+        try {
+            for (;;) platform->Keys().Poll();
+        } catch (const ProgramEnd& end) {
+            return end.status;
+        }
+    }
+
+    fs::path dir;
+    std::unique_ptr<HeadlessFrontEnd> frontEnd;
+    std::unique_ptr<Platform> platform;
+};
+
+TEST_F(HeadlessTest, SnapWaitsUntilTheKeysAreReadAndTwoPollsFindNothing) {
+    Start("key a b\nsnap text @s.txt\n");
+    KeyInput& keys = platform->Keys();
+    EXPECT_EQ(keys.Poll(), "a");
+    EXPECT_EQ(keys.Poll(), "b");
+    EXPECT_EQ(keys.Poll(), "");
+    EXPECT_EQ(keys.Poll(), "");
+    EXPECT_FALSE(Exists("s.txt"));
+    EXPECT_EQ(keys.Poll(), "");  // the snap is taken at this contact
+    EXPECT_TRUE(Exists("s.txt"));
+}
+
+TEST_F(HeadlessTest, ExhaustedScriptEndsTheRunWithStatus3OnTheNextPoll) {
+    Start("key x\n");
+    EXPECT_EQ(platform->Keys().Poll(), "x");
+    EXPECT_EQ(PollUntilEnd(), 3);
+}
+
+TEST_F(HeadlessTest, WaitRunsTheVirtualClockForward) {
+    Start("wait 2.5\nkey k\n");
+    std::string key;
+    while (key.empty()) key = platform->Keys().Poll();
+    EXPECT_NEAR(frontEnd->Seconds(), 2.5, 2 * HeadlessFrontEnd::ClockStep);
+}
+
+TEST_F(HeadlessTest, TimedWaitSleepsInVirtualTimeAndEndsAtAScriptedKey) {
+    Start("wait 3\nkey k\n");
+    platform->Clock().TimedWait(10);
+    EXPECT_NEAR(frontEnd->Seconds(), 3.0, 2 * HeadlessFrontEnd::ClockStep);
+    EXPECT_EQ(platform->Keys().Poll(), "k");
+}
+
+TEST_F(HeadlessTest, ClockStepSetsTheVirtualClockAndReadingsAdvanceIt) {
+    Start("clock 2026-12-21 17:07:00\n");
+    EXPECT_EQ(platform->Clock().Date(), "12-21-2026");
+    EXPECT_EQ(platform->Clock().Time(), "17:07:00");
+    double before = frontEnd->Seconds();
+    platform->Clock().Timer();
+    EXPECT_DOUBLE_EQ(frontEnd->Seconds(), before + HeadlessFrontEnd::ClockStep);
+}
+
+TEST_F(HeadlessTest, PacingTonesAdvanceVirtualTimeAndAreListed) {
+    Start("sound @tones.txt\n");
+    for (int i = 0; i < 4; ++i) platform->Music().Sound(25000, 5);
+    EXPECT_NEAR(frontEnd->Seconds(), 3 * 5 / 18.2, 1e-6);
+    PollUntilEnd();
+    std::istringstream lines(Read("tones.txt"));
+    std::string line;
+    int count = 0;
+    while (std::getline(lines, line)) {
+        ++count;
+        EXPECT_NE(line.find(" 25000.00 0.2747"), std::string::npos) << line;
+    }
+    EXPECT_EQ(count, 4);
+}
+
+TEST_F(HeadlessTest, StepsAfterTheProgramsEndWriteTheFinalScreenAndIgnoreKeys) {
+    Start("key q\nidle\nkey z\nsnap text @end.txt\nsnap attr @end.attr\n");
+    EXPECT_EQ(platform->Keys().Poll(), "q");
+    platform->Text().Color(14, 1);
+    platform->Text().Cls();
+    platform->Text().Print("bye", false);
+    EXPECT_EQ(frontEnd->Finish(0), 0);
+    EXPECT_EQ(Read("end.txt").substr(0, 3), "bye");
+    EXPECT_EQ(Read("end.attr").substr(0, 6), "1E1E1E");
+    EXPECT_TRUE(platform->Keys().Buffer().Empty());  // z came after the end
+}
+
+TEST_F(HeadlessTest, MemoryStepFixesTheFigures) {
+    Start("memory 589824 45056\n");
+    EXPECT_EQ(platform->FreeMemory().largestBlock, 589824);
+}
+
+TEST_F(HeadlessTest, TheCommandInterpreterIsRefusedSettingTheClock) {
+    Start("");
+    PlatformShellHost host(*frontEnd);
+    EXPECT_EQ(host.set_clock(ShellDateTime{2030, 1, 1, 0, 0, 0, 0}), "Operation not permitted");
+    EXPECT_EQ(host.now().year, 1970);  // the virtual clock, started at 0 here
+}
+
+}  // namespace
+}  // namespace corvane

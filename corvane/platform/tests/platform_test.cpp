@@ -1,0 +1,92 @@
+#include "corvane/platform/platform.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "corvane/platform/graphics/graphics_screen.h"
+#include "corvane/platform/tests/fake_front_end.h"
+
+namespace corvane {
+namespace {
+
+std::string Row(const TextScreen& screen, int row) {
+    std::string text;
+    for (int c = 1; c <= screen.Columns(); ++c)
+        text += static_cast<char>(screen.Cell(row, c).character);
+    return text;
+}
+
+class PlatformTest : public ::testing::Test {
+  protected:
+    FakeFrontEnd frontEnd;
+    Platform platform{frontEnd};
+};
+
+TEST_F(PlatformTest, EndProgramCarriesTheStatus) {
+    try {
+        platform.EndProgram(0);
+        FAIL() << "EndProgram returned";
+    } catch (const ProgramEnd& end) {
+        EXPECT_EQ(end.status, 0);
+    }
+}
+
+TEST_F(PlatformTest, TrapRecoversOnceAndOnlyWhenArmed) {
+    EXPECT_FALSE(platform.TakeRecovery());
+    platform.ArmFailureTrap();
+    EXPECT_TRUE(platform.TakeRecovery());
+    EXPECT_TRUE(platform.FailureTrapSpent());
+    EXPECT_FALSE(platform.TakeRecovery());
+}
+
+TEST_F(PlatformTest, FailureWithoutRecoveryEndsInTextModeNamingTheFailure) {
+    platform.Graphics().SetMode(GraphicsMode::k640x480x16);
+    platform.Text().Locate(5, 10);
+    try {
+        platform.EndWithFailure("Illegal function call");
+        FAIL() << "EndWithFailure returned";
+    } catch (const ProgramEnd& end) {
+        EXPECT_EQ(end.status, 1);
+    }
+    EXPECT_FALSE(platform.GraphicsView().Active());
+    EXPECT_EQ(Row(platform.TextView(), 1).substr(0, 39), "Run-time failure: Illegal function call");
+}
+
+TEST_F(PlatformTest, FixedMemoryFiguresWinOverTheHost) {
+    MemoryFigures host = platform.FreeMemory();
+    EXPECT_GT(host.largestBlock, 0);
+    platform.FixMemoryFigures({589824, 45056});
+    EXPECT_EQ(platform.FreeMemory().largestBlock, 589824);
+    EXPECT_EQ(platform.FreeMemory().textSpace, 45056);
+}
+
+TEST_F(PlatformTest, TextFollowsAGraphicsModeSetDirectly) {
+    platform.Graphics().SetMode(GraphicsMode::k320x200x256);
+    EXPECT_EQ(platform.Text().Columns(), 40);
+    EXPECT_EQ(platform.Text().Foreground(), 15);
+    platform.Text().SetMode(80);
+    EXPECT_FALSE(platform.GraphicsView().Active());
+}
+
+TEST_F(PlatformTest, CommandOutputGoesToTheTextScreen) {
+    platform.Text().Locate(3, 1);
+    platform.RunCommand("echo hello there");
+    EXPECT_EQ(Row(platform.TextView(), 3).substr(0, 11), "hello there");
+    EXPECT_EQ(platform.TextView().CursorRow(), 4);
+}
+
+TEST_F(PlatformTest, InterpreterReadsItsLinesFromTheKeyboard) {
+    for (char c : std::string("echo typed\rexit\r"))
+        platform.Keys().Buffer().Push(std::string(1, c));
+    platform.RunCommand("");
+    bool found = false;
+    for (int row = 1; row <= 25; ++row) {
+        if (Row(platform.TextView(), row).rfind("typed", 0) == 0) found = true;
+    }
+    EXPECT_TRUE(found);
+    EXPECT_TRUE(platform.Keys().Buffer().Empty());
+}
+
+}  // namespace
+}  // namespace corvane
