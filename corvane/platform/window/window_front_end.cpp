@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
 
 #include "corvane/platform/graphics/character_rom.h"
@@ -29,6 +31,16 @@ int FittingFactor() {
     return std::max(1, std::min(by_width, by_height));
 }
 
+// SDL falls back to its invisible drivers when no display answers; those count as a
+// display only when asked for by name (as the tests do).
+bool RealDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* requested = std::getenv("SDL_VIDEODRIVER");
+    bool invisible = driver == nullptr || std::strcmp(driver, "offscreen") == 0 ||
+                     std::strcmp(driver, "dummy") == 0;
+    return !invisible || (requested != nullptr && std::strcmp(requested, driver) == 0);
+}
+
 double FrameInterval(SDL_Window* window) {
     SDL_DisplayMode mode{};
     int display = SDL_GetWindowDisplayIndex(window);
@@ -54,8 +66,17 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Open(const WindowOptions& option
 
 bool WindowFrontEnd::Create(const WindowOptions& options, std::string* error) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
+        !std::getenv("SDL_VIDEODRIVER")) {
+        *error = "no display is reachable (DISPLAY is not set)";
+        return false;
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        *error = std::string("no display: ") + SDL_GetError();
+        *error = std::string("no display is reachable: ") + SDL_GetError();
+        return false;
+    }
+    if (!RealDisplay()) {
+        *error = "no display is reachable";
         return false;
     }
     int factor = options.initial_factor > 0 ? options.initial_factor : FittingFactor();

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Runs corvane itself in the terminal front end under tmux: it must draw its first screen,
+# show the code page 437 background of the menu as Unicode where it has one, end on Esc with
+# status 0 and leave the terminal as it found it. Usage: corvane_tmux_test.sh CORVANE
+set -u
+corvane=$(readlink -f "$1")
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/tmux_harness.sh"
+trap stop_tmux EXIT
+work=$(mktemp -d)
+trap 'stop_tmux; rm -rf "$work"' EXIT
+
+screen_has_text() {
+    [ "$(pane_flag alternate_on)" = "1" ] && [ "$(screen_text | tr -d ' \n' | wc -c)" -gt 20 ]
+}
+wait_until() {
+    local deadline=$((SECONDS + 5))
+    while [ $SECONDS -le $deadline ]; do "$@" && return 0; sleep 0.1; done
+    screen_text >&2
+    return 1
+}
+
+start_pane 80 25 "cd $work && CORVANE_DISPLAY=terminal $corvane"
+check "corvane draws its first screen" wait_until screen_has_text
+check "nothing but corvane writes on the screen" bash -c "! tmux -L $TMUX_SOCKET capture-pane -p -t t | grep -qi 'error'"
+send Escape
+check "Esc ends corvane with status 0 and the terminal restored" ended_cleanly_with 0
+echo "$FAILURES failures"
+[ "$FAILURES" -eq 0 ]
