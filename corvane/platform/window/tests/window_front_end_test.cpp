@@ -1,4 +1,4 @@
-// Runs the window front end on SDL's offscreen video driver and compares the pixels it
+// Runs the window front end on SDL's dummy video driver and compares the pixels it
 // presents with the model: glyph cells, blinking in both phases, the cursor, the border
 // frame, the 4:3 whole-factor scaling of the graphics modes, keys, closing and screenshots.
 #include "corvane/platform/window/window_front_end.h"
@@ -29,9 +29,11 @@ uint32_t TextRgb(int colour) {
 class WindowFrontEndTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        // The offscreen driver with the software renderer: an offscreen GL surface does not
-        // grow with the window, so enlarged windows would read back empty.
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        // SDL's dummy video driver: an invisible window with a software frame buffer, so
+        // the presented pixels can be read back exactly. (The offscreen driver works too,
+        // but its EGL libraries leak under the sanitizer build, and an offscreen GL surface
+        // does not grow with the window.)
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_RENDER_DRIVER", "software", 0);
         WindowOptions options;
         options.sound = false;
