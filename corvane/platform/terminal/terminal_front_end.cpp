@@ -20,6 +20,7 @@ namespace corvane {
 namespace {
 
 constexpr double kTextInterval = 0.020;
+constexpr double kKeyCheckInterval = 0.001;
 constexpr double kGraphicsInterval = 0.050;  // 20 frames a second
 constexpr wchar_t kUpperHalfBlock = L'\u2580';
 
@@ -109,8 +110,17 @@ void TerminalFrontEnd::ReadKeys(int first_timeout_ms) {
 void TerminalFrontEnd::PumpKeys(KeyBuffer& keys) {
     if (platform_ != nullptr) NoteGraphicsChanges();
     bool idle = pending_keys_.empty() && !pacer_.TakeChangedSincePoll();
-    // Nothing to do and nothing changed: wait a millisecond for input rather than spin.
-    ReadKeys(idle ? 1 : 0);
+    double now = Seconds();
+    if (idle) {
+        // Nothing to do and nothing changed: wait a millisecond for input rather than spin.
+        ReadKeys(1);
+        last_key_check_ = now;
+    } else if (now - last_key_check_ >= kKeyCheckInterval) {
+        // A program that draws and polls thousands of times a second is answered from
+        // what arrived so far; reading the terminal is a system call each time.
+        ReadKeys(0);
+        last_key_check_ = now;
+    }
     if (!pending_keys_.empty()) {
         while (!pending_keys_.empty()) {
             keys.Push(pending_keys_.front());

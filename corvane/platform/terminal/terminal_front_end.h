@@ -57,6 +57,7 @@ class TerminalFrontEnd : public FrontEnd {
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
     FramePacer pacer_{0.020};
     std::deque<std::string> pending_keys_;
+    double last_key_check_ = -1.0;
     std::vector<uint32_t> rgb_;    // graphics pixels as 0xRRGGBB, reused between frames
     bool many_colours_ = false;    // 256 colours: block art uses the xterm cube
     bool bright_colours_ = false;  // 16 colours: bright foregrounds without bold

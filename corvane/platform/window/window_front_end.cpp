@@ -21,6 +21,7 @@ namespace {
 constexpr int kSampleRate = 44100;
 constexpr int kFrameMargin = 16;  // border frame around the picture at factor 1
 constexpr double kLongestFrameInterval = 0.020;
+constexpr double kEventCheckInterval = 0.001;
 
 // The largest whole factor at which the text picture and its frame fit the display.
 int FittingFactor() {
@@ -29,6 +30,12 @@ int FittingFactor() {
     int by_width = (usable.w * 9 / 10) / (kTextWidth + 2 * kFrameMargin);
     int by_height = (usable.h * 9 / 10) / (kTextWidth * 3 / 4 + 2 * kFrameMargin);
     return std::max(1, std::min(by_width, by_height));
+}
+
+// Idle polls wait a millisecond at first and a little longer once the program has been
+// idle for a while, which halves the cost of a waiting menu again.
+int IdleWaitMilliseconds(long idle_polls) {
+    return idle_polls < 50 ? 1 : 4;
 }
 
 // SDL falls back to its invisible drivers when no display answers; those count as a
@@ -136,10 +143,20 @@ double WindowFrontEnd::Seconds() {
 void WindowFrontEnd::PumpKeys(KeyBuffer& keys) {
     if (platform_ != nullptr) NoteGraphicsChanges();
     bool idle = pending_keys_.empty() && !pacer_.TakeChangedSincePoll();
+    double now = Seconds();
     SDL_Event event;
-    // Nothing to do and nothing changed: wait a millisecond for input rather than spin.
-    if (idle && SDL_WaitEventTimeout(&event, 1)) HandleEvent(event);
-    while (SDL_PollEvent(&event)) HandleEvent(event);
+    idle_polls_ = idle ? idle_polls_ + 1 : 0;
+    if (idle) {
+        // Nothing to do and nothing changed: wait briefly for input rather than spin. The
+        // wait ends as soon as input arrives, so keys are not delayed by it.
+        if (SDL_WaitEventTimeout(&event, IdleWaitMilliseconds(idle_polls_))) HandleEvents(&event);
+        last_event_check_ = now;
+    } else if (now - last_event_check_ >= kEventCheckInterval) {
+        // Asking the display for events costs a round trip: a program that draws and polls
+        // the keyboard thousands of times a second is answered from what arrived so far.
+        HandleEvents(nullptr);
+        last_event_check_ = now;
+    }
     if (!pending_keys_.empty()) {
         while (!pending_keys_.empty()) {
             keys.Push(pending_keys_.front());
@@ -148,6 +165,12 @@ void WindowFrontEnd::PumpKeys(KeyBuffer& keys) {
         pacer_.KeyDelivered();
     }
     PresentIfDue();
+}
+
+void WindowFrontEnd::HandleEvents(const SDL_Event* first) {
+    if (first != nullptr) HandleEvent(*first);
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) HandleEvent(event);
 }
 
 void WindowFrontEnd::Sleep(double seconds, bool untilKey) {
@@ -159,10 +182,7 @@ void WindowFrontEnd::Sleep(double seconds, bool untilKey) {
         if (left <= 0) return;
         int wait_ms = static_cast<int>(std::ceil(std::min(left, pacer_.Interval()) * 1000.0));
         SDL_Event event;
-        if (SDL_WaitEventTimeout(&event, std::max(wait_ms, 1))) {
-            HandleEvent(event);
-            while (SDL_PollEvent(&event)) HandleEvent(event);
-        }
+        if (SDL_WaitEventTimeout(&event, std::max(wait_ms, 1))) HandleEvents(&event);
     }
 }
 

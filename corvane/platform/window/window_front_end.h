@@ -64,6 +64,7 @@ class WindowFrontEnd : public FrontEnd {
     bool Create(const WindowOptions& options, std::string* error);
     void OpenSound();
     void HandleEvent(const SDL_Event& event);
+    void HandleEvents(const SDL_Event* first);
     void HandleKeyDown(const SDL_KeyboardEvent& key);
     void PresentIfDue();
     void NoteGraphicsChanges();
@@ -91,6 +92,8 @@ class WindowFrontEnd : public FrontEnd {
     std::vector<uint32_t> frame_;
     PixelRect picture_rect_;
     std::deque<std::string> pending_keys_;
+    double last_event_check_ = -1.0;
+    long idle_polls_ = 0;  // polls in a row that found nothing to do
     long frames_ = 0;
     bool capture_ = false;
     std::vector<uint32_t> captured_;

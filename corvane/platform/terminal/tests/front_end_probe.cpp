@@ -3,13 +3,18 @@
 //   keys  - shows the codes of every key on row 5 ("KEY 0 72"), Esc ends; "g" shows a
 //           graphics picture until the next key; "b" writes blinking text; "x" fails.
 //   menu  - a polling loop that rewrites the time on every pass, as the menu does; Esc ends.
-//   draw  - draws random lines in 640x480 as fast as it can, Esc ends; prints the frames
+//   draw [SECONDS] - draws random lines in 640x480 as fast as it can until Esc (or for
+//           SECONDS); prints the frames
 //           presented and the lines drawn per second on standard error.
+//   latency - window only: feeds 50 key presses into SDL's event queue and measures the
+//           time from each press to the presented frame that shows it.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "corvane/platform/graphics/graphics_screen.h"
 #include "corvane/platform/platform.h"
@@ -67,7 +72,7 @@ void RunMenu(Platform& p) {
     }
 }
 
-void RunDraw(Platform& p, FrontEnd& front) {
+void RunDraw(Platform& p, FrontEnd& front, double limit) {
     GraphicsScreen& g = p.Graphics();
     g.SetMode(GraphicsMode::k640x480x16);
     double start = front.Seconds();
@@ -78,12 +83,35 @@ void RunDraw(Platform& p, FrontEnd& front) {
                      1 + static_cast<int>(p.Random().Draw() * 15));
         }
         if (p.Keys().Poll() == "\x1b") break;
+        if (limit > 0 && front.Seconds() - start >= limit) break;
     }
     double seconds = front.Seconds() - start;
     std::fprintf(stderr, "lines per second: %.0f\n", lines / seconds);
 }
 
-int Run(const std::string& mode) {
+void RunLatency(Platform& p, FrontEnd& front, WindowFrontEnd& window) {
+    p.Text().Cls();
+    std::vector<double> delays;
+    for (int i = 0; i < 50; ++i) {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.keysym.scancode = static_cast<SDL_Scancode>(SDL_SCANCODE_A + i % 26);
+        long before = window.FramesPresented();
+        double start = front.Seconds();
+        SDL_PushEvent(&event);
+        std::string key = p.Keys().WaitKey();
+        p.Text().Locate(5, 1);
+        p.Text().Print(Codes(key), false);
+        while (window.FramesPresented() == before) p.Keys().Poll();
+        delays.push_back(front.Seconds() - start);
+        front.Sleep(0.03, false);
+    }
+    std::sort(delays.begin(), delays.end());
+    std::fprintf(stderr, "key to presented frame: median %.2f ms, worst %.2f ms\n",
+                 delays[delays.size() / 2] * 1000, delays.back() * 1000);
+}
+
+int Run(const std::string& mode, double limit) {
     const char* display = std::getenv("CORVANE_DISPLAY");
     std::string which = display ? display : "terminal";
     std::string error;
@@ -111,8 +139,10 @@ int Run(const std::string& mode) {
         try {
             if (mode == "menu") {
                 RunMenu(platform);
+            } else if (mode == "latency" && window != nullptr) {
+                RunLatency(platform, *front, *window);
             } else if (mode == "draw") {
-                RunDraw(platform, *front);
+                RunDraw(platform, *front, limit);
             } else {
                 RunKeys(platform);
             }
@@ -134,5 +164,5 @@ int Run(const std::string& mode) {
 }  // namespace corvane
 
 int main(int argc, char** argv) {
-    return corvane::Run(argc > 1 ? argv[1] : "keys");
+    return corvane::Run(argc > 1 ? argv[1] : "keys", argc > 2 ? std::atof(argv[2]) : 0.0);
 }
