@@ -255,6 +255,7 @@ void WindowFrontEnd::ToggleFullScreen() {
 
 void WindowFrontEnd::TakeScreenshot() {
     if (platform_ == nullptr) return;
+    Draw(Seconds());
     std::string name = NextScreenshotName(static_cast<long long>(std::time(nullptr)));
     if (SaveScreenshot(name)) {
         SDL_Log("screenshot written to %s", name.c_str());

@@ -56,6 +56,8 @@ class WindowFrontEnd : public FrontEnd {
     const WindowPicture& Picture() const { return picture_; }
     // Shows the picture as at `seconds` (blink phases included) regardless of pacing.
     void PresentAt(double seconds);
+    // Whether a sound device is playing the tone queue.
+    bool SoundOpen() const { return audio_ != 0; }
     // Writes the current picture to `path` as PNG; false on failure.
     bool SaveScreenshot(const std::string& path) const;
 

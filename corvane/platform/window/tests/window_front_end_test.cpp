@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -298,10 +300,106 @@ TEST_F(WindowFrontEndTest, ScreenshotIsThePictureAsPng) {
     std::remove(path.c_str());
 }
 
+TEST_F(WindowFrontEndTest, CtrlF12WritesAScreenshotIntoTheCurrentDirectory) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::path(::testing::TempDir()) / "corvane-shots";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    fs::path before = fs::current_path();
+    fs::current_path(dir);
+    SDL_Event events[] = {KeyEvent(SDL_SCANCODE_F12, KMOD_LCTRL, false),
+                          KeyEvent(SDL_SCANCODE_PRINTSCREEN, 0, false)};
+    for (SDL_Event& e : events) SDL_PushEvent(&e);
+    KeyBuffer keys;
+    front_->PumpKeys(keys);
+    fs::current_path(before);
+    EXPECT_TRUE(keys.Empty()) << "the screenshot keys reached the program";
+    int shots = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(dir)) {
+        EXPECT_EQ(entry.path().extension(), ".png");
+        EXPECT_EQ(entry.path().filename().string().rfind("corvane-", 0), 0u);
+        EXPECT_GT(entry.file_size(), 100u);
+        ++shots;
+    }
+    EXPECT_EQ(shots, 2);
+    fs::remove_all(dir);
+}
+
 TEST_F(WindowFrontEndTest, TonesAreAcceptedWithoutASoundDevice) {
     Tone tone{front_->Seconds(), 440.0f, 0.05};
     front_->ToneQueued(tone);  // no device opened: nothing to play, nothing to fail
     EXPECT_EQ(front_->Finish(7), 7);
+}
+
+}  // namespace
+}  // namespace corvane
+
+namespace corvane {
+namespace {
+
+// Lengths of the runs of sounding (non-zero) and silent samples, in order, starting with
+// the first sounding sample.
+std::vector<std::pair<bool, long>> SampleRuns(const std::vector<int16_t>& samples) {
+    std::vector<std::pair<bool, long>> runs;
+    size_t i = 0;
+    while (i < samples.size() && samples[i] == 0) ++i;
+    for (; i < samples.size(); ++i) {
+        bool sounding = samples[i] != 0;
+        if (runs.empty() || runs.back().first != sounding) runs.push_back({sounding, 0});
+        ++runs.back().second;
+    }
+    return runs;
+}
+
+int SignChanges(const std::vector<int16_t>& samples, size_t begin, size_t count) {
+    int changes = 0;
+    for (size_t i = begin + 1; i < begin + count; ++i) {
+        if ((samples[i] > 0) != (samples[i - 1] > 0)) ++changes;
+    }
+    return changes;
+}
+
+// SDL's disk audio driver writes what the sound device would play into a file, in real
+// time, so the tone queue can be checked sample by sample.
+TEST(WindowSound, TonesPlayAsSquareWavesOfExactLengthWithInaudibleOnesSilent) {
+    std::string path = ::testing::TempDir() + "corvane-window-sound.raw";
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);
+    WindowOptions options;
+    options.hidden = true;
+    options.initial_factor = 1;
+    std::string error;
+    std::unique_ptr<WindowFrontEnd> front = WindowFrontEnd::Open(options, &error);
+    ASSERT_NE(front, nullptr) << error;
+    ASSERT_TRUE(front->SoundOpen());
+    double start = front->Seconds() + 0.05;
+    front->ToneQueued(Tone{start, 1000.0f, 0.2});
+    front->ToneQueued(Tone{start + 0.2, 25000.0f, 0.1});  // inaudible: silence
+    front->ToneQueued(Tone{start + 0.3, 500.0f, 0.25});
+    front->Sleep(1.0, false);
+    front->Finish(0);
+    front.reset();
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+
+    FILE* file = std::fopen(path.c_str(), "rb");
+    ASSERT_NE(file, nullptr);
+    std::vector<int16_t> samples(44100 * 2);
+    samples.resize(std::fread(samples.data(), sizeof(int16_t), samples.size(), file));
+    std::fclose(file);
+    std::remove(path.c_str());
+
+    std::vector<std::pair<bool, long>> runs = SampleRuns(samples);
+    ASSERT_GE(runs.size(), 4u) << "got " << samples.size() << " samples";
+    EXPECT_EQ(runs[0], std::make_pair(true, 8820L));   // 0.2 s at 44100 Hz
+    EXPECT_EQ(runs[1], std::make_pair(false, 4410L));  // 0.1 s of silence
+    EXPECT_EQ(runs[2], std::make_pair(true, 11025L));  // 0.25 s
+    EXPECT_FALSE(runs[3].first);
+    size_t first = std::find_if(samples.begin(), samples.end(), [](int16_t v) { return v != 0; }) -
+                   samples.begin();
+    // Two level changes per period: 1000 Hz for 0.2 s, then 500 Hz for 0.25 s.
+    EXPECT_NEAR(SignChanges(samples, first, 8820), 400, 1);
+    EXPECT_NEAR(SignChanges(samples, first + 8820 + 4410, 11025), 250, 1);
 }
 
 }  // namespace
