@@ -41,7 +41,7 @@ std::unique_ptr<FrontEnd> MakeHeadless(std::string& error) {
         try {
             steps = ParseScript(in);
         } catch (const ScriptError& e) {
-            error = path + ": " + e.what();
+            error = std::string("script ") + e.what();
             return nullptr;
         }
     }

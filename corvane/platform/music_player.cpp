@@ -80,8 +80,9 @@ double NoteSeconds(const MusicState& state, int length, int dots) {
 
 MusicEvent Note(const MusicState& state, int noteNumber, int length, int dots) {
     double seconds = NoteSeconds(state, length, dots);
-    if (noteNumber == 0) return MusicEvent{0.0f, 0.0, seconds};
-    return MusicEvent{NoteFrequency(noteNumber), seconds * state.articulation, seconds};
+    if (noteNumber == 0) return MusicEvent{0.0f, 0.0, seconds, state.background};
+    return MusicEvent{NoteFrequency(noteNumber), seconds * state.articulation, seconds,
+                      state.background};
 }
 
 int Semitone(char letter) {
@@ -174,16 +175,18 @@ void MusicPlayer::Sound(float frequency, float ticks) {
     } else {
         WaitUntil(queueEnd_);
     }
-    Queue(MusicEvent{frequency, seconds, seconds});
+    Queue(MusicEvent{frequency, seconds, seconds, state_.background});
 }
 
 void MusicPlayer::Play(std::string_view music) {
     std::vector<MusicEvent> events = ParseMusic(music, state_);
+    double foregroundEnd = -1.0;
     for (const MusicEvent& event : events) {
-        if (state_.background) WaitForBackgroundRoom();
+        if (event.background) WaitForBackgroundRoom();
         Queue(event);
+        if (!event.background) foregroundEnd = queueEnd_;
     }
-    if (!state_.background) WaitUntil(queueEnd_);
+    if (foregroundEnd >= 0.0) WaitUntil(foregroundEnd);
 }
 
 void MusicPlayer::Queue(const MusicEvent& event) {

@@ -19,11 +19,13 @@ struct Tone {
 };
 
 // One event of a parsed music string: a note sounds for `sounding` seconds of its `length`;
-// the rest of the length is silence. A rest (P, N0) has frequency 0.
+// the rest of the length is silence. A rest (P, N0) has frequency 0. `background` is the
+// mode (MB/MF) in force where the event stands in the string.
 struct MusicEvent {
     float frequency;
     double sounding;
     double length;
+    bool background = false;
 };
 
 // The settings a music string changes; they persist from one string to the next.
@@ -54,8 +56,9 @@ class MusicPlayer {
     // of inaudible 25000 Hz tones paces a loop. In background mode it is only queued.
     void Sound(float frequency, float ticks);
 
-    // PLAY music string. Foreground: returns when its notes have been played. Background:
-    // returns at once, the notes queued behind those still sounding.
+    // PLAY music string. Foreground notes: returns when they have been played. Background
+    // notes: queued behind those still sounding, the program goes on. An MB or MF inside the
+    // string takes effect from there on.
     void Play(std::string_view music);
 
     const MusicState& State() const { return state_; }

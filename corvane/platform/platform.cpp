@@ -53,6 +53,16 @@ GraphicsScreen& Platform::Graphics() {
     return *graphics_;
 }
 
+void Platform::EnterGraphicsMode(GraphicsMode mode) {
+    if (mode == GraphicsMode::kNone) {
+        text_.SetMode(80);
+        return;
+    }
+    graphics_->SetMode(mode);
+    text_.RestartGraphicsMode();
+    frontEnd_.PictureChanged();
+}
+
 CommandShell& Platform::Commands() {
     return *commands_;
 }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "corvane/platform/front_end.h"
+#include "corvane/platform/graphics/graphics_screen.h"
 #include "corvane/platform/key_input.h"
 #include "corvane/platform/music_player.h"
 #include "corvane/platform/program_end.h"
@@ -19,7 +20,6 @@
 
 namespace corvane {
 
-class GraphicsScreen;
 class CommandShell;
 class PlatformConsole;
 class PlatformShellHost;
@@ -46,6 +46,12 @@ class Platform {
     Randomizer& Random() { return random_; }
     CommandShell& Commands();
     FrontEnd& Front() { return frontEnd_; }
+
+    // Enters a graphics mode (SCREEN 12, 13, 9; kNone is the 80-column text mode) with the
+    // text grid following at once, also when the same mode is entered again (which clears the
+    // screen, text included). Setting the mode on Graphics() directly works too, but the text
+    // grid then only notices a change of mode.
+    void EnterGraphicsMode(GraphicsMode mode);
 
     // Read-only views for front ends and snapshots (no side effects).
     const TextScreen& TextView() const { return text_; }

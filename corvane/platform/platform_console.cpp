@@ -7,44 +7,21 @@
 #include "corvane/platform/key_input.h"
 #include "corvane/platform/system_clock.h"
 #include "corvane/platform/text_screen.h"
+#include "corvane/platform/utf8_text.h"
 
 namespace corvane {
-
-namespace {
-
-// Decodes one UTF-8 sequence at text[pos], advancing pos; malformed bytes come out as '?'.
-char32_t NextCodePoint(std::string_view text, std::size_t& pos) {
-    unsigned char lead = static_cast<unsigned char>(text[pos++]);
-    int extra = lead < 0x80 ? 0 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
-    if (extra < 0) return U'?';
-    char32_t code = extra == 0 ? lead : lead & (0x3F >> extra);
-    for (int i = 0; i < extra; ++i) {
-        if (pos >= text.size()) return U'?';
-        unsigned char next = static_cast<unsigned char>(text[pos]);
-        if ((next & 0xC0) != 0x80) return U'?';
-        code = (code << 6) | (next & 0x3F);
-        ++pos;
-    }
-    return code;
-}
-
-}  // namespace
 
 PlatformConsole::PlatformConsole(TextScreen& screen, KeyInput& keys)
     : screen_(screen), keys_(keys) {}
 
 void PlatformConsole::write(std::string_view text) {
     // One character at a time: the output runs on like a terminal, wrapping at the edge.
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        char32_t code = NextCodePoint(text, pos);
-        if (code == U'\n') {
+    for (char c : Utf8ToCp437(text)) {
+        if (c == '\n') {
             screen_.Print("", true);
-            continue;
+        } else {
+            screen_.Print(std::string_view(&c, 1), false);
         }
-        int c = UnicodeToCp437(code);
-        char byte = static_cast<char>(c < 0 ? '?' : c);
-        screen_.Print(std::string_view(&byte, 1), false);
     }
 }
 

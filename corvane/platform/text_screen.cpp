@@ -18,9 +18,9 @@ std::uint8_t TextAttribute(int foreground, int background) {
 }
 
 TextScreen::TextScreen(FrontEnd& frontEnd, GraphicsScreen& graphics)
-    : frontEnd_(frontEnd), graphics_(graphics) {
-    ResetGrid(25, 80);
-}
+    : frontEnd_(frontEnd),
+      graphics_(graphics),
+      cells_(static_cast<std::size_t>(25 * 80), TextCell{}) {}
 
 void TextScreen::FollowGraphicsMode() {
     int mode = static_cast<int>(graphics_.Mode());
@@ -34,6 +34,11 @@ void TextScreen::FollowGraphicsMode() {
     } else {
         ResetGrid(25, 80);
     }
+}
+
+void TextScreen::RestartGraphicsMode() {
+    seenGraphicsMode_ = -1;
+    FollowGraphicsMode();
 }
 
 void TextScreen::SetMode(int columns) {
@@ -117,6 +122,10 @@ void TextScreen::ShowCursor(bool visible) {
     Changed();
 }
 
+int TextScreen::Foreground() const {
+    return graphicsMode_ ? graphics_.DrawingColour() : foreground_;
+}
+
 int TextScreen::CursorRow() const {
     return row_;
 }
@@ -175,8 +184,9 @@ TextCell TextScreen::Cell(int row, int column) const {
 }
 
 std::uint8_t TextScreen::CurrentAttribute() const {
-    // In a graphics mode the attribute byte of a cell is its foreground colour index.
-    if (graphicsMode_) return static_cast<std::uint8_t>(foreground_);
+    // In a graphics mode the attribute byte of a cell is its foreground colour index, which
+    // is the graphics screen's default drawing colour (COLOR sets both).
+    if (graphicsMode_) return static_cast<std::uint8_t>(graphics_.DrawingColour());
     return TextAttribute(foreground_, background_);
 }
 

@@ -61,7 +61,7 @@ class TextScreen {
     TextCell Cell(int row, int column) const;
     int Rows() const { return rows_; }
     int Columns() const { return columns_; }
-    int Foreground() const { return foreground_; }
+    int Foreground() const;  // in a graphics mode: the default drawing colour
     int Background() const { return background_; }
     int BorderColour() const { return border_; }
     bool CursorVisible() const { return cursorVisible_; }
@@ -72,6 +72,9 @@ class TextScreen {
     // the GraphicsScreen directly (the grid is then cleared, cursor 1,1, colour 15 on 0).
     // Every changing call does this first, and so does Platform::Text().
     void FollowGraphicsMode();
+    // As FollowGraphicsMode, also when the mode did not change: a mode entered again has been
+    // cleared, so its text grid is cleared too.
+    void RestartGraphicsMode();
 
   private:
     void ResetGrid(int rows, int columns);  // blank cells, cursor home; pixels untouched

@@ -12,9 +12,9 @@ struct BuiltinEntry {
 };
 
 constexpr BuiltinEntry kBuiltins[] = {
-    {"cd", cd_command},     {"chdir", cd_command},   {"cls", cls_command},
-    {"date", date_command}, {"dir", dir_command},    {"echo", echo_command},
-    {"exit", exit_command}, {"mem", mem_command},    {"mode", mode_command},
+    {"cd", cd_command},     {"chdir", cd_command},      {"cls", cls_command},
+    {"date", date_command}, {"dir", dir_command},       {"echo", echo_command},
+    {"exit", exit_command}, {"mem", mem_command},       {"mode", mode_command},
     {"more", more_command}, {"prompt", prompt_command}, {"time", time_command},
     {"tree", tree_command}, {"ver", ver_command},
 };

@@ -30,7 +30,9 @@ std::optional<std::vector<int>> numbers(std::string_view text, std::string_view 
     return fields;
 }
 
-bool leap_year(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool leap_year(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 int days_in_month(int year, int month) {
     static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -100,9 +102,12 @@ std::optional<CalendarDate> parse_date(std::string_view text) {
     if (!fields || fields->size() != 3) return std::nullopt;
     CalendarDate date{(*fields)[2], (*fields)[0], (*fields)[1]};
     size_t year_digits = typed.size() - typed.find_last_of("-/.") - 1;
-    if (year_digits == 2) date.year += date.year >= 80 ? 1900 : 2000;
-    else if (year_digits != 4) return std::nullopt;
-    if (date.year < 1980 || date.year > 2099 || date.month < 1 || date.month > 12) return std::nullopt;
+    if (year_digits == 2)
+        date.year += date.year >= 80 ? 1900 : 2000;
+    else if (year_digits != 4)
+        return std::nullopt;
+    if (date.year < 1980 || date.year > 2099 || date.month < 1 || date.month > 12)
+        return std::nullopt;
     if (date.day < 1 || date.day > days_in_month(date.year, date.month)) return std::nullopt;
     return date;
 }

@@ -5,7 +5,9 @@
 namespace corvane {
 namespace {
 
-bool is_blank(char c) { return c == ' ' || c == '\t'; }
+bool is_blank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 bool ends_builtin_name(char c) {
     return is_blank(c) || std::string_view("/\\.:;,=+\"").find(c) != std::string_view::npos;
@@ -17,7 +19,8 @@ void take_word(const std::string& word, Arguments& args) {
     if (slash != 0) args.words.push_back(word.substr(0, slash));
     while (slash != std::string::npos) {
         size_t next = word.find('/', slash + 1);
-        std::string sw = word.substr(slash + 1, next == std::string::npos ? next : next - slash - 1);
+        std::string sw =
+            word.substr(slash + 1, next == std::string::npos ? next : next - slash - 1);
         if (sw.size() == 1 && std::isalpha(static_cast<unsigned char>(sw[0]))) {
             args.switches += static_cast<char>(std::tolower(static_cast<unsigned char>(sw[0])));
         } else if (args.bad_switch.empty()) {
@@ -52,11 +55,16 @@ std::vector<std::string> split_pipeline(std::string_view line) {
     std::vector<std::string> stages;
     std::string stage;
     char quote = 0;
-    for (char c : line) {
+    for (size_t i = 0; i < line.size(); ++i) {
+        char c = line[i];
         if (quote) {
             if (c == quote) quote = 0;
         } else if (c == '"' || c == '\'') {
             quote = c;
+        } else if (c == '|' && i + 1 < line.size() && line[i + 1] == '|') {
+            stage += "||";  // sh's "or", not a pipe
+            ++i;
+            continue;
         } else if (c == '|') {
             stages.push_back(trim(stage));
             stage.clear();

@@ -8,7 +8,8 @@
 
 namespace corvane {
 
-// The stages of a pipeline, split at '|' outside quotes and trimmed of blanks.
+// The stages of a pipeline, split at '|' outside quotes (but not at sh's "||") and
+// trimmed of blanks.
 std::vector<std::string> split_pipeline(std::string_view line);
 
 // A command stage split into the name the interpreter looks up and the raw text after it.

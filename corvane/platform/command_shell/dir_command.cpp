@@ -49,8 +49,9 @@ std::string date_and_time(std::time_t when) {
 }
 
 std::string long_line(const DirectoryEntry& entry) {
-    std::string size = entry.is_directory ? "<DIR>          " : pad_left(with_commas(entry.size), 14) + " ";
-    return date_and_time(entry.modified) + "    " + size + entry.name + "\n";
+    std::string size =
+        entry.is_directory ? "<DIR>          " : pad_left(with_commas(entry.size), 14) + " ";
+    return date_and_time(entry.modified) + "    " + size + printable(entry.name) + "\n";
 }
 
 bool write_long(CommandContext& context, const std::vector<DirectoryEntry>& entries) {
@@ -66,7 +67,7 @@ bool write_wide(CommandContext& context, const std::vector<DirectoryEntry>& entr
     std::string line;
     int width = 0;
     for (const DirectoryEntry& entry : entries) {
-        std::string name = entry.is_directory ? "[" + entry.name + "]" : entry.name;
+        std::string name = printable(entry.is_directory ? "[" + entry.name + "]" : entry.name);
         int slots = display_width(name) / kWideSlot + 1;
         if (width > 0 && width + slots * kWideSlot > columns) {
             if (!context.out.write(trim(line) + "\n")) return false;

@@ -4,16 +4,21 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cctype>
 
-#include "corvane/platform/command_shell/command_line.h"
 #include "corvane/platform/command_shell/wildcard.h"
 
 namespace corvane {
 namespace {
 
+// Name order ignoring case; names equal but for case in their byte order.
 bool name_before(const DirectoryEntry& a, const DirectoryEntry& b) {
-    std::string la = to_lower(a.name), lb = to_lower(b.name);
-    return la != lb ? la < lb : a.name < b.name;
+    auto lower = [](char c) { return std::tolower(static_cast<unsigned char>(c)); };
+    size_t common = std::min(a.name.size(), b.name.size());
+    for (size_t i = 0; i < common; ++i) {
+        if (lower(a.name[i]) != lower(b.name[i])) return lower(a.name[i]) < lower(b.name[i]);
+    }
+    return a.name.size() != b.name.size() ? a.name.size() < b.name.size() : a.name < b.name;
 }
 
 DirectoryEntry describe(const std::string& dir, const std::string& name) {

@@ -92,7 +92,8 @@ std::string dos_form(const std::string& linux_path) {
     std::string result = "C:\\";
     for (const std::string& part : components(linux_path)) {
         if (result.back() != '\\') result += '\\';
-        for (char c : part) result += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        for (char c : part)
+            result += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     }
     return result;
 }

@@ -56,7 +56,8 @@ std::string port_list(const std::vector<std::string>& devices, const std::string
         std::string entry = dos_name + std::to_string(numbers[i] + 1) + ": /dev/" + prefix +
                             std::to_string(numbers[i]);
         bool last_in_line = (i + 1) % per_line == 0 || i + 1 == numbers.size();
-        text += (i % per_line == 0 ? "  " : "") + (last_in_line ? entry + "\n" : pad_right(entry, width));
+        text += (i % per_line == 0 ? "  " : "") +
+                (last_in_line ? entry + "\n" : pad_right(entry, width));
     }
     return text;
 }
@@ -85,7 +86,7 @@ std::string mem_text(const std::string& meminfo) {
     text += rule;
     text += memory_row("Total memory", total + swap_total, available + swap_free);
     text += "\nLargest executable program size  " + with_commas(available) + "K (" +
-            with_commas(available * 1024) + " bytes)\n\n";
+            with_commas(available * 1024) + " bytes)\n";
     return text;
 }
 

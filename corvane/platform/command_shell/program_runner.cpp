@@ -1,6 +1,8 @@
 #include "corvane/platform/command_shell/program_runner.h"
 
 #include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -8,8 +10,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
+
+#include "corvane/platform/command_shell/console_text.h"
 
 extern char** environ;
 
@@ -18,11 +23,11 @@ namespace {
 
 // sh's own commands and keywords that a user might start a line with.
 constexpr std::string_view kShellWords[] = {
-    "!",     ".",    ":",      "[",      "{",       "alias", "break", "case",  "command",
-    "continue", "eval", "exec", "export", "false",  "for",   "getopts", "if",  "kill",
-    "printf", "pwd", "read",   "readonly", "return", "set",  "shift", "test",  "times",
-    "trap",  "true", "type",   "ulimit", "umask",   "unalias", "unset", "until", "wait",
-    "while"};
+    "!",       ".",        ":",      "[",    "{",      "alias",    "break",  "case",
+    "command", "continue", "eval",   "exec", "export", "false",    "for",    "getopts",
+    "if",      "kill",     "printf", "pwd",  "read",   "readonly", "return", "set",
+    "shift",   "test",     "times",  "trap", "true",   "type",     "ulimit", "umask",
+    "unalias", "unset",    "until",  "wait", "while"};
 
 bool is_executable_file(const std::string& path) {
     struct stat st;
@@ -31,22 +36,6 @@ bool is_executable_file(const std::string& path) {
 
 bool has_shell_syntax(std::string_view word) {
     return word.find_first_of("=$`\"'()<>;&*?[]~\\{}") != std::string_view::npos;
-}
-
-// Size of the UTF-8 sequence a lead byte starts (1 for anything that is not a lead byte).
-size_t sequence_length(unsigned char lead) {
-    if (lead >= 0xF0 && lead < 0xF8) return 4;
-    if (lead >= 0xE0) return lead < 0xF0 ? 3 : 1;
-    if (lead >= 0xC0) return 2;
-    return 1;
-}
-
-bool valid_sequence(const std::string& data, size_t at, size_t length) {
-    if (length == 1) return false;  // a stray continuation byte or an invalid lead byte
-    for (size_t k = 1; k < length; ++k) {
-        if ((static_cast<unsigned char>(data[at + k]) & 0xC0) != 0x80) return false;
-    }
-    return true;
 }
 
 int input_descriptor(const std::string* input) {
@@ -64,19 +53,74 @@ int input_descriptor(const std::string* input) {
     return fd;
 }
 
+constexpr int kPollMilliseconds = 50;
+constexpr int kCtrlC = 3;
+constexpr int kEsc = 27;
+
+// Takes the keys typed while the program runs: a stop key interrupts the program's
+// process group, the next one kills it.
+class StopKeys {
+  public:
+    StopKeys(ShellConsole* console, pid_t group) : console_(console), group_(group) {}
+
+    void check(ShellOutput& out) {
+        if (!console_) return;
+        for (int key = console_->poll_key(); key != 0; key = console_->poll_key()) {
+            if (key != kCtrlC && key != kEsc) continue;
+            kill(-group_, stops_++ == 0 ? SIGINT : SIGKILL);
+            out.write("^C\n");
+        }
+    }
+
+  private:
+    ShellConsole* console_;
+    pid_t group_;
+    int stops_ = 0;
+};
+
 // Passes everything the child writes to `out`; stops passing (but keeps reading, so the
 // child is not blocked) once the user has stopped the output.
-void copy_output(int fd, ShellOutput& out) {
+void copy_output(int fd, ShellOutput& out, StopKeys& stop_keys) {
     ConsoleText text;
     bool passing = true;
+    char last = '\n';
     char buffer[4096];
+    auto next_check = std::chrono::steady_clock::now();
     for (;;) {
+        if (std::chrono::steady_clock::now() >= next_check) {
+            stop_keys.check(out);
+            next_check =
+                std::chrono::steady_clock::now() + std::chrono::milliseconds(kPollMilliseconds);
+        }
+        pollfd ready{fd, POLLIN, 0};
+        int events = poll(&ready, 1, kPollMilliseconds);
+        if (events == 0 || (events < 0 && errno == EINTR)) continue;
         ssize_t n = read(fd, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;
-        if (passing) passing = out.write(text.clean(std::string_view(buffer, n)));
+        std::string clean = text.clean(std::string_view(buffer, n));
+        if (!clean.empty()) last = clean.back();
+        if (passing) passing = out.write(clean);
     }
-    if (passing) out.write(text.finish());
+    std::string rest = text.finish();
+    if (!rest.empty()) last = rest.back();
+    // End an unfinished last line so that what follows starts on a row of its own.
+    if (passing) out.write(last == '\n' ? rest : rest + "\n");
+}
+
+// Spawn attributes: a process group of its own (so that a stop reaches every process of
+// the line) and the usual signal dispositions, whatever this program has changed.
+void prepare_attributes(posix_spawnattr_t& attributes) {
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults, none;
+    sigemptyset(&defaults);
+    for (int sig : {SIGINT, SIGQUIT, SIGPIPE, SIGTERM, SIGCHLD}) sigaddset(&defaults, sig);
+    sigemptyset(&none);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setpgroup(&attributes, 0);
+    posix_spawnattr_setflags(
+        &attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
 }
 
 ProgramStatus wait_for(pid_t pid) {
@@ -92,45 +136,6 @@ ProgramStatus wait_for(pid_t pid) {
 }
 
 }  // namespace
-
-std::string ConsoleText::clean(std::string_view chunk) {
-    std::string data = pending_ + std::string(chunk);
-    pending_.clear();
-    std::string result;
-    size_t i = 0;
-    while (i < data.size()) {
-        unsigned char c = static_cast<unsigned char>(data[i]);
-        size_t length = sequence_length(c);
-        if (i + length > data.size()) {
-            pending_ = data.substr(i);
-            break;
-        }
-        if (c == '\n') {
-            result += '\n';
-            column_ = 0;
-        } else if (c == '\t') {
-            do {
-                result += ' ';
-                ++column_;
-            } while (column_ % 8 != 0);
-        } else if (c >= 0x80 && !valid_sequence(data, i, length)) {
-            result += '?';
-            ++column_;
-            length = 1;
-        } else if (c >= 0x20 && c != 0x7F) {
-            result.append(data, i, length);
-            ++column_;
-        }
-        i += length;
-    }
-    return result;
-}
-
-std::string ConsoleText::finish() {
-    std::string rest;
-    rest.swap(pending_);
-    return rest.empty() ? rest : "?";
-}
 
 bool program_exists(std::string_view word) {
     if (word.empty()) return false;
@@ -152,7 +157,8 @@ bool program_exists(std::string_view word) {
     }
 }
 
-ProgramStatus run_program(const std::string& line, const std::string* input, ShellOutput& out) {
+ProgramStatus run_program(const std::string& line, const std::string* input, ShellOutput& out,
+                          ShellConsole* console) {
     ProgramStatus status;
     int in_fd = input_descriptor(input);
     int pipe_fds[2];
@@ -169,8 +175,11 @@ ProgramStatus run_program(const std::string& line, const std::string* input, She
     char sh[] = "sh", dash_c[] = "-c";
     std::string command = line;
     char* argv[] = {sh, dash_c, command.data(), nullptr};
+    posix_spawnattr_t attributes;
+    prepare_attributes(attributes);
     pid_t pid = 0;
-    int error = posix_spawn(&pid, "/bin/sh", &actions, nullptr, argv, environ);
+    int error = posix_spawn(&pid, "/bin/sh", &actions, &attributes, argv, environ);
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     close(in_fd);
     close(pipe_fds[1]);
@@ -179,7 +188,8 @@ ProgramStatus run_program(const std::string& line, const std::string* input, She
         status.start_error = std::strerror(error);
         return status;
     }
-    copy_output(pipe_fds[0], out);
+    StopKeys stop_keys(console, pid);
+    copy_output(pipe_fds[0], out, stop_keys);
     close(pipe_fds[0]);
     return wait_for(pid);
 }

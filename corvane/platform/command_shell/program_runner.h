@@ -1,11 +1,12 @@
 // Running a command line that is not a built-in: /bin/sh -c with the line as one argument,
 // in the current directory, standard input from a pipe stage (or empty), standard output
-// and error captured together and passed on as they arrive.
+// and error captured together and passed on as they arrive; Ctrl-C stops it.
 #pragma once
 
 #include <string>
 #include <string_view>
 
+#include "corvane/platform/command_shell/shell_console.h"
 #include "corvane/platform/command_shell/shell_output.h"
 
 namespace corvane {
@@ -17,26 +18,16 @@ struct ProgramStatus {
     int signal = 0;           // when a signal ended it
 };
 
-// Runs `line` through /bin/sh -c. `input` (may be null) becomes its standard input.
-ProgramStatus run_program(const std::string& line, const std::string* input, ShellOutput& out);
+// Runs `line` through /bin/sh -c in a process group of its own. `input` (may be null)
+// becomes its standard input. While it runs, `console` (may be null) is polled for keys:
+// Ctrl-C or Esc interrupt the program (SIGINT), a second one kills it (SIGKILL); other
+// keys are dropped, since the program cannot read them.
+ProgramStatus run_program(const std::string& line, const std::string* input, ShellOutput& out,
+                          ShellConsole* console = nullptr);
 
 // True when the first word of a stage names a program sh can start: a path to an
 // executable file, a program on PATH, or one of sh's own commands and keywords. Words
 // with shell syntax in them are left for sh to judge.
 bool program_exists(std::string_view word);
-
-// Makes program output fit for the console: tabs become blanks to the next multiple of
-// eight, carriage returns and other control characters are dropped, and a UTF-8 sequence
-// cut at the end of one chunk is held back until the next.
-class ConsoleText {
-public:
-    std::string clean(std::string_view chunk);
-    // Whatever is still held back (an incomplete sequence at the very end).
-    std::string finish();
-
-private:
-    std::string pending_;
-    int column_ = 0;
-};
 
 }  // namespace corvane

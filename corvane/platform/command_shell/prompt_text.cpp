@@ -24,19 +24,44 @@ std::string expand_prompt(const std::string& format, const PromptFacts& facts) {
         }
         if (++i == format.size()) break;
         switch (std::tolower(static_cast<unsigned char>(format[i]))) {
-            case 'p': result += facts.path; break;
-            case 'g': result += '>'; break;
-            case 'l': result += '<'; break;
-            case 'b': result += '|'; break;
-            case 'q': result += '='; break;
-            case '$': result += '$'; break;
-            case 'n': result += facts.path.substr(0, 1); break;
-            case 't': result += time_text(facts.now); break;
-            case 'd': result += date_text(facts.now); break;
-            case 'v': result += facts.version; break;
-            case '_': result += '\n'; break;
-            case 'h': drop_last_character(result); break;
-            default: break;
+            case 'p':
+                result += facts.path;
+                break;
+            case 'g':
+                result += '>';
+                break;
+            case 'l':
+                result += '<';
+                break;
+            case 'b':
+                result += '|';
+                break;
+            case 'q':
+                result += '=';
+                break;
+            case '$':
+                result += '$';
+                break;
+            case 'n':
+                result += facts.path.substr(0, 1);
+                break;
+            case 't':
+                result += time_text(facts.now);
+                break;
+            case 'd':
+                result += date_text(facts.now);
+                break;
+            case 'v':
+                result += facts.version;
+                break;
+            case '_':
+                result += '\n';
+                break;
+            case 'h':
+                drop_last_character(result);
+                break;
+            default:
+                break;
         }
     }
     return result;

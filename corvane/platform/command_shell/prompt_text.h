@@ -10,7 +10,7 @@
 namespace corvane {
 
 struct PromptFacts {
-    std::string path;     // DOS form of the current directory, "C:\WORK"
+    std::string path;  // DOS form of the current directory, "C:\WORK"
     ShellDateTime now;
     std::string version;  // one line, e.g. "Linux Version 6.1.0"
 };

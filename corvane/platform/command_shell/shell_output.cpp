@@ -6,7 +6,9 @@ namespace {
 constexpr int kEsc = 27;
 constexpr int kCtrlC = 3;
 
-bool is_utf8_continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+bool is_utf8_continuation(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
 
 }  // namespace
 

@@ -10,7 +10,7 @@
 namespace corvane {
 
 class ShellOutput {
-public:
+  public:
     virtual ~ShellOutput() = default;
 
     // Writes text, '\n' being a line end. Returns false once the user has stopped the
@@ -24,12 +24,12 @@ public:
 
 // Output into a string, for the next stage of a pipe.
 class CapturedOutput : public ShellOutput {
-public:
+  public:
     bool write(std::string_view text) override;
     void page_with(std::string) override {}
     const std::string& text() const { return text_; }
 
-private:
+  private:
     std::string text_;
 };
 
@@ -37,12 +37,12 @@ private:
 // exactly the screen width fills one row) so that a page holds rows() - 1 rows and the
 // prompt stands on the last one.
 class ConsoleOutput : public ShellOutput {
-public:
+  public:
     explicit ConsoleOutput(ShellConsole& console) : console_(console) {}
     bool write(std::string_view text) override;
     void page_with(std::string prompt) override;
 
-private:
+  private:
     bool pause();
 
     ShellConsole& console_;

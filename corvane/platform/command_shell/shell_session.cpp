@@ -39,25 +39,35 @@ void ShellSession::execute(const std::string& line) {
         }
         any_builtin = any_builtin || is_builtin(stage);
     }
-    ConsoleOutput screen(console_);
-    if (!any_builtin) {
-        // Programs only: sh runs the whole line, pipes and all.
-        for (const std::string& stage : stages) {
-            if (!program_exists(split_command(stage).program)) {
-                console_.write(kBadCommand);
-                return;
-            }
+    if (any_builtin) {
+        run_pipeline(stages);
+    } else {
+        run_programs(text, stages);
+    }
+}
+
+// Programs only: sh runs the whole line, pipes and all, once every program is known.
+void ShellSession::run_programs(const std::string& line, const std::vector<std::string>& stages) {
+    for (const std::string& stage : stages) {
+        if (!program_exists(split_command(stage).program)) {
+            console_.write(kBadCommand);
+            return;
         }
-        run_external(text, nullptr, screen);
-        return;
     }
+    ConsoleOutput screen(console_);
+    run_external(line, nullptr, screen);
+}
+
+// Stage by stage, each one's output the next one's input; the last one writes to the screen.
+void ShellSession::run_pipeline(const std::vector<std::string>& stages) {
     std::string piped;
-    for (size_t i = 0; i < stages.size(); ++i) {
-        bool last = i + 1 == stages.size();
+    for (size_t i = 0; i + 1 < stages.size(); ++i) {
         CapturedOutput captured;
-        run_stage(stages[i], i == 0 ? nullptr : &piped, last ? static_cast<ShellOutput&>(screen) : captured);
-        if (!last) piped = captured.text();
+        run_stage(stages[i], i == 0 ? nullptr : &piped, captured);
+        piped = captured.text();
     }
+    ConsoleOutput screen(console_);
+    run_stage(stages.back(), stages.size() == 1 ? nullptr : &piped, screen);
 }
 
 void ShellSession::run_stage(const std::string& stage, const std::string* input, ShellOutput& out) {
@@ -74,7 +84,7 @@ void ShellSession::run_stage(const std::string& stage, const std::string* input,
 
 void ShellSession::run_external(const std::string& line, const std::string* input,
                                 ShellOutput& out) {
-    ProgramStatus status = run_program(line, input, out);
+    ProgramStatus status = run_program(line, input, out, &console_);
     if (!status.started) {
         console_.write("Cannot start /bin/sh: " + status.start_error + "\n");
     } else if (status.signal != 0) {
@@ -93,7 +103,8 @@ void ShellSession::change_drive(char drive) {
 
 std::string ShellSession::prompt_text() {
     std::string version = ver_text(host_.kernel());
-    PromptFacts facts{dos_form(current_directory()), host_.now(), trim(version.substr(1, version.size() - 2))};
+    PromptFacts facts{dos_form(current_directory()), host_.now(),
+                      trim(version.substr(1, version.size() - 2))};
     return expand_prompt(state_.prompt, facts);
 }
 
@@ -101,7 +112,8 @@ void ShellSession::interact() {
     console_.write(ver_text(host_.kernel()));
     bool blank_line = true;  // a line end before the prompt, except after CLS or Enter alone
     while (!state_.exit_requested) {
-        if (state_.echo) console_.write((blank_line && !state_.screen_cleared ? "\n" : "") + prompt_text());
+        if (state_.echo)
+            console_.write((blank_line && !state_.screen_cleared ? "\n" : "") + prompt_text());
         state_.screen_cleared = false;
         std::string line = console_.read_line();
         blank_line = !trim(line).empty();

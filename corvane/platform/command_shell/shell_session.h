@@ -4,13 +4,14 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "corvane/platform/command_shell/builtins.h"
 
 namespace corvane {
 
 class ShellSession {
-public:
+  public:
     ShellSession(ShellConsole& console, ShellHost& host) : console_(console), host_(host) {}
 
     // Runs one command line.
@@ -21,7 +22,9 @@ public:
 
     bool exit_requested() const { return state_.exit_requested; }
 
-private:
+  private:
+    void run_programs(const std::string& line, const std::vector<std::string>& stages);
+    void run_pipeline(const std::vector<std::string>& stages);
     void run_stage(const std::string& stage, const std::string* input, ShellOutput& out);
     void run_external(const std::string& line, const std::string* input, ShellOutput& out);
     void change_drive(char drive);

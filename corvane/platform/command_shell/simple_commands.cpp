@@ -6,9 +6,9 @@
 
 #include "corvane/platform/command_shell/builtins.h"
 #include "corvane/platform/command_shell/command_line.h"
+#include "corvane/platform/command_shell/console_text.h"
 #include "corvane/platform/command_shell/dos_path.h"
 #include "corvane/platform/command_shell/host_report.h"
-#include "corvane/platform/command_shell/program_runner.h"
 
 namespace corvane {
 namespace {
@@ -32,9 +32,13 @@ bool read_file(const std::string& path, std::string& text) {
 
 }  // namespace
 
-void ver_command(CommandContext& context) { context.out.write(ver_text(context.host.kernel())); }
+void ver_command(CommandContext& context) {
+    context.out.write(ver_text(context.host.kernel()));
+}
 
-void mem_command(CommandContext& context) { context.out.write(mem_text(context.host.meminfo())); }
+void mem_command(CommandContext& context) {
+    context.out.write(mem_text(context.host.meminfo()));
+}
 
 void mode_command(CommandContext& context) {
     std::string argument = trim(context.rest);
@@ -42,8 +46,8 @@ void mode_command(CommandContext& context) {
         context.out.write("Invalid parameter - " + to_upper(argument) + "\n");
         return;
     }
-    context.out.write(mode_text(context.host.device_names(), context.console.rows(),
-                                context.console.columns()));
+    context.out.write(
+        mode_text(context.host.device_names(), context.console.rows(), context.console.columns()));
 }
 
 void prompt_command(CommandContext& context) {
@@ -84,7 +88,9 @@ void echo_command(CommandContext& context) {
     }
 }
 
-void exit_command(CommandContext& context) { context.state.exit_requested = true; }
+void exit_command(CommandContext& context) {
+    context.state.exit_requested = true;
+}
 
 // MORE [file]: shows its piped input (or the file) a screenful at a time.
 void more_command(CommandContext& context) {

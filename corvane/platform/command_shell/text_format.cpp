@@ -33,6 +33,14 @@ std::string pad_right(std::string_view text, int width) {
     return std::string(text) + std::string(gap > 0 ? gap : 0, ' ');
 }
 
+std::string printable(std::string_view text) {
+    std::string result(text);
+    for (char& c : result) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+    }
+    return result;
+}
+
 std::string two_digits(int value) {
     return value < 10 && value >= 0 ? "0" + std::to_string(value) : std::to_string(value);
 }

@@ -19,6 +19,9 @@ std::string pad_right(std::string_view text, int width);
 // 7 -> "07".
 std::string two_digits(int value);
 
+// `text` with control characters (a line end in a file name, say) shown as '?'.
+std::string printable(std::string_view text);
+
 // Number of characters (UTF-8 code points) in `text`.
 int display_width(std::string_view text);
 

@@ -5,14 +5,15 @@
 #include "corvane/platform/command_shell/command_line.h"
 #include "corvane/platform/command_shell/directory_entries.h"
 #include "corvane/platform/command_shell/dos_path.h"
+#include "corvane/platform/command_shell/text_format.h"
 
 namespace corvane {
 namespace {
 
 struct TreeStyle {
-    std::string branch;  // a subdirectory that has more after it
-    std::string last;    // the last subdirectory
-    std::string through; // the line continuing past a child
+    std::string branch;   // a subdirectory that has more after it
+    std::string last;     // the last subdirectory
+    std::string through;  // the line continuing past a child
     std::string blank;
     bool files = false;
 };
@@ -35,7 +36,7 @@ bool write_subtree(CommandContext& context, const std::string& dir, const std::s
         std::string lead = prefix + (subdirs.empty() ? style.blank : style.through);
         for (const DirectoryEntry& entry : entries) {
             if (entry.is_directory) continue;
-            if (!context.out.write(lead + entry.name + "\n")) return false;
+            if (!context.out.write(lead + printable(entry.name) + "\n")) return false;
             shown = true;
         }
         std::string spacer = lead;
@@ -45,7 +46,8 @@ bool write_subtree(CommandContext& context, const std::string& dir, const std::s
     for (size_t i = 0; i < subdirs.size(); ++i) {
         any_subdirectory = true;
         bool last = i + 1 == subdirs.size();
-        if (!context.out.write(prefix + (last ? style.last : style.branch) + subdirs[i].name + "\n"))
+        if (!context.out.write(prefix + (last ? style.last : style.branch) +
+                               printable(subdirs[i].name) + "\n"))
             return false;
         std::string child = dir == "/" ? "/" + subdirs[i].name : dir + "/" + subdirs[i].name;
         std::string child_prefix = prefix + (last ? style.blank : style.through);

@@ -62,6 +62,14 @@ KeyBuffer& HeadlessFrontEnd::Keys() {
     return platform_->Keys().Buffer();
 }
 
+std::vector<Tone> HeadlessFrontEnd::TonesStarted() const {
+    std::vector<Tone> started;
+    for (const Tone& tone : tones_) {
+        if (tone.start <= elapsed_) started.push_back(tone);
+    }
+    return started;
+}
+
 void HeadlessFrontEnd::RunScript() {
     if (running_ || platform_ == nullptr) return;
     running_ = true;
@@ -127,7 +135,7 @@ void HeadlessFrontEnd::Snap(const ScriptStep& step) {
     } else if (step.kind == StepKind::SnapAttr) {
         written = WriteTextFile(step.file, AttrSnapshot(text));
     } else if (step.kind == StepKind::Sound) {
-        written = WriteTextFile(step.file, SoundListing(tones_));
+        written = WriteTextFile(step.file, SoundListing(TonesStarted()));
     } else {
         Picture picture = RenderPicture(text, platform_->GraphicsView(), *CharacterRom::Shared());
         written = WritePng(picture, step.file);

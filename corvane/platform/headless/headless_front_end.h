@@ -31,7 +31,8 @@ class HeadlessFrontEnd : public FrontEnd {
     int Finish(int status) override;
     bool VirtualClock() const override { return true; }
 
-    const std::vector<Tone>& Tones() const { return tones_; }
+    const std::vector<Tone>& Tones() const { return tones_; }  // every tone queued
+    std::vector<Tone> TonesStarted() const;                    // the tones that have begun to sound
 
   private:
     void RunScript();

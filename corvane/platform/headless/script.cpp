@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <sstream>
 
-#include "corvane/platform/graphics/cp437.h"
 #include "corvane/platform/key_input.h"
 #include "corvane/platform/system_clock.h"
+#include "corvane/platform/utf8_text.h"
 
 namespace corvane {
 
@@ -30,24 +30,6 @@ const NamedKey namedKeys[] = {
 std::string Lower(std::string text) {
     for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return text;
-}
-
-// Decodes the UTF-8 text into code page 437 bytes; unknown characters become '?'.
-std::string ToCp437(const std::string& utf8) {
-    std::string out;
-    std::size_t pos = 0;
-    while (pos < utf8.size()) {
-        unsigned char lead = static_cast<unsigned char>(utf8[pos]);
-        int length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-        char32_t code = length == 1 ? lead : lead & (0x7F >> length);
-        for (int i = 1; i < length && pos + i < utf8.size(); ++i) {
-            code = (code << 6) | (static_cast<unsigned char>(utf8[pos + i]) & 0x3F);
-        }
-        pos += length;
-        int c = UnicodeToCp437(code);
-        out += static_cast<char>(c < 0 ? '?' : c);
-    }
-    return out;
 }
 
 std::string RestOfLine(std::istringstream& words) {
@@ -114,7 +96,7 @@ ScriptStep ParseStep(const std::string& raw, int line) {
     words >> command;
     if (command == "type") {
         step.kind = StepKind::Keys;
-        for (char c : ToCp437(RestOfLine(words))) step.keys.emplace_back(1, c);
+        for (char c : Utf8ToCp437(RestOfLine(words))) step.keys.emplace_back(1, c);
         return step;
     }
     std::istringstream rest(StripComment(RestOfLine(words)));
@@ -165,7 +147,7 @@ std::string KeyFromName(const std::string& name) {
         if (n >= 1 && n <= 10 && lower == "f" + std::to_string(n))
             return ExtendedKey(scan::F1 + n - 1);
     }
-    std::string c = ToCp437(name);
+    std::string c = Utf8ToCp437(name);
     return c.size() == 1 ? c : "";
 }
 

@@ -60,6 +60,29 @@ TEST(MusicParseTest, SharpPlusAndNextFlatAreTheSameNote) {
     EXPECT_EQ(events[1].frequency, events[2].frequency);
 }
 
+TEST(MusicParseTest, StringsOfTheProgramsParseIntoBackgroundEvents) {
+    struct Case {
+        const char* music;
+        std::size_t events;
+    };
+    const Case cases[] = {{"MbMLP14O4EO4CDO3G", 5},
+                          {"MbMLP14O3GO4DEC", 5},
+                          {"mbP2", 1},
+                          {"MBO3CN0", 2},
+                          {"mbl55cdefgab>c<bagfedc", 15}};
+    for (const Case& c : cases) {
+        MusicState state;
+        std::vector<MusicEvent> events = ParseMusic(c.music, state);
+        EXPECT_EQ(events.size(), c.events) << c.music;
+        for (const MusicEvent& e : events) EXPECT_TRUE(e.background) << c.music;
+    }
+    MusicState state;
+    std::vector<MusicEvent> scale = ParseMusic("mbl55cdefgab>c<bagfedc", state);
+    EXPECT_NEAR(scale[0].length, 0.5 * 4 / 55, 1e-9);
+    EXPECT_NEAR(scale[7].frequency, 2 * scale[0].frequency, 0.01);  // >c is an octave up
+    EXPECT_EQ(state.octave, 4);
+}
+
 TEST(MusicParseTest, MalformedStringsAreFailures) {
     const char* bad[] = {"Z", "O9", "L0", "T20", "MX", "N85", "P", "C65"};
     for (const char* music : bad) {
@@ -105,6 +128,17 @@ TEST(MusicPlayerTest, BackgroundModePersistsAcrossStringsAndTones) {
     music.Play("mf");
     music.Sound(440, 1);
     EXPECT_NEAR(frontEnd.now, 3 * Quarter + 1.0, 1e-6);  // waited for the queue
+}
+
+TEST(MusicPlayerTest, ModeLettersTakeEffectWhereTheyStand) {
+    FakeFrontEnd frontEnd;
+    MusicPlayer music(frontEnd);
+    music.Play("C D MB E");  // waits for C and D, E sounds on
+    EXPECT_NEAR(frontEnd.now, 2 * Quarter, 1e-9);
+    EXPECT_TRUE(music.State().background);
+    music.Play("C MF D");  // C queued behind E, then D played in the foreground
+    EXPECT_NEAR(frontEnd.now, 5 * Quarter, 1e-9);
+    EXPECT_FALSE(music.State().background);
 }
 
 TEST(MusicPlayerTest, BackgroundQueueHoldsAtMost32Notes) {

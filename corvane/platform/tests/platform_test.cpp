@@ -69,6 +69,18 @@ TEST_F(PlatformTest, TextFollowsAGraphicsModeSetDirectly) {
     EXPECT_FALSE(platform.GraphicsView().Active());
 }
 
+TEST_F(PlatformTest, EnteringTheSameGraphicsModeAgainClearsItsTextGrid) {
+    platform.EnterGraphicsMode(GraphicsMode::k640x480x16);
+    platform.Text().Locate(30, 1);
+    platform.Text().Print("old", false);
+    platform.EnterGraphicsMode(GraphicsMode::k640x480x16);
+    EXPECT_EQ(platform.TextView().Cell(30, 1).character, ' ');
+    EXPECT_EQ(platform.TextView().CursorRow(), 1);
+    platform.EnterGraphicsMode(GraphicsMode::kNone);
+    EXPECT_FALSE(platform.GraphicsView().Active());
+    EXPECT_EQ(platform.TextView().Columns(), 80);
+}
+
 TEST_F(PlatformTest, CommandOutputGoesToTheTextScreen) {
     platform.Text().Locate(3, 1);
     platform.RunCommand("echo hello there");

@@ -200,6 +200,25 @@ TEST_F(TextScreenTest, GraphicsModeTextUsesTheModeGridAndPaintsPixels) {
     screen.Print(std::string(1, '\xDB'), false);
     EXPECT_EQ(screen.Rows(), 30);
     EXPECT_EQ(graphics.PixelAt(639, 479), 12);
+
+    // A colour set on the graphics screen is the text colour too.
+    graphics.SetDrawingColour(9);
+    screen.Locate(1, 1);
+    screen.Print(std::string(1, '\xDB'), false);
+    EXPECT_EQ(graphics.PixelAt(0, 0), 9);
+    EXPECT_EQ(screen.Cell(1, 1).attribute, 9);
+}
+
+TEST_F(TextScreenTest, GraphicsModeClsClearsPixelsAndScrollingRepaintsCells) {
+    graphics.SetMode(GraphicsMode::k640x350x16);
+    graphics.FilledBox(0, 0, 639, 349, 5);
+    screen.Cls();
+    EXPECT_EQ(graphics.PixelAt(100, 100), 0);
+    screen.Locate(25, 1);
+    screen.Print(std::string(1, '\xDB'), true);  // bottom row: the grid scrolls up
+    EXPECT_EQ(screen.Cell(24, 1).character, 0xDB);
+    EXPECT_EQ(graphics.PixelAt(0, 23 * 14), 15);  // row 24 of 8 x 14 cells
+    EXPECT_EQ(graphics.PixelAt(0, 24 * 14), 0);
 }
 
 TEST_F(TextScreenTest, EgaBackgroundComesFromTheColourCall) {

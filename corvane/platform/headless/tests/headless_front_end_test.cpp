@@ -114,6 +114,16 @@ TEST_F(HeadlessTest, PacingTonesAdvanceVirtualTimeAndAreListed) {
     EXPECT_EQ(count, 4);
 }
 
+TEST_F(HeadlessTest, SoundListsOnlyTheTonesThatHaveBegun) {
+    Start("sound @tones.txt\n");
+    platform->Music().Play("MB T120 L4 C D E");  // background: returns at once
+    PollUntilEnd();                              // a few polls: still within the first note
+    std::string listing = Read("tones.txt");
+    EXPECT_NE(listing.find(" 523.25 "), std::string::npos) << listing;
+    EXPECT_EQ(listing.find("587.33"), std::string::npos) << listing;
+    EXPECT_EQ(frontEnd->Tones().size(), 3u);
+}
+
 TEST_F(HeadlessTest, StepsAfterTheProgramsEndWriteTheFinalScreenAndIgnoreKeys) {
     Start("key q\nidle\nkey z\nsnap text @end.txt\nsnap attr @end.attr\n");
     EXPECT_EQ(platform->Keys().Poll(), "q");

@@ -1,0 +1,87 @@
+// TIME and DATE with a fake host: the question, an empty answer keeping the clock, invalid
+// answers asked again, and a valid one going to the (injected) clock setter whose refusal
+// is reported. The system clock is never touched.
+#include <gtest/gtest.h>
+
+#include "corvane/platform/command_shell/command_shell.h"
+#include "shell_fakes.h"
+
+namespace corvane {
+namespace {
+
+class ClockCommandTest : public ::testing::Test {
+  protected:
+    std::string run(const std::string& line) {
+        CommandShell shell(console_, host_);
+        shell.run(line);
+        return console_.screen;
+    }
+
+    FakeConsole console_;
+    FakeHost host_;
+};
+
+TEST_F(ClockCommandTest, EmptyAnswerKeepsTheTime) {
+    console_.lines = {""};
+    EXPECT_EQ(run("time"), "Current time is 17:07:00.00\nEnter new time: \n");
+    EXPECT_TRUE(host_.clock_settings.empty());
+}
+
+TEST_F(ClockCommandTest, EmptyAnswerKeepsTheDate) {
+    console_.lines = {"  "};
+    EXPECT_EQ(run("date"), "Current date is Mon 12-21-2026\nEnter new date (mm-dd-yy):   \n");
+    EXPECT_TRUE(host_.clock_settings.empty());
+}
+
+TEST_F(ClockCommandTest, InvalidTimeIsAskedAgain) {
+    console_.lines = {"25:00", "noon", ""};
+    EXPECT_EQ(run("time"),
+              "Current time is 17:07:00.00\nEnter new time: 25:00\nInvalid time\n"
+              "Enter new time: noon\nInvalid time\nEnter new time: \n");
+    EXPECT_TRUE(host_.clock_settings.empty());
+}
+
+TEST_F(ClockCommandTest, NewTimeGoesToTheClockAndTheRefusalIsShown) {
+    console_.lines = {"5:30:15p"};
+    EXPECT_EQ(run("time"),
+              "Current time is 17:07:00.00\nEnter new time: 5:30:15p\n"
+              "Unable to set the time: Operation not permitted\n");
+    ASSERT_EQ(host_.clock_settings.size(), 1u);
+    const ShellDateTime& set = host_.clock_settings[0];
+    EXPECT_EQ(set.year, 2026);
+    EXPECT_EQ(set.month, 12);
+    EXPECT_EQ(set.day, 21);
+    EXPECT_EQ(set.hour, 17);
+    EXPECT_EQ(set.minute, 30);
+    EXPECT_EQ(set.second, 15);
+}
+
+TEST_F(ClockCommandTest, NewDateKeepsTheTimeOfDay) {
+    host_.refusal = "";  // accepted: nothing more is shown
+    console_.lines = {"02-30-2027", "2/28/27"};
+    EXPECT_EQ(run("date"),
+              "Current date is Mon 12-21-2026\nEnter new date (mm-dd-yy): 02-30-2027\n"
+              "Invalid date\nEnter new date (mm-dd-yy): 2/28/27\n");
+    ASSERT_EQ(host_.clock_settings.size(), 1u);
+    const ShellDateTime& set = host_.clock_settings[0];
+    EXPECT_EQ(set.year, 2027);
+    EXPECT_EQ(set.month, 2);
+    EXPECT_EQ(set.day, 28);
+    EXPECT_EQ(set.hour, 17);
+    EXPECT_EQ(set.minute, 7);
+}
+
+TEST_F(ClockCommandTest, ValueOnTheCommandLineIsNotAskedFor) {
+    EXPECT_EQ(run("time 9:15"),
+              "Current time is 17:07:00.00\nUnable to set the time: Operation not permitted\n");
+    ASSERT_EQ(host_.clock_settings.size(), 1u);
+    EXPECT_EQ(host_.clock_settings[0].hour, 9);
+    console_.screen.clear();
+    console_.lines = {""};
+    EXPECT_EQ(run("date 99-99-99"),
+              "Current date is Mon 12-21-2026\nInvalid date\nEnter new date (mm-dd-yy): \n");
+    EXPECT_EQ(host_.clock_settings.size(), 1u);
+}
+
+}  // namespace
+}  // namespace corvane

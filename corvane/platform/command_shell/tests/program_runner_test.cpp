@@ -1,0 +1,131 @@
+// Programs run through /bin/sh: output and status, piped input, console cleaning of the
+// output, and which first words count as programs.
+#include "corvane/platform/command_shell/program_runner.h"
+
+#include "corvane/platform/command_shell/console_text.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <algorithm>
+
+#include "shell_fakes.h"
+
+namespace corvane {
+namespace {
+
+TEST(RunProgram, CapturesOutputAndErrorAndTheStatus) {
+    CapturedOutput out;
+    ProgramStatus status = run_program("echo out; echo err >&2; exit 3", nullptr, out);
+    EXPECT_TRUE(status.started);
+    EXPECT_EQ(status.exit_code, 3);
+    EXPECT_EQ(status.signal, 0);
+    EXPECT_EQ(out.text(), "out\nerr\n");
+}
+
+TEST(RunProgram, ReportsTheSignalThatEndedIt) {
+    CapturedOutput out;
+    ProgramStatus status = run_program("kill -9 $$", nullptr, out);
+    EXPECT_TRUE(status.started);
+    EXPECT_EQ(status.signal, 9);
+}
+
+// Presses `key` each time it is polled once the program has written "ready".
+class KeyWhenReady : public FakeConsole {
+  public:
+    KeyWhenReady(const CapturedOutput& out, int key) : out_(out), key_(key) {}
+    int poll_key() override {
+        ++polls;
+        if (out_.text().find("ready") == std::string::npos || presses_ == 2) return 0;
+        ++presses_;
+        return key_;
+    }
+
+  private:
+    const CapturedOutput& out_;
+    int key_;
+    int presses_ = 0;
+};
+
+TEST(RunProgram, CtrlCInterruptsTheProgram) {
+    FakeConsole console;
+    console.polled_keys = {'x', 3};  // other keys are dropped
+    CapturedOutput out;
+    ProgramStatus status = run_program("sleep 30", nullptr, out, &console);
+    EXPECT_EQ(status.signal, SIGINT);
+    EXPECT_EQ(out.text(), "^C\n");
+}
+
+TEST(RunProgram, ASecondStopKeyKillsAProgramThatIgnoresTheInterrupt) {
+    CapturedOutput out;
+    KeyWhenReady console(out, 27);
+    ProgramStatus status =
+        run_program("trap '' INT; echo ready; sleep 30; echo survived", nullptr, out, &console);
+    EXPECT_EQ(status.signal, SIGKILL);
+    EXPECT_EQ(out.text(), "ready\n^C\n^C\n");
+}
+
+TEST(RunProgram, KeysArePolledWhileItRuns) {
+    FakeConsole console;
+    CapturedOutput out;
+    ProgramStatus status = run_program("sleep 0.3", nullptr, out, &console);
+    EXPECT_EQ(status.exit_code, 0);
+    EXPECT_GE(console.polls, 2);
+}
+
+TEST(RunProgram, TheLineIsOneArgumentOfSh) {
+    CapturedOutput out;
+    run_program("printf '%s|' \"a b\" c", nullptr, out);
+    EXPECT_EQ(out.text(), "a b|c|\n");  // a line end is added after an unfinished last line
+}
+
+TEST(RunProgram, FeedsPipedInputAndOtherwiseNone) {
+    CapturedOutput sorted;
+    std::string input = "pear\napple\nfig\n";
+    run_program("sort", &input, sorted);
+    EXPECT_EQ(sorted.text(), "apple\nfig\npear\n");
+    CapturedOutput empty;
+    run_program("wc -c", nullptr, empty);
+    EXPECT_EQ(empty.text(), "0\n");
+}
+
+TEST(RunProgram, PassesLargeOutputWhole) {
+    CapturedOutput out;
+    ProgramStatus status = run_program("seq 1 100000", nullptr, out);
+    EXPECT_EQ(status.exit_code, 0);
+    EXPECT_EQ(std::count(out.text().begin(), out.text().end(), '\n'), 100000);
+    EXPECT_EQ(out.text().substr(out.text().size() - 7), "100000\n");
+}
+
+TEST(ConsoleText, ExpandsTabsAndDropsControls) {
+    ConsoleText text;
+    EXPECT_EQ(text.clean("a\tb\r\nabcdefgh\tx\n\x1b[1mbold\x07\n"),
+              "a       b\nabcdefgh        x\n[1mbold\n");
+}
+
+TEST(ConsoleText, KeepsUtf8SplitAcrossChunks) {
+    ConsoleText text;
+    std::string tree = "├──";
+    EXPECT_EQ(text.clean(tree.substr(0, 2)), "");
+    EXPECT_EQ(text.clean(tree.substr(2) + "x"), "├──x");
+    EXPECT_EQ(text.clean("\xff\x80ok\xc3"), "??ok");
+    EXPECT_EQ(text.finish(), "?");
+    ConsoleText tabs;  // a multi-byte character counts one column for the tab stops
+    EXPECT_EQ(tabs.clean("é\tz"), "é       z");
+}
+
+TEST(ProgramExists, FindsProgramsOnPathAndShellWords) {
+    struct Case {
+        const char* word;
+        bool exists;
+    };
+    const Case cases[] = {
+        {"sh", true},           {"/bin/sh", true}, {"no-such-program-here", false},
+        {"/etc/passwd", false}, {"/etc", false},   {"for", true},
+        {"FOO=1", true},        {"(ls)", true},    {"", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(program_exists(c.word), c.exists) << c.word;
+}
+
+}  // namespace
+}  // namespace corvane

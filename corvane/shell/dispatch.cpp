@@ -1,0 +1,80 @@
+#include "corvane/shell/dispatch.h"
+
+#include <exception>
+#include <optional>
+#include <string>
+
+#include "corvane/platform/platform.h"
+#include "corvane/shell/info_pages.h"
+#include "corvane/shell/os_functions.h"
+#include "corvane/shell/page_store.h"
+#include "corvane/shell/run_menu.h"
+#include "corvane/shell/settings_editor.h"
+#include "corvane/shell/settings_file.h"
+
+namespace corvane {
+namespace {
+
+constexpr const char* kWriteFailure = "Path/File access error";
+
+// Reads "Menu.dat"; a file that cannot be read takes the recovery: the defaults are used
+// and written back. A failure to write them comes while the recovery runs, so it ends the
+// program.
+MenuSettings LoadSettings(Platform& platform) {
+    if (std::optional<MenuSettings> read = ReadSettingsFile(kSettingsFileName)) return *read;
+    MenuSettings defaults;
+    platform.TakeRecovery();  // just armed, so this use always succeeds
+    if (!WriteSettingsFile(kSettingsFileName, defaults)) platform.EndWithFailure(kWriteFailure);
+    return defaults;
+}
+
+// After a failure the screen may be in any mode; the menu needs the 80-column text mode.
+void BackToTextMode(Platform& platform) {
+    TextScreen& screen = platform.Text();
+    if (screen.InGraphicsMode() || screen.Columns() != 80) screen.SetMode(80);
+}
+
+}  // namespace
+
+void ShowExitScreen(Platform& platform) {
+    TextScreen& screen = platform.Text();
+    screen.Cls();
+    const std::string stars(69, '*');
+    const char* lines[4] = {stars.c_str(), "Thank you for trying the Velmora. ", kMakerLine,
+                            stars.c_str()};
+    for (int i = 0; i < 4; ++i) {
+        screen.Locate(10 + i, 6);
+        screen.Print(lines[i], true);
+    }
+    platform.EndProgram(0);
+}
+
+void Dispatch(Platform& platform, ShellState& state, int code) {
+    if (code >= 1 && code <= 9) return ShowInformation(platform, state.settings, code);
+    if (code >= 11 && code <= 19) return EditSettings(platform, state.settings, code);
+    if (code == 21 || code == 111) ShowExitScreen(platform);
+    if (IsOsFunction(code)) return RunOsFunction(platform, code);
+    // The demonstrations (31-39, 85-89, 106-109) and the empty slots have no function here:
+    // the menu comes back at once.
+}
+
+void RunShell(Platform& platform) {
+    ShellState state;
+    state.labels = MakeMenuLabels();
+    platform.ArmFailureTrap();
+    state.settings = LoadSettings(platform);
+    const std::string title = kMenuBarTitle;
+    platform.Text().KeyLegendOff();
+    for (;;) {
+        try {
+            int code = RunMenu(platform, state.settings, state.labels, title);
+            Dispatch(platform, state, code);
+        } catch (const std::exception& failure) {
+            if (!platform.TakeRecovery()) platform.EndWithFailure(failure.what());
+            state.settings = MenuSettings{};
+            BackToTextMode(platform);
+        }
+    }
+}
+
+}  // namespace corvane

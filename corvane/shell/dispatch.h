@@ -1,0 +1,31 @@
+// The shell's main program: start-up (labels, failure trap, settings), the dispatch loop
+// that runs the function of every selection code, the exit screen, and the recovery that
+// takes the first run-time failure and ends the program on the second.
+#pragma once
+
+#include "corvane/shell/menu_labels.h"
+#include "corvane/shell/menu_settings.h"
+
+namespace corvane {
+
+class Platform;
+
+// What the shell holds for the whole run.
+struct ShellState {
+    MenuSettings settings;
+    MenuLabels labels;
+    // Working numbers of the highlighted multiple-choice demonstration; the shell itself
+    // never reads them.
+    float demoNumbers[3] = {0, 0, 0};
+};
+
+// Runs the function of one selection code; codes without a function do nothing.
+void Dispatch(Platform& platform, ShellState& state, int code);
+
+// Codes 21 and 111: the closing screen, then the end of the program with status 0.
+[[noreturn]] void ShowExitScreen(Platform& platform);
+
+// Start-up and the dispatch loop; returns only by ending the program (ProgramEnd).
+[[noreturn]] void RunShell(Platform& platform);
+
+}  // namespace corvane

@@ -1,0 +1,13 @@
+// The nine items of the Info menu: which pages each shows, one after the other, and where.
+#pragma once
+
+#include "corvane/shell/menu_settings.h"
+
+namespace corvane {
+
+class Platform;
+
+// Shows the pages of Info item `code` (1-9) in the waiting form; other codes show nothing.
+void ShowInformation(Platform& platform, const MenuSettings& settings, int code);
+
+}  // namespace corvane

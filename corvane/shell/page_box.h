@@ -1,0 +1,23 @@
+// The page box: a framed, shadowed box drawn over whatever is on the screen, holding one
+// page of the page store, in the colours of the menu settings. The Info pages wait for a
+// key in it; the settings prompts write into it and read their answer.
+#pragma once
+
+#include "corvane/shell/menu_settings.h"
+#include "corvane/shell/page_store.h"
+
+namespace corvane {
+
+class Platform;
+
+enum class PageForm {
+    kWaiting,  // " press a key " in the bottom border, waits for one key
+    kPlain,    // a plain bottom border, returns at once
+};
+
+// Draws the box from `top_row` (rows top_row .. top_row + height + 2, columns 7-72) and the
+// page's lines. Leaves the colours background on foreground of the settings set.
+void ShowPageBox(Platform& platform, const MenuSettings& settings, PageId page, int top_row,
+                 PageForm form);
+
+}  // namespace corvane

@@ -1,0 +1,15 @@
+// Screen blanking of the menu: two beeps, a black screen and the "...Press Any Key..."
+// message moving to a random place once per clock second until a key is pressed.
+#pragma once
+
+#include "corvane/shell/menu_settings.h"
+
+namespace corvane {
+
+class Platform;
+
+// Returns after the key that ends blanking has been read (the key is not used). The
+// random numbers are reseeded with `box_column` before each move.
+void BlankScreen(Platform& platform, const MenuSettings& settings, int box_column);
+
+}  // namespace corvane

@@ -1,0 +1,218 @@
+#include "corvane/shell/settings_file.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <vector>
+
+#include "corvane/platform/number_format.h"
+
+namespace corvane {
+namespace {
+
+// The first line of the file: everything before the first CR or LF.
+std::string_view FirstLine(std::string_view bytes) {
+    size_t end = bytes.find_first_of("\r\n");
+    return end == std::string_view::npos ? bytes : bytes.substr(0, end);
+}
+
+// Splits a line into items the way the shell has always read them. Numbers end at a
+// comma, a blank or the line end; texts in quotes end at the closing quote, other texts
+// at a comma or the line end. Blanks before an item, and between an item and its comma,
+// are skipped.
+class ItemReader {
+  public:
+    explicit ItemReader(std::string_view line) : line_(line) {}
+
+    bool AtEnd() {
+        SkipBlanks();
+        return pos_ >= line_.size();
+    }
+
+    std::string_view NextNumber() {
+        SkipBlanks();
+        size_t start = pos_;
+        while (pos_ < line_.size() && line_[pos_] != ',' && line_[pos_] != ' ') ++pos_;
+        std::string_view item = line_.substr(start, pos_ - start);
+        SkipSeparator();
+        return item;
+    }
+
+    std::string_view NextText() {
+        SkipBlanks();
+        std::string_view item;
+        if (pos_ < line_.size() && line_[pos_] == '"') {
+            size_t start = ++pos_;
+            while (pos_ < line_.size() && line_[pos_] != '"') ++pos_;
+            item = line_.substr(start, pos_ - start);
+            if (pos_ < line_.size()) ++pos_;
+        } else {
+            size_t start = pos_;
+            while (pos_ < line_.size() && line_[pos_] != ',') ++pos_;
+            item = line_.substr(start, pos_ - start);
+            while (!item.empty() && item.back() == ' ') item.remove_suffix(1);
+        }
+        SkipSeparator();
+        return item;
+    }
+
+  private:
+    void SkipBlanks() {
+        while (pos_ < line_.size() && line_[pos_] == ' ') ++pos_;
+    }
+    void SkipSeparator() {
+        SkipBlanks();
+        if (pos_ < line_.size() && line_[pos_] == ',') ++pos_;
+    }
+
+    std::string_view line_;
+    size_t pos_ = 0;
+};
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// A whole item that is a decimal number: sign, digits with at most one point, and an
+// optional exponent with E or D. Anything else (empty, letters, "nan", "inf", NUL bytes)
+// is not a number. Magnitudes beyond the double range read as infinities.
+std::optional<double> ParseNumber(std::string_view item) {
+    std::string text(item);
+    size_t pos = 0;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) ++pos;
+    size_t digits = 0;
+    while (pos < text.size() && IsDigit(text[pos])) ++pos, ++digits;
+    if (pos < text.size() && text[pos] == '.') {
+        ++pos;
+        while (pos < text.size() && IsDigit(text[pos])) ++pos, ++digits;
+    }
+    if (digits == 0) return std::nullopt;
+    if (pos < text.size() &&
+        (text[pos] == 'E' || text[pos] == 'e' || text[pos] == 'D' || text[pos] == 'd')) {
+        text[pos++] = 'e';
+        if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) ++pos;
+        size_t exponent_digits = 0;
+        while (pos < text.size() && IsDigit(text[pos])) ++pos, ++exponent_digits;
+        if (exponent_digits == 0) return std::nullopt;
+    }
+    if (pos != text.size()) return std::nullopt;
+
+    const char* first = text.data();
+    if (*first == '+') ++first;
+    double value = 0;
+    auto result = std::from_chars(first, text.data() + text.size(), value);
+    if (result.ec == std::errc::result_out_of_range) {
+        // Too large or too small for a double: keep the sign and the order of magnitude.
+        bool negative = text[0] == '-';
+        size_t mantissa_end = text.find('e');
+        bool tiny =
+            mantissa_end != std::string::npos && text.find('-', mantissa_end) != std::string::npos;
+        value = tiny ? 0.0 : std::numeric_limits<double>::infinity();
+        if (negative) value = -value;
+    } else if (result.ec != std::errc()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// A double brought into a float without overflow: magnitudes beyond the float range
+// become the largest float of that sign.
+float ToFloat(double value) {
+    if (std::isnan(value)) return std::numeric_limits<float>::quiet_NaN();
+    const double largest = std::numeric_limits<float>::max();
+    if (value > largest) return std::numeric_limits<float>::max();
+    if (value < -largest) return -std::numeric_limits<float>::max();
+    return static_cast<float>(value);
+}
+
+float ClampField(float value, float upper, float fallback) {
+    if (std::isnan(value)) return fallback;
+    if (value < 0) return 0;
+    if (value > upper) return upper;
+    return value;
+}
+
+float ClampSwitch(float value, float fallback) {
+    if (std::isnan(value)) return fallback;
+    return value != 0 ? 1.0f : 0.0f;
+}
+
+}  // namespace
+
+std::string FormatSettings(const MenuSettings& settings) {
+    const float numbers[7] = {settings.foreGround,  settings.backGround,  settings.highLite,
+                              settings.topPosition, settings.timeDisplay, settings.dateDisplay,
+                              settings.screenBlank};
+    std::string text;
+    for (float number : numbers) text += FormatNumberBare(number) + ",";
+    text += '"';
+    text += static_cast<char>(settings.backGroundChar);
+    text += "\"\r\n";
+    return text;
+}
+
+MenuSettings ClampSettings(const MenuSettings& settings) {
+    const MenuSettings defaults;
+    MenuSettings clamped = settings;
+    clamped.foreGround = ClampField(settings.foreGround, kColourMax, defaults.foreGround);
+    clamped.backGround = ClampField(settings.backGround, kColourMax, defaults.backGround);
+    clamped.highLite = ClampField(settings.highLite, kHighLiteMax, defaults.highLite);
+    clamped.topPosition = ClampField(settings.topPosition, kTopPositionMax, defaults.topPosition);
+    clamped.timeDisplay = ClampSwitch(settings.timeDisplay, defaults.timeDisplay);
+    clamped.dateDisplay = ClampSwitch(settings.dateDisplay, defaults.dateDisplay);
+    clamped.screenBlank = ClampSwitch(settings.screenBlank, defaults.screenBlank);
+    return clamped;
+}
+
+std::optional<MenuSettings> ParseSettings(std::string_view bytes) {
+    ItemReader reader(FirstLine(bytes));
+    float numbers[7];
+    for (float& number : numbers) {
+        if (reader.AtEnd()) return std::nullopt;
+        std::optional<double> value = ParseNumber(reader.NextNumber());
+        if (!value) return std::nullopt;
+        number = ToFloat(*value);
+    }
+    if (reader.AtEnd()) return std::nullopt;
+    std::string_view text = reader.NextText();
+    if (text.empty()) return std::nullopt;
+
+    MenuSettings settings;
+    settings.foreGround = numbers[0];
+    settings.backGround = numbers[1];
+    settings.highLite = numbers[2];
+    settings.topPosition = numbers[3];
+    settings.timeDisplay = numbers[4];
+    settings.dateDisplay = numbers[5];
+    settings.screenBlank = numbers[6];
+    settings.backGroundChar = static_cast<unsigned char>(text[0]);
+    return ClampSettings(settings);
+}
+
+std::optional<MenuSettings> ReadSettingsFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return std::nullopt;
+    // Only the first line matters; a bounded read keeps a huge file from filling memory.
+    std::string bytes;
+    char c;
+    while (bytes.size() < 65536 && file.get(c)) {
+        if (c == '\r' || c == '\n') break;
+        bytes += c;
+    }
+    if (file.bad()) return std::nullopt;
+    return ParseSettings(bytes);
+}
+
+bool WriteSettingsFile(const std::string& path, const MenuSettings& settings) {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    if (!file) return false;
+    std::string bytes = FormatSettings(settings);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    file.close();
+    return !file.fail();
+}
+
+}  // namespace corvane

@@ -1,0 +1,165 @@
+#include "corvane/shell/dispatch.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "corvane/platform/program_end.h"
+#include "corvane/shell/corvane_shell.h"
+#include "corvane/shell/page_store.h"
+#include "corvane/shell/settings_file.h"
+#include "screen_reading.h"
+#include "temp_directory.h"
+
+namespace corvane {
+namespace {
+
+const std::string kDefaults = "14,1,2,0,1,1,0,\"\xB1\"\r\n";
+
+// Runs the whole shell; the status it ends with, or -1 when the steps ran out first.
+int RunWholeShell(Platform& platform) {
+    try {
+        return RunCorvane(platform);
+    } catch (const OutOfSteps&) {
+        return -1;
+    }
+}
+
+bool MenuShownWithColours(const TextScreen& s, std::uint8_t normal) {
+    return s.Cell(1, 3).character == 218 && s.Cell(1, 1).attribute == normal;
+}
+
+class DispatchTest : public ShellScreenTest {
+  protected:
+    TempDirectory dir_;
+};
+
+TEST_F(DispatchTest, FirstStartWritesTheDefaults) {
+    front_.Key("\x1b");
+    EXPECT_EQ(RunWholeShell(platform_), 0);
+    EXPECT_EQ(ReadBytes("Menu.dat"), kDefaults);
+    EXPECT_TRUE(MenuShownWithColours(Screen(), 0x1E));
+    EXPECT_TRUE(platform_.FailureTrapSpent());  // reading the missing file took the trap
+}
+
+TEST_F(DispatchTest, ExistingFileIsReadAndKept) {
+    const std::string file = "7,0,4,3,0,1,1,\"#\"\r\n";
+    WriteBytes("Menu.dat", file);
+    front_.Key("\x1b");
+    EXPECT_EQ(RunWholeShell(platform_), 0);
+    EXPECT_EQ(ReadBytes("Menu.dat"), file);
+    EXPECT_EQ(Screen().Cell(1, 1).character, '#');
+    EXPECT_EQ(Screen().Cell(1, 1).attribute, 0x07);
+    EXPECT_EQ(Screen().Cell(4, 3).character, 218);  // bar at rows 4-6
+    EXPECT_FALSE(platform_.FailureTrapSpent());
+}
+
+TEST_F(DispatchTest, MalformedFileIsReplacedByTheDefaults) {
+    for (const std::string& bytes :
+         {std::string("garbage"), std::string("14,1,2,0,1,1,0,\"\"\"\r\n"),
+          std::string("\0\0\0", 3)}) {
+        WriteBytes("Menu.dat", bytes);
+        FakeFrontEnd front;
+        Platform platform(front);
+        front.Key("\x1b");
+        EXPECT_EQ(RunWholeShell(platform), 0);
+        EXPECT_EQ(ReadBytes("Menu.dat"), kDefaults);
+    }
+}
+
+TEST_F(DispatchTest, UnwritableFileAtStartUpEndsTheProgram) {
+    std::filesystem::create_directory("Menu.dat");
+    front_.Key("\x1b");
+    EXPECT_EQ(RunWholeShell(platform_), 1);
+    EXPECT_EQ(RowText(Screen(), 1, 1, 40), "Run-time failure: Path/File access error");
+}
+
+TEST_F(DispatchTest, EmptySlotShowsTheMenuAgainAtOnce) {
+    bool menu_again = false;
+    front_.Key("S").Key("5").Check([&] {
+        const TextScreen& s = Screen();
+        menu_again = s.Cell(2, 5).attribute == 0x62 && s.Cell(5, 5).character == '1' &&
+                     s.Cell(5, 5).attribute == 0x62;
+    });
+    front_.Key("\x1b");
+    EXPECT_EQ(RunWholeShell(platform_), 0);
+    EXPECT_TRUE(menu_again);
+    EXPECT_EQ(front_.ChecksRun(), 1);
+}
+
+TEST_F(DispatchTest, ExitScreen) {
+    for (const char* keys : {"D1", "Q1"}) {
+        FakeFrontEnd front;
+        Platform platform(front);
+        platform.Text().KeyLegendOff();
+        front.Type(keys);
+        EXPECT_EQ(RunWholeShell(platform), 0) << keys;
+        const TextScreen& s = platform.TextView();
+        EXPECT_EQ(RowText(s, 10, 6, 74), std::string(69, '*'));
+        EXPECT_EQ(RowText(s, 11, 6, 39), "Thank you for trying the Velmora. ");
+        EXPECT_EQ(RowText(s, 12, 6, 5 + static_cast<int>(std::string(kMakerLine).size())),
+                  kMakerLine);
+        EXPECT_EQ(RowText(s, 13, 6, 74), std::string(69, '*'));
+        EXPECT_EQ(RowText(s, 1, 1, 80), std::string(80, ' '));
+        EXPECT_TRUE(AttrRun(s, 1, 1, 80, 0x1E));  // cleared in the menu's colours
+    }
+}
+
+TEST_F(DispatchTest, ChangesReachTheFileOnlyThroughSave) {
+    WriteBytes("Menu.dat", kDefaults);
+    front_.Type("M2").Type("3\r").Key("\x1b");
+    EXPECT_EQ(RunWholeShell(platform_), 0);
+    EXPECT_EQ(ReadBytes("Menu.dat"), kDefaults);
+    EXPECT_EQ(Screen().Cell(1, 1).attribute, 0x13);  // the change was shown
+
+    FakeFrontEnd front;
+    Platform platform(front);
+    front.Type("M2").Type("3\r").Type("M5").Key("\x1b");
+    EXPECT_EQ(RunWholeShell(platform), 0);
+    EXPECT_EQ(ReadBytes("Menu.dat"), "3,1,2,0,1,1,0,\"\xB1\"\r\n");
+}
+
+// The first failure after start-up resets the settings and shows the menu again; the
+// second ends the program with a message.
+TEST_F(DispatchTest, RecoveryRunsOnceThenTheProgramEnds) {
+    WriteBytes("Menu.dat", kDefaults);
+    bool recovered = false;
+    front_.Check([] {
+        std::filesystem::remove("Menu.dat");
+        std::filesystem::create_directory("Menu.dat");
+    });
+    front_.Type("M2").Type("3\r").Type("M5").Check(
+        [&] { recovered = MenuShownWithColours(Screen(), 0x1E); });
+    front_.Type("M5");
+    EXPECT_EQ(RunWholeShell(platform_), 1);
+    EXPECT_TRUE(recovered);
+    EXPECT_EQ(front_.ChecksRun(), 2);
+    bool message_shown = false;
+    for (int row = 1; row <= 25; ++row)
+        if (RowText(Screen(), row, 1, 40) == "Run-time failure: Path/File access error")
+            message_shown = true;
+    EXPECT_TRUE(message_shown);
+}
+
+TEST_F(DispatchTest, TrapTakenAtStartUpLeavesNoRecoveryForLater) {
+    front_.Check([] {
+        std::filesystem::remove("Menu.dat");
+        std::filesystem::create_directory("Menu.dat");
+    });
+    front_.Type("M5");
+    EXPECT_EQ(RunWholeShell(platform_), 1);
+}
+
+TEST_F(DispatchTest, CodesWithoutAFunctionComeBackAtOnce) {
+    ShellState state;
+    for (int code : {0,  10, 20, 30, 31,  35,  39,  50,  52,  59,  61,  79,
+                     85, 89, 91, 99, 102, 105, 106, 109, 110, 112, 999, -1}) {
+        Dispatch(platform_, state, code);  // no key is read, nothing is drawn
+    }
+    EXPECT_EQ(Screen().Cell(1, 1).character, ' ');
+    EXPECT_EQ(front_.ChecksRun(), 0);
+}
+
+}  // namespace
+}  // namespace corvane
