@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs corvane itself in the terminal front end under tmux: it must draw its first screen,
-# show the code page 437 background of the menu as Unicode where it has one, end on Esc with
-# status 0 and leave the terminal as it found it. Usage: corvane_tmux_test.sh CORVANE
+# open its menus on the keys typed with send-keys, end on Esc with status 0 and leave the
+# terminal as it found it. Usage: corvane_tmux_test.sh CORVANE
 set -u
 corvane=$(readlink -f "$1")
 here=$(cd "$(dirname "$0")" && pwd)
@@ -23,6 +23,10 @@ wait_until() {
 start_pane 80 25 "cd $work && CORVANE_DISPLAY=terminal $corvane"
 check "corvane draws its first screen" wait_until screen_has_text
 check "nothing but corvane writes on the screen" bash -c "! tmux -L $TMUX_SOCKET capture-pane -p -t t | grep -qi 'error'"
+send D
+check "D opens the Dos. menu" wait_for "Show Dos Version"
+send Right
+check "Right opens the next menu" wait_for "Large Digital Clock"
 send Escape
 check "Esc ends corvane with status 0 and the terminal restored" ended_cleanly_with 0
 echo "$FAILURES failures"
