@@ -1,7 +1,8 @@
 // A small program over the window or terminal front end (CORVANE_DISPLAY=window|terminal)
 // for the tmux test and the front-end benchmark:
 //   keys  - shows the codes of every key on row 5 ("KEY 0 72"), Esc ends; "g" shows a
-//           graphics picture until the next key; "b" writes blinking text; "x" fails.
+//           graphics picture until the next key; "b" writes blinking text; "w" switches to
+//           40 columns; "c" shows the cursor at row 10, column 20; "x" fails.
 //   menu  - a polling loop that rewrites the time on every pass, as the menu does; Esc ends.
 //   draw [SECONDS] - draws random lines in 640x480 as fast as it can until Esc (or for
 //           SECONDS); prints the frames
@@ -45,6 +46,15 @@ void RunKeys(Platform& p) {
             p.Text().Locate(7, 1);
             p.Text().Print("BLINK", false);
             p.Text().Color(7, 0);
+        }
+        if (key == "w") {
+            p.Text().SetMode(40);
+            p.Text().Locate(3, 37);
+            p.Text().Print("WIDE", false);
+        }
+        if (key == "c") {
+            p.Text().Locate(10, 20);
+            p.Text().ShowCursor(true);
         }
         if (key == "g") {
             GraphicsScreen& g = p.Graphics();

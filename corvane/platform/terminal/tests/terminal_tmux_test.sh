@@ -47,6 +47,11 @@ send "g"
 check "graphics shown as half blocks" wait_for "▀▀▀▀▀▀▀▀▀▀"
 send "q"
 check "back to text after graphics" wait_for "BACK IN TEXT"
+send "c"
+check "the cursor is shown where the program puts it" cursor_at 19 9
+send "w"
+wait_for "WIDE" >/dev/null
+check "40 columns take 40 terminal cells" bash -c "[ \"\$(tmux -L $TMUX_SOCKET capture-pane -p -t t | sed -n 3p | sed 's/ *\$//')\" = \"$(printf '%36s' '')WIDE\" ]"
 send Escape
 check "Esc ends with status 0 and the terminal restored" ended_cleanly_with 0
 stop_tmux

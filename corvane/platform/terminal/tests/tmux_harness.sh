@@ -67,6 +67,16 @@ line_has_blink() {
     screen_escapes | grep -F -- "$1" | grep -qF "$(printf '\033[5m')"
 }
 
+# cursor_at X Y: the cursor is visible at 0-based column X, row Y (waits a moment for it).
+cursor_at() {
+    local deadline=$((SECONDS + 5))
+    while [ $SECONDS -le $deadline ]; do
+        [ "$(pane_flag cursor_flag) $(pane_flag cursor_x) $(pane_flag cursor_y)" = "1 $1 $2" ] && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
 FAILURES=0
 check() {
     local name=$1

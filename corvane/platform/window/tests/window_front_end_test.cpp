@@ -255,6 +255,19 @@ TEST_F(WindowFrontEndTest, KeysArriveInOrderWithRepeatsAndNothingDoubled) {
     EXPECT_TRUE(keys.Empty());
 }
 
+TEST_F(WindowFrontEndTest, AltEnterTogglesFullScreenAndIsNoKey) {
+    SDL_Window* window = SDL_GetWindowFromID(1);
+    ASSERT_NE(window, nullptr);
+    KeyBuffer keys;
+    for (bool expected : {true, false}) {
+        SDL_Event e = KeyEvent(SDL_SCANCODE_RETURN, KMOD_LALT, false);
+        SDL_PushEvent(&e);
+        front_->PumpKeys(keys);
+        EXPECT_EQ((SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0, expected);
+    }
+    EXPECT_TRUE(keys.Empty());
+}
+
 TEST_F(WindowFrontEndTest, SleepUntilKeyReturnsEarlyAndKeepsTheKey) {
     SDL_Event e = KeyEvent(SDL_SCANCODE_ESCAPE, 0, false);
     SDL_PushEvent(&e);
