@@ -18,7 +18,6 @@
 namespace corvane {
 namespace {
 
-constexpr int kSampleRate = 44100;
 constexpr int kFrameMargin = 16;  // border frame around the picture at factor 1
 constexpr double kLongestFrameInterval = 0.020;
 constexpr double kEventCheckInterval = 0.001;
@@ -55,11 +54,6 @@ double FrameInterval(SDL_Window* window) {
         return std::min(1.0 / mode.refresh_rate, kLongestFrameInterval);
     }
     return 1.0 / 60.0;
-}
-
-void AudioCallback(void* user, Uint8* stream, int bytes) {
-    static_cast<SquareWave*>(user)->Fill(reinterpret_cast<int16_t*>(stream),
-                                         bytes / static_cast<int>(sizeof(int16_t)));
 }
 
 }  // namespace
@@ -101,30 +95,16 @@ bool WindowFrontEnd::Create(const WindowOptions& options, std::string* error) {
     SDL_StopTextInput();
     pacer_ = FramePacer(FrameInterval(window_));
     rom_ = CharacterRom::Shared();
-    if (options.sound) OpenSound();
+    if (options.sound) sound_.Open();
     return true;
 }
 
-void WindowFrontEnd::OpenSound() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-    wave_ = std::make_unique<SquareWave>(kSampleRate);
-    SDL_AudioSpec want{};
-    want.freq = kSampleRate;
-    want.format = AUDIO_S16SYS;
-    want.channels = 1;
-    want.samples = 512;
-    want.callback = AudioCallback;
-    want.userdata = wave_.get();
-    audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
-    if (audio_ != 0) SDL_PauseAudioDevice(audio_, 0);
-}
-
 WindowFrontEnd::~WindowFrontEnd() {
-    if (audio_ != 0) SDL_CloseAudioDevice(audio_);
+    sound_.Close();
     if (texture_ != nullptr) SDL_DestroyTexture(texture_);
     if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
     if (window_ != nullptr) SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_AUDIO);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void WindowFrontEnd::Attach(Platform& platform) {
@@ -195,22 +175,11 @@ void WindowFrontEnd::Present() {
 }
 
 void WindowFrontEnd::ToneQueued(const Tone& tone) {
-    if (audio_ == 0) return;
-    double now = Seconds();
-    // Silence up to the tone's start: from now when nothing is sounding, otherwise from the
-    // end of the tone before it, so the queue keeps the program's time line.
-    double from = wave_->QueuedSamples() == 0 ? now : last_tone_end_;
-    double gap = tone.start - from;
-    if (gap > 0) wave_->Queue(0.0, gap);
-    wave_->Queue(tone.frequency, tone.duration);
-    last_tone_end_ = std::max(tone.start, from) + tone.duration;
+    sound_.Queue(Seconds(), tone.start, tone.frequency, tone.duration);
 }
 
 int WindowFrontEnd::Finish(int status) {
-    if (audio_ != 0) {
-        SDL_CloseAudioDevice(audio_);
-        audio_ = 0;
-    }
+    sound_.Close();
     return status;
 }
 

@@ -13,8 +13,8 @@
 #include "corvane/platform/front_end.h"
 #include "corvane/platform/window/picture_fit.h"
 #include "corvane/platform/window/real_time.h"
-#include "corvane/platform/window/square_wave.h"
 #include "corvane/platform/window/window_picture.h"
+#include "corvane/platform/window/window_sound.h"
 
 namespace corvane {
 
@@ -57,14 +57,13 @@ class WindowFrontEnd : public FrontEnd {
     // Shows the picture as at `seconds` (blink phases included) regardless of pacing.
     void PresentAt(double seconds);
     // Whether a sound device is playing the tone queue.
-    bool SoundOpen() const { return audio_ != 0; }
+    bool SoundOpen() const { return sound_.IsOpen(); }
     // Writes the current picture to `path` as PNG; false on failure.
     bool SaveScreenshot(const std::string& path) const;
 
   private:
     WindowFrontEnd() = default;
     bool Create(const WindowOptions& options, std::string* error);
-    void OpenSound();
     void HandleEvent(const SDL_Event& event);
     void HandleEvents(const SDL_Event* first);
     void HandleKeyDown(const SDL_KeyboardEvent& key);
@@ -80,9 +79,7 @@ class WindowFrontEnd : public FrontEnd {
     SDL_Texture* texture_ = nullptr;
     int texture_w_ = 0;
     int texture_h_ = 0;
-    SDL_AudioDeviceID audio_ = 0;
-    std::unique_ptr<SquareWave> wave_;
-    double last_tone_end_ = 0.0;
+    WindowSound sound_;
 
     const Platform* platform_ = nullptr;
     uint64_t graphics_version_ = 0;
