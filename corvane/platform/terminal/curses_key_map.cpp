@@ -62,7 +62,43 @@ constexpr std::array<ExtendedName, 20> kExtendedNames = {{
     {"kEND3", 159}, {"kPRV3", 153}, {"kNXT3", 161}, {"kIC3", 162},  {"kDC3", 163},
 }};
 
+// Scan codes of the letters A to Z.
+constexpr std::array<int, 26> kLetterScan = {30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,
+                                             49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44};
+
+// Alt with the other keys: the codes the PC keyboard gives them.
+struct AltKey {
+    char plain;
+    char shifted;
+    int scan;
+};
+constexpr std::array<AltKey, 12> kAltKeys = {{
+    {'-', '_', 130},
+    {'=', '+', 131},
+    {'[', '{', 26},
+    {']', '}', 27},
+    {';', ':', 39},
+    {'\'', '"', 40},
+    {'`', '~', 41},
+    {'\\', '|', 43},
+    {',', '<', 51},
+    {'.', '>', 52},
+    {'/', '?', 53},
+    {'\r', '\r', 28},
+}};
+
 }  // namespace
+
+std::string PcKeyForAltChar(int ch) {
+    if (ch >= 'a' && ch <= 'z') return Ext(kLetterScan[ch - 'a']);
+    if (ch >= 'A' && ch <= 'Z') return Ext(kLetterScan[ch - 'A']);
+    if (ch >= '1' && ch <= '9') return Ext(120 + ch - '1');
+    if (ch == '0') return Ext(129);
+    for (const AltKey& k : kAltKeys) {
+        if (ch == k.plain || ch == k.shifted) return Ext(k.scan);
+    }
+    return "";
+}
 
 std::string PcKeyForCursesKey(int key) {
     for (const FixedKey& k : kEditKeys) {

@@ -16,6 +16,11 @@ std::string PcKeyForCursesKey(int key);
 // number, or -1 when code page 437 has no such character.
 std::string PcKeyForCursesChar(int cp437);
 
+// The PC code of Alt with the key that types `ch` (terminals send Alt+key as Esc and the
+// key): 0 + the key's scan code for letters, digits and the US punctuation keys; empty for
+// anything else.
+std::string PcKeyForAltChar(int ch);
+
 class CursesKeyMap {
   public:
     // Learns the codes ncurses gave the terminal's modified cursor keys (Ctrl+Left and

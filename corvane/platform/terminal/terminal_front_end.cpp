@@ -87,6 +87,43 @@ double TerminalFrontEnd::Seconds() {
     return SecondsSince(start_);
 }
 
+std::string TerminalFrontEnd::TranslateRead(int status, wint_t ch) {
+    if (status == KEY_CODE_YES) {
+        if (ch == KEY_RESIZE) full_redraw_ = true;
+        return key_map_.Translate(static_cast<int>(ch));
+    }
+    if (ch < 128) return PcKeyForCursesChar(static_cast<int>(ch));
+    return PcKeyForCursesChar(UnicodeToCp437(static_cast<char32_t>(ch)));
+}
+
+// ncurses hands over an Esc that it could not join to a known key sequence together with
+// what followed it at once: Alt+key, which terminals send as Esc and the key, or a sequence
+// of a key the terminal description does not know. Neither may reach the program as Esc
+// (which would, for one, end the menu).
+std::string TerminalFrontEnd::AfterEscape() {
+    wint_t next = 0;
+    int status = get_wch(&next);
+    if (status == ERR) return "\x1b";
+    if (status == KEY_CODE_YES) return TranslateRead(status, next);
+    if (next == 27) {  // Esc pressed twice in quick succession
+        pending_keys_.push_back("\x1b");
+        return AfterEscape();
+    }
+    if (next == '[' || next == 'O') {
+        DiscardSequence(next == '[');
+        return "";
+    }
+    return PcKeyForAltChar(static_cast<int>(next));
+}
+
+// Control sequences end with a byte from '@' to '~'; SS3 sequences carry one byte.
+void TerminalFrontEnd::DiscardSequence(bool control_sequence) {
+    wint_t c = 0;
+    while (get_wch(&c) == OK) {
+        if (!control_sequence || (c >= '@' && c <= '~')) return;
+    }
+}
+
 void TerminalFrontEnd::ReadKeys(int first_timeout_ms) {
     timeout(first_timeout_ms);
     for (;;) {
@@ -94,15 +131,7 @@ void TerminalFrontEnd::ReadKeys(int first_timeout_ms) {
         int status = get_wch(&ch);
         timeout(0);
         if (status == ERR) return;
-        std::string key;
-        if (status == KEY_CODE_YES) {
-            if (ch == KEY_RESIZE) full_redraw_ = true;
-            key = key_map_.Translate(static_cast<int>(ch));
-        } else if (ch < 128) {
-            key = PcKeyForCursesChar(static_cast<int>(ch));
-        } else {
-            key = PcKeyForCursesChar(UnicodeToCp437(static_cast<char32_t>(ch)));
-        }
+        std::string key = status == OK && ch == 27 ? AfterEscape() : TranslateRead(status, ch);
         if (!key.empty()) pending_keys_.push_back(key);
     }
 }

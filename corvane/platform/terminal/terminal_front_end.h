@@ -3,6 +3,8 @@
 // own key decoding, keeps tone durations in silence, and restores the terminal on every exit.
 #pragma once
 
+#include <wchar.h>
+
 #include <chrono>
 #include <deque>
 #include <memory>
@@ -42,6 +44,9 @@ class TerminalFrontEnd : public FrontEnd {
     TerminalFrontEnd() = default;
     bool Start(std::string* error);
     void ReadKeys(int first_timeout_ms);
+    std::string TranslateRead(int status, wint_t ch);
+    std::string AfterEscape();
+    void DiscardSequence(bool control_sequence);
     void PresentIfDue();
     void NoteGraphicsChanges();
     void Draw();

@@ -56,5 +56,18 @@ TEST(CursesChars, PassThroughExceptDelete) {
     EXPECT_EQ(PcKeyForCursesChar(256), "");
 }
 
+TEST(CursesAltChars, GiveTheAltCodesOfThePcKeyboard) {
+    EXPECT_EQ(PcKeyForAltChar('a'), Ext(30));
+    EXPECT_EQ(PcKeyForAltChar('X'), Ext(45));
+    EXPECT_EQ(PcKeyForAltChar('1'), Ext(120));
+    EXPECT_EQ(PcKeyForAltChar('0'), Ext(129));
+    EXPECT_EQ(PcKeyForAltChar('-'), Ext(130));
+    EXPECT_EQ(PcKeyForAltChar('+'), Ext(131));
+    EXPECT_EQ(PcKeyForAltChar('?'), Ext(53));
+    EXPECT_EQ(PcKeyForAltChar('\r'), Ext(28));
+    EXPECT_EQ(PcKeyForAltChar(' '), "");
+    EXPECT_EQ(PcKeyForAltChar(200), "");
+}
+
 }  // namespace
 }  // namespace corvane

@@ -40,6 +40,16 @@ A 65
 / 47
 ? 63
 KEYS
+send M-a
+check "Alt+a gives 0 30 (not Esc)" wait_for "KEY 0 30" 5 -x
+tmx send-keys -t t -l $'\e[99;9~'
+send "z"
+check "an unknown key sequence is dropped whole" wait_for "KEY 122" 5 -x
+tmx send-keys -t t -l $'\e\e'
+check "Esc typed twice quickly still arrives as Esc" ended_cleanly_with 0
+stop_tmux
+start_pane 80 25 "$run keys"
+wait_for "PROBE READY" >/dev/null
 send "b"
 wait_for "BLINK" >/dev/null
 check "blinking text is sent with the blink attribute" line_has_blink "BLINK"
