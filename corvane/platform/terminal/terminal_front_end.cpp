@@ -251,6 +251,16 @@ void TerminalFrontEnd::DrawText() {
             PutCell(r - 1, c - 1, static_cast<wchar_t>(Cp437ToUnicode(cell.character)), attributes,
                     TextPair(fg, (cell.attribute >> 4) & 7));
         }
+        // Beside a 40-column screen, or in a wider terminal, nothing else may show.
+        attrset(A_NORMAL);
+        if (columns < COLS) {
+            move(r - 1, columns);
+            clrtoeol();
+        }
+    }
+    if (LINES > 25) {
+        move(25, 0);
+        clrtobot();
     }
     if (text.CursorVisible()) {
         curs_set(1);

@@ -48,6 +48,9 @@ void RunKeys(Platform& p) {
             p.Text().Color(7, 0);
         }
         if (key == "w") {
+            p.Text().Locate(8, 1);
+            p.Text().Print(std::string(79, '8'), false);
+            p.Front().Present();
             p.Text().SetMode(40);
             p.Text().Locate(3, 37);
             p.Text().Print("WIDE", false);

@@ -61,6 +61,8 @@ send "c"
 check "the cursor is shown where the program puts it" cursor_at 19 9
 send "w"
 wait_for "WIDE" >/dev/null
+check "nothing of the 80-column screen is left beside 40 columns" \
+    bash -c "! tmux -L $TMUX_SOCKET capture-pane -p -t t | grep -q 888"
 check "40 columns take 40 terminal cells" bash -c "[ \"\$(tmux -L $TMUX_SOCKET capture-pane -p -t t | sed -n 3p | sed 's/ *\$//')\" = \"$(printf '%36s' '')WIDE\" ]"
 send Escape
 check "Esc ends with status 0 and the terminal restored" ended_cleanly_with 0
