@@ -53,6 +53,8 @@ wait_for "PROBE READY" >/dev/null
 send "b"
 wait_for "BLINK" >/dev/null
 check "blinking text is sent with the blink attribute" line_has_blink "BLINK"
+check "PC colour 4 on 1 is the terminal's red on blue" line_has_sgr "BLINK" 31 44
+check "PC colour 7 on 0 is the terminal's white on black" line_has_sgr "PROBE READY" 37 40
 send "g"
 check "graphics shown as half blocks" wait_for "▀▀▀▀▀▀▀▀▀▀"
 send "q"

@@ -31,6 +31,14 @@ screen_escapes() { tmx capture-pane -p -e -t t; }
 send() { tmx send-keys -t t "$@"; }
 pane_flag() { tmx display-message -p -t t "#{$1}"; }
 
+# The pids of the children of a process, from /proc (field 4 of stat is the parent).
+children_of() {
+    local stat
+    for stat in /proc/[0-9]*/stat; do
+        awk -v parent="$1" '$4 == parent {printf "%s ", $1}' "$stat" 2>/dev/null
+    done
+}
+
 # program_pid BINARY: the pid of the process in the pane running BINARY.
 program_pid() {
     local binary pending pid
@@ -40,7 +48,7 @@ program_pid() {
         set -- $pending
         pid=$1
         shift
-        pending="$* $(pgrep -P "$pid" | tr '\n' ' ')"
+        pending="$* $(children_of "$pid")"
         pending=${pending# }
         [ "$(readlink -f "/proc/$pid/exe" 2>/dev/null)" = "$binary" ] && { echo "$pid"; return 0; }
         [ -z "${pending// /}" ] && pending=""
@@ -75,6 +83,16 @@ cursor_at() {
         sleep 0.05
     done
     return 1
+}
+
+# line_has_sgr TEXT CODE...: the screen line holding TEXT sets each of the SGR codes.
+line_has_sgr() {
+    local text=$1 line code
+    shift
+    line=$(screen_escapes | grep -F -- "$text")
+    for code in "$@"; do
+        printf '%s' "$line" | grep -qF "$(printf '\033[%sm' "$code")" || return 1
+    done
 }
 
 FAILURES=0
