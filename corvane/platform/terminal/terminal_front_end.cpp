@@ -176,8 +176,11 @@ void TerminalFrontEnd::PictureChanged() {
     pacer_.Changed();
 }
 
+// The model asks before it blocks; a picture already on the screen is left alone.
 void TerminalFrontEnd::Present() {
-    Draw();
+    if (platform_ == nullptr) return;
+    NoteGraphicsChanges();
+    if (pacer_.Dirty() || full_redraw_) Draw();
 }
 
 // The terminal has no sound: the model's tone queue keeps the durations in silence.

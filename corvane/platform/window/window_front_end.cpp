@@ -170,8 +170,13 @@ void WindowFrontEnd::PictureChanged() {
     pacer_.Changed();
 }
 
+// The model asks before it blocks; a picture already on the screen is left alone.
 void WindowFrontEnd::Present() {
-    Draw(Seconds());
+    if (platform_ == nullptr) return;
+    NoteGraphicsChanges();
+    double now = Seconds();
+    bool blink_moved = picture_.blinks && !(BlinkPhaseAt(now) == shown_phase_);
+    if (pacer_.Dirty() || blink_moved) Draw(now);
 }
 
 void WindowFrontEnd::ToneQueued(const Tone& tone) {

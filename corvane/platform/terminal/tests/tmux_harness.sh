@@ -33,10 +33,7 @@ pane_flag() { tmx display-message -p -t t "#{$1}"; }
 
 # The pids of the children of a process, from /proc (field 4 of stat is the parent).
 children_of() {
-    local stat
-    for stat in /proc/[0-9]*/stat; do
-        awk -v parent="$1" '$4 == parent {printf "%s ", $1}' "$stat" 2>/dev/null
-    done
+    cat /proc/[0-9]*/stat 2>/dev/null | awk -v parent="$1" '$4 == parent {printf "%s ", $1}'
 }
 
 # program_pid BINARY: the pid of the process in the pane running BINARY.
