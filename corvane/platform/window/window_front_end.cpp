@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <exception>
 
 #include "corvane/platform/graphics/character_rom.h"
 #include "corvane/platform/graphics/graphics_screen.h"
@@ -32,7 +33,7 @@ int FittingFactor() {
 }
 
 // Idle polls wait a millisecond at first and a little longer once the program has been
-// idle for a while, which halves the cost of a waiting menu again.
+// idle for a while, which roughly halves what a waiting menu costs.
 int IdleWaitMilliseconds(long idle_polls) {
     return idle_polls < 50 ? 1 : 4;
 }
@@ -94,7 +95,12 @@ bool WindowFrontEnd::Create(const WindowOptions& options, std::string* error) {
     SDL_SetWindowMinimumSize(window_, 320, 240);
     SDL_StopTextInput();
     pacer_ = FramePacer(FrameInterval(window_));
-    rom_ = CharacterRom::Shared();
+    try {
+        rom_ = CharacterRom::Shared();
+    } catch (const std::exception& failure) {
+        *error = failure.what();
+        return false;
+    }
     if (options.sound) sound_.Open();
     return true;
 }
