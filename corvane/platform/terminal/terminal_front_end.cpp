@@ -47,9 +47,10 @@ bool TerminalFrontEnd::Start(std::string* error) {
     std::setlocale(LC_ALL, "");
     GuardTerminalBegin();
     set_escdelay(25);
-    if (initscr() == nullptr) {
+    // newterm, unlike initscr, reports an unknown terminal instead of ending the program.
+    if (newterm(nullptr, stdout, stdin) == nullptr) {
         GuardTerminalRestore();
-        *error = "the terminal cannot be used";
+        *error = "the terminal cannot be used (is TERM set?)";
         return false;
     }
     started_ = true;

@@ -85,6 +85,12 @@ check "failure ends with status 1 and the terminal restored" ended_cleanly_with 
 check "failure message shown after the screen is restored" wait_for "Run-time failure: Probe failure"
 stop_tmux
 
+# An unknown terminal is refused with a message, not a crash.
+start_pane 80 25 "TERM=no-such-terminal $run keys"
+check "unknown terminal gets a message" wait_for "the terminal cannot be used"
+check "unknown terminal ends with status 1" ended_cleanly_with 1
+stop_tmux
+
 # Signals restore the terminal and end the program with the signal.
 for signal in INT TERM HUP; do
     start_pane 80 25 "$run keys"
