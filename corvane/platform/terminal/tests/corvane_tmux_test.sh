@@ -29,5 +29,23 @@ send Right
 check "Right opens the next menu" wait_for "Large Digital Clock"
 send Escape
 check "Esc ends corvane with status 0 and the terminal restored" ended_cleanly_with 0
+stop_tmux
+
+# Without CORVANE_DISPLAY and without a display, the terminal is chosen.
+start_pane 80 25 "cd $work && env -u DISPLAY -u WAYLAND_DISPLAY -u CORVANE_DISPLAY $corvane"
+check "without a display corvane chooses the terminal" wait_until screen_has_text
+send Escape
+check "and ends on Esc with status 0" ended_cleanly_with 0
+stop_tmux
+
+# With neither a display nor a terminal it says why and ends with status 1.
+no_front_end() {
+    (cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY -u CORVANE_DISPLAY "$corvane" \
+        </dev/null >"$work/out.txt" 2>"$work/err.txt")
+    local status=$?
+    [ $status -eq 1 ] && grep -q "no display" "$work/err.txt" && grep -q "not a terminal" "$work/err.txt"
+}
+check "without display or terminal: a message and status 1" no_front_end
+
 echo "$FAILURES failures"
 [ "$FAILURES" -eq 0 ]
