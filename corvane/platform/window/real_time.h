@@ -36,10 +36,13 @@ class FramePacer {
 
     bool Dirty() const { return dirty_; }
     bool Due(double now) const { return dirty_ && (key_delivered_ || now - last_ >= interval_); }
+    // Frames shown on time keep the cadence (the next one is due one interval after this
+    // one was due, not after it was finished); a late or early frame starts a new cadence.
     void Presented(double now) {
         dirty_ = false;
         key_delivered_ = false;
-        last_ = now;
+        double due = last_ + interval_;
+        last_ = now >= due && now - due < interval_ ? due : now;
     }
 
     // True when the picture changed since the previous call: a poll loop that found no

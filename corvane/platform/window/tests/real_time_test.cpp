@@ -22,6 +22,19 @@ TEST(FramePacer, ShowsChangesOncePerIntervalWhileDrawing) {
     EXPECT_TRUE(pacer.Due(0.041));
 }
 
+TEST(FramePacer, FramesShownSlightlyLateKeepTheCadence) {
+    FramePacer pacer(0.02);
+    pacer.Presented(0.0);
+    pacer.Changed();
+    pacer.Presented(0.025);  // due at 0.02, shown 5 ms late
+    pacer.Changed();
+    EXPECT_TRUE(pacer.Due(0.040)) << "the next frame is due at 0.04, not 0.045";
+    pacer.Presented(0.100);  // far too late: a new cadence from here
+    pacer.Changed();
+    EXPECT_FALSE(pacer.Due(0.119));
+    EXPECT_TRUE(pacer.Due(0.121));
+}
+
 TEST(FramePacer, ShowsAtOnceAfterAKey) {
     FramePacer pacer(0.02);
     pacer.Presented(1.0);
