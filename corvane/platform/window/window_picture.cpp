@@ -28,21 +28,30 @@ void ComposeGraphics(const GraphicsScreen& graphics, WindowPicture& out) {
     for (size_t i = 0; i < out.pixels.size(); ++i) out.pixels[i] = rgb[src[i]];
 }
 
-void PaintTextCell(const CharacterRom& rom, TextCell cell, int x0, int scale, bool show_glyph,
-                   bool cursor, int y0, WindowPicture& out) {
+// How one text cell is drawn: where, how wide a glyph pixel is, and what shows of it.
+struct CellLook {
+    int x0 = 0;
+    int y0 = 0;
+    int scale = 1;           // 2 in the 40-column mode
+    bool show_glyph = true;  // false for a blinking cell in its dark phase
+    bool show_cursor = false;
+};
+
+void PaintTextCell(const CharacterRom& rom, TextCell cell, const CellLook& look,
+                   WindowPicture& out) {
     uint32_t fg = TextRgb(cell.attribute & 0x0F);
     uint32_t bg = TextRgb((cell.attribute >> 4) & 0x07);
     for (int y = 0; y < 16; ++y) {
-        uint16_t bits =
-            show_glyph
-                ? NineColumnRow(cell.character,
-                                static_cast<uint8_t>(rom.Row(GlyphSize::k8x16, cell.character, y)))
-                : 0;
-        if (cursor && y >= kCursorFirstRow && y <= kCursorLastRow) bits = 0x1FF;
-        uint32_t* row = out.pixels.data() + static_cast<size_t>(y0 + y) * out.width + x0;
+        uint16_t bits = 0;
+        if (look.show_glyph) {
+            uint8_t row8 = static_cast<uint8_t>(rom.Row(GlyphSize::k8x16, cell.character, y));
+            bits = NineColumnRow(cell.character, row8);
+        }
+        if (look.show_cursor && y >= kCursorFirstRow && y <= kCursorLastRow) bits = 0x1FF;
+        uint32_t* row = out.pixels.data() + static_cast<size_t>(look.y0 + y) * out.width + look.x0;
         for (int x = 0; x < 9; ++x) {
             uint32_t colour = (bits >> (8 - x)) & 1 ? fg : bg;
-            for (int s = 0; s < scale; ++s) row[x * scale + s] = colour;
+            for (int s = 0; s < look.scale; ++s) row[x * look.scale + s] = colour;
         }
     }
 }
@@ -62,10 +71,14 @@ void ComposeText(const TextScreen& text, const CharacterRom& rom, BlinkPhase pha
             TextCell cell = text.Cell(r, c);
             bool blinking = (cell.attribute & 0x80) != 0;
             out.blinks = out.blinks || blinking;
-            bool cursor = text.CursorVisible() && phase.cursor_on && r == text.CursorRow() &&
-                          c == text.CursorColumn();
-            PaintTextCell(rom, cell, (c - 1) * 9 * scale, scale, !blinking || phase.text_on, cursor,
-                          (r - 1) * 16, out);
+            CellLook look;
+            look.x0 = (c - 1) * 9 * scale;
+            look.y0 = (r - 1) * 16;
+            look.scale = scale;
+            look.show_glyph = !blinking || phase.text_on;
+            look.show_cursor = text.CursorVisible() && phase.cursor_on && r == text.CursorRow() &&
+                               c == text.CursorColumn();
+            PaintTextCell(rom, cell, look, out);
         }
     }
 }
