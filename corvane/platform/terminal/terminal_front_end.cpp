@@ -168,7 +168,7 @@ void TerminalFrontEnd::Sleep(double seconds, bool untilKey) {
         PresentIfDue();
         double left = end - Seconds();
         if (left <= 0) return;
-        int wait_ms = static_cast<int>(std::ceil(std::min(left, 0.020) * 1000.0));
+        int wait_ms = static_cast<int>(std::ceil(std::min(left, kTextInterval) * 1000.0));
         ReadKeys(std::max(wait_ms, 1));
     }
 }
