@@ -8,7 +8,7 @@
 #include "corvane/platform/headless/script.h"
 #include "corvane/platform/system_clock.h"
 #include "corvane/platform/terminal/terminal_front_end.h"
-#include "corvane/platform/window/window_front_end.h"
+#include "corvane/platform/window/open_window.h"
 
 namespace corvane {
 
@@ -49,7 +49,7 @@ std::unique_ptr<FrontEnd> MakeHeadless(std::string& error) {
 }
 
 std::unique_ptr<FrontEnd> MakeWindow(std::string& error) {
-    return WindowFrontEnd::Open(WindowOptions{}, &error);
+    return OpenWindowFrontEnd(&error);
 }
 
 std::unique_ptr<FrontEnd> MakeTerminal(std::string& error) {

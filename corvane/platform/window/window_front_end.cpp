@@ -13,6 +13,7 @@
 #include "corvane/platform/music_player.h"
 #include "corvane/platform/platform.h"
 #include "corvane/platform/program_end.h"
+#include "corvane/platform/window/open_window.h"
 #include "corvane/platform/window/png_writer.h"
 #include "corvane/platform/window/sdl_key_map.h"
 
@@ -58,6 +59,10 @@ double FrameInterval(SDL_Window* window) {
 }
 
 }  // namespace
+
+std::unique_ptr<FrontEnd> OpenWindowFrontEnd(std::string* error) {
+    return WindowFrontEnd::Open(WindowOptions{}, error);
+}
 
 std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Open(const WindowOptions& options,
                                                      std::string* error) {
