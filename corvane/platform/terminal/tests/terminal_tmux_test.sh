@@ -102,5 +102,12 @@ for signal in INT TERM HUP; do
     stop_tmux
 done
 
+# Ctrl+C typed at the keyboard is SIGINT, as in every terminal program.
+start_pane 80 25 "$run keys"
+wait_for "PROBE READY" >/dev/null
+send C-c
+check "Ctrl+C ends the program and restores the terminal" ended_cleanly_with 130
+stop_tmux
+
 echo "$FAILURES failures"
 [ "$FAILURES" -eq 0 ]
