@@ -7,6 +7,8 @@
 #include "corvane/platform/headless/headless_front_end.h"
 #include "corvane/platform/headless/script.h"
 #include "corvane/platform/system_clock.h"
+#include "corvane/platform/terminal/terminal_front_end.h"
+#include "corvane/platform/window/open_window.h"
 
 namespace corvane {
 
@@ -46,15 +48,12 @@ std::unique_ptr<FrontEnd> MakeHeadless(std::string& error) {
     return std::make_unique<HeadlessFrontEnd>(std::move(steps), HostLocalSeconds());
 }
 
-// The window (SDL) and terminal (ncursesw) front ends plug in here.
 std::unique_ptr<FrontEnd> MakeWindow(std::string& error) {
-    error = "the window front end is not built into this program";
-    return nullptr;
+    return OpenWindowFrontEnd(&error);
 }
 
 std::unique_ptr<FrontEnd> MakeTerminal(std::string& error) {
-    error = "the terminal front end is not built into this program";
-    return nullptr;
+    return TerminalFrontEnd::Open(&error);
 }
 
 }  // namespace

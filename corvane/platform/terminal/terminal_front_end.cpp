@@ -1,0 +1,304 @@
+#include "corvane/platform/terminal/terminal_front_end.h"
+
+#include <curses.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <clocale>
+#include <cmath>
+
+#include "corvane/platform/graphics/cp437.h"
+#include "corvane/platform/graphics/graphics_screen.h"
+#include "corvane/platform/key_input.h"
+#include "corvane/platform/platform.h"
+#include "corvane/platform/terminal/block_art.h"
+#include "corvane/platform/terminal/terminal_colours.h"
+#include "corvane/platform/terminal/terminal_guard.h"
+#include "corvane/platform/text_screen.h"
+
+namespace corvane {
+namespace {
+
+constexpr double kTextInterval = 0.020;
+constexpr double kKeyCheckInterval = 0.001;
+constexpr double kGraphicsInterval = 0.050;  // 20 frames a second
+constexpr wchar_t kUpperHalfBlock = L'\u2580';
+
+void PutCell(int y, int x, wchar_t character, attr_t attributes, int pair) {
+    wchar_t text[2] = {character, L'\0'};
+    cchar_t cell;
+    setcchar(&cell, text, attributes, static_cast<short>(0), &pair);
+    mvadd_wch(y, x, &cell);
+}
+
+}  // namespace
+
+std::unique_ptr<TerminalFrontEnd> TerminalFrontEnd::Open(std::string* error) {
+    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+        *error = "standard input and output are not a terminal";
+        return nullptr;
+    }
+    std::unique_ptr<TerminalFrontEnd> front(new TerminalFrontEnd());
+    if (!front->Start(error)) return nullptr;
+    return front;
+}
+
+bool TerminalFrontEnd::Start(std::string* error) {
+    std::setlocale(LC_ALL, "");
+    GuardTerminalBegin();
+    set_escdelay(25);
+    // newterm, unlike initscr, reports an unknown terminal instead of ending the program.
+    if (newterm(nullptr, stdout, stdin) == nullptr) {
+        GuardTerminalRestore();
+        *error = "the terminal cannot be used (is TERM set?)";
+        return false;
+    }
+    started_ = true;
+    GuardTerminalArm();
+    cbreak();
+    noecho();
+    nonl();
+    intrflush(stdscr, FALSE);
+    keypad(stdscr, TRUE);
+    timeout(0);
+    curs_set(0);
+    if (has_colors()) {
+        start_color();
+        many_colours_ = COLORS >= 256;
+        bright_colours_ = COLORS >= 16;
+    }
+    key_map_.LearnExtendedKeys();
+    return true;
+}
+
+TerminalFrontEnd::~TerminalFrontEnd() {
+    if (started_) GuardTerminalRestore();
+}
+
+void TerminalFrontEnd::Attach(Platform& platform) {
+    platform_ = &platform;
+    pacer_.Changed();
+}
+
+double TerminalFrontEnd::LocalSeconds() {
+    return LocalWallSeconds();
+}
+
+double TerminalFrontEnd::Seconds() {
+    return SecondsSince(start_);
+}
+
+std::string TerminalFrontEnd::TranslateRead(int status, wint_t ch) {
+    if (status == KEY_CODE_YES) {
+        if (ch == KEY_RESIZE) full_redraw_ = true;
+        return key_map_.Translate(static_cast<int>(ch));
+    }
+    if (ch < 128) return PcKeyForCursesChar(static_cast<int>(ch));
+    return PcKeyForCursesChar(UnicodeToCp437(static_cast<char32_t>(ch)));
+}
+
+// ncurses hands over an Esc that it could not join to a known key sequence together with
+// what followed it at once: Alt+key, which terminals send as Esc and the key, or a sequence
+// of a key the terminal description does not know. Neither may reach the program as Esc
+// (which would, for one, end the menu).
+std::string TerminalFrontEnd::AfterEscape() {
+    wint_t next = 0;
+    int status = get_wch(&next);
+    if (status == ERR) return "\x1b";
+    if (status == KEY_CODE_YES) return TranslateRead(status, next);
+    if (next == 27) {  // Esc pressed twice in quick succession
+        pending_keys_.push_back("\x1b");
+        return AfterEscape();
+    }
+    if (next == '[' || next == 'O') {
+        DiscardSequence(next == '[');
+        return "";
+    }
+    return PcKeyForAltChar(static_cast<int>(next));
+}
+
+// Control sequences end with a byte from '@' to '~'; SS3 sequences carry one byte.
+void TerminalFrontEnd::DiscardSequence(bool control_sequence) {
+    wint_t c = 0;
+    while (get_wch(&c) == OK) {
+        if (!control_sequence || (c >= '@' && c <= '~')) return;
+    }
+}
+
+void TerminalFrontEnd::ReadKeys(int first_timeout_ms) {
+    timeout(first_timeout_ms);
+    for (;;) {
+        wint_t ch = 0;
+        int status = get_wch(&ch);
+        timeout(0);
+        if (status == ERR) return;
+        std::string key = status == OK && ch == 27 ? AfterEscape() : TranslateRead(status, ch);
+        if (!key.empty()) pending_keys_.push_back(key);
+    }
+}
+
+void TerminalFrontEnd::PumpKeys(KeyBuffer& keys) {
+    if (platform_ != nullptr) NoteGraphicsChanges();
+    bool idle = pending_keys_.empty() && !pacer_.TakeChangedSincePoll();
+    double now = Seconds();
+    if (idle) {
+        // Nothing to do and nothing changed: wait a millisecond for input rather than spin.
+        ReadKeys(1);
+        last_key_check_ = now;
+    } else if (now - last_key_check_ >= kKeyCheckInterval) {
+        // A program that draws and polls thousands of times a second is answered from
+        // what arrived so far; reading the terminal is a system call each time.
+        ReadKeys(0);
+        last_key_check_ = now;
+    }
+    if (!pending_keys_.empty()) {
+        while (!pending_keys_.empty()) {
+            keys.Push(pending_keys_.front());
+            pending_keys_.pop_front();
+        }
+        pacer_.KeyDelivered();
+    }
+    PresentIfDue();
+}
+
+void TerminalFrontEnd::Sleep(double seconds, bool untilKey) {
+    double end = Seconds() + std::max(0.0, seconds);
+    for (;;) {
+        if (untilKey && !pending_keys_.empty()) return;
+        PresentIfDue();
+        double left = end - Seconds();
+        if (left <= 0) return;
+        int wait_ms = static_cast<int>(std::ceil(std::min(left, kTextInterval) * 1000.0));
+        ReadKeys(std::max(wait_ms, 1));
+    }
+}
+
+void TerminalFrontEnd::PictureChanged() {
+    pacer_.Changed();
+}
+
+// The model asks before it blocks; a picture already on the screen is left alone.
+void TerminalFrontEnd::Present() {
+    if (platform_ == nullptr) return;
+    NoteGraphicsChanges();
+    if (pacer_.Dirty() || full_redraw_) Draw();
+}
+
+// The terminal has no sound: the model's tone queue keeps the durations in silence.
+void TerminalFrontEnd::ToneQueued(const Tone&) {}
+
+int TerminalFrontEnd::Finish(int status) {
+    if (started_) GuardTerminalRestore();
+    started_ = false;
+    return status;
+}
+
+void TerminalFrontEnd::PresentIfDue() {
+    if (platform_ == nullptr) return;
+    NoteGraphicsChanges();
+    // Text is shown as soon as a frame is due; block art is redrawn at a steadier rate.
+    pacer_.SetInterval(platform_->GraphicsView().Active() ? kGraphicsInterval : kTextInterval);
+    if (pacer_.Due(Seconds()) || full_redraw_) Draw();
+}
+
+// Programs may keep drawing through a GraphicsScreen reference they took once; the
+// screen's version tells whether its pixels moved on since the last frame.
+void TerminalFrontEnd::NoteGraphicsChanges() {
+    uint64_t version = platform_->GraphicsView().Version();
+    if (version != graphics_version_) pacer_.Changed();
+    graphics_version_ = version;
+}
+
+void TerminalFrontEnd::Draw() {
+    if (platform_ == nullptr || !started_) return;
+    if (full_redraw_) {
+        clearok(curscr, TRUE);
+        full_redraw_ = false;
+    }
+    if (platform_->GraphicsView().Active()) {
+        DrawGraphics();
+    } else {
+        DrawText();
+    }
+    refresh();
+    pacer_.Presented(Seconds());
+    ++frames_;
+}
+
+bool TerminalFrontEnd::DrawTooSmall(int need_cols, int need_rows) {
+    if (COLS >= need_cols && LINES >= need_rows) return false;
+    erase();
+    curs_set(0);
+    mvprintw(0, 0, "corvane needs a terminal of at least %dx%d;", need_cols, need_rows);
+    mvprintw(1, 0, "this one is %dx%d. Please enlarge it.", COLS, LINES);
+    return true;
+}
+
+int TerminalFrontEnd::TextPair(int pc_foreground, int pc_background) {
+    if (!has_colors()) return 0;
+    int fg = CursesColourForPc(pc_foreground);
+    if (!bright_colours_) fg &= 7;
+    int pair = alloc_pair(fg, CursesColourForPc(pc_background & 7));
+    return pair < 0 ? 0 : pair;
+}
+
+void TerminalFrontEnd::DrawText() {
+    const TextScreen& text = platform_->TextView();
+    int columns = text.Columns();
+    if (DrawTooSmall(columns, 25)) return;
+    for (int r = 1; r <= 25 && r <= text.Rows(); ++r) {
+        for (int c = 1; c <= columns; ++c) {
+            TextCell cell = text.Cell(r, c);
+            int fg = cell.attribute & 0x0F;
+            attr_t attributes = (cell.attribute & 0x80) ? A_BLINK : A_NORMAL;
+            if (fg >= 8 && !bright_colours_) attributes |= A_BOLD;
+            PutCell(r - 1, c - 1, static_cast<wchar_t>(Cp437ToUnicode(cell.character)), attributes,
+                    TextPair(fg, (cell.attribute >> 4) & 7));
+        }
+        // Beside a 40-column screen, or in a wider terminal, nothing else may show.
+        attrset(A_NORMAL);
+        if (columns < COLS) {
+            move(r - 1, columns);
+            clrtoeol();
+        }
+    }
+    if (LINES > 25) {
+        move(25, 0);
+        clrtobot();
+    }
+    if (text.CursorVisible()) {
+        curs_set(1);
+        move(text.CursorRow() - 1, text.CursorColumn() - 1);
+    } else {
+        curs_set(0);
+    }
+}
+
+int TerminalFrontEnd::ColourForRgb(uint32_t rgb) {
+    if (many_colours_) return NearestXterm256(rgb);
+    int fg = CursesColourForPc(NearestPcColour(rgb));
+    return bright_colours_ ? fg : (fg & 7);
+}
+
+void TerminalFrontEnd::DrawGraphics() {
+    const GraphicsScreen& graphics = platform_->GraphicsView();
+    curs_set(0);
+    if (DrawTooSmall(40, 12)) return;
+    int w = graphics.Width(), h = graphics.Height();
+    uint32_t palette[256];
+    for (int i = 0; i < 256; ++i) palette[i] = graphics.Rgb(i);
+    rgb_.resize(static_cast<size_t>(w) * h);
+    const uint8_t* pixels = graphics.Pixels();
+    for (size_t i = 0; i < rgb_.size(); ++i) rgb_[i] = palette[pixels[i]];
+    BlockArt art = MakeBlockArt(rgb_.data(), w, h, COLS, LINES);
+    erase();
+    for (int y = 0; y < art.rows; ++y) {
+        for (int x = 0; x < art.cols; ++x) {
+            const BlockCell& cell = art.cells[static_cast<size_t>(y) * art.cols + x];
+            int pair = alloc_pair(ColourForRgb(cell.top), ColourForRgb(cell.bottom));
+            PutCell(art.top + y, art.left + x, kUpperHalfBlock, A_NORMAL, pair < 0 ? 0 : pair);
+        }
+    }
+}
+
+}  // namespace corvane

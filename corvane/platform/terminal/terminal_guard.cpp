@@ -1,0 +1,113 @@
+#include "corvane/platform/terminal/terminal_guard.h"
+
+#include <curses.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <term.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <initializer_list>
+
+namespace corvane {
+namespace {
+
+// A signal handler can reach only static state; this is the one place that needs it.
+struct GuardState {
+    bool saved = false;
+    bool armed = false;
+    bool restored = false;
+    termios modes{};
+    int original_stderr = -1;
+    int held_stderr = -1;
+    char reset[256] = {};  // escape sequences that undo curses' screen settings
+    size_t reset_length = 0;
+};
+GuardState guard;
+
+void AppendCapability(const char* name) {
+    char* value = tigetstr(name);
+    if (value == nullptr || value == reinterpret_cast<char*>(-1)) return;
+    size_t n = std::strlen(value);
+    if (guard.reset_length + n >= sizeof guard.reset) return;
+    std::memcpy(guard.reset + guard.reset_length, value, n);
+    guard.reset_length += n;
+}
+
+// Async-signal-safe: only write, read, lseek, dup2 and tcsetattr.
+void RestoreRaw() {
+    if (guard.restored) return;
+    guard.restored = true;
+    if (guard.reset_length > 0) {
+        ssize_t ignored = write(STDOUT_FILENO, guard.reset, guard.reset_length);
+        (void)ignored;
+    }
+    if (guard.saved) tcsetattr(STDIN_FILENO, TCSAFLUSH, &guard.modes);
+    if (guard.original_stderr >= 0) {
+        dup2(guard.original_stderr, STDERR_FILENO);
+        if (guard.held_stderr >= 0) {
+            char buffer[4096];
+            lseek(guard.held_stderr, 0, SEEK_SET);
+            ssize_t n;
+            while ((n = read(guard.held_stderr, buffer, sizeof buffer)) > 0) {
+                ssize_t ignored = write(STDERR_FILENO, buffer, static_cast<size_t>(n));
+                (void)ignored;
+            }
+        }
+    }
+}
+
+void OnSignal(int signal_number) {
+    RestoreRaw();
+    signal(signal_number, SIG_DFL);
+    raise(signal_number);
+}
+
+void HoldStandardError() {
+    char path[] = "/tmp/corvane-stderr-XXXXXX";
+    int fd = mkstemp(path);
+    if (fd < 0) return;
+    unlink(path);
+    std::fflush(stderr);
+    guard.original_stderr = dup(STDERR_FILENO);
+    if (guard.original_stderr < 0) {
+        close(fd);
+        return;
+    }
+    guard.held_stderr = fd;
+    dup2(fd, STDERR_FILENO);
+}
+
+}  // namespace
+
+void GuardTerminalBegin() {
+    guard.saved = tcgetattr(STDIN_FILENO, &guard.modes) == 0;
+    HoldStandardError();
+}
+
+void GuardTerminalArm() {
+    AppendCapability("sgr0");
+    AppendCapability("op");
+    AppendCapability("cnorm");
+    AppendCapability("rmkx");
+    AppendCapability("rmcup");
+    struct sigaction action {};
+    action.sa_handler = OnSignal;
+    sigemptyset(&action.sa_mask);
+    for (int s : {SIGINT, SIGTERM, SIGHUP}) sigaction(s, &action, nullptr);
+    if (!guard.armed) std::atexit(GuardTerminalRestore);
+    guard.armed = true;
+}
+
+void GuardTerminalRestore() {
+    if (guard.restored) return;
+    std::fflush(stderr);
+    if (!isendwin()) endwin();
+    guard.reset_length = 0;  // endwin has already undone the screen settings
+    RestoreRaw();
+}
+
+}  // namespace corvane

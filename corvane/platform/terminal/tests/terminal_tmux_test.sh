@@ -1,0 +1,113 @@
+#!/usr/bin/env bash
+# Runs a program over the terminal front end in tmux: keys typed with send-keys must
+# arrive as PC key codes, the screen read with capture-pane must show the model, and the
+# terminal must be restored on every way out. Usage: terminal_tmux_test.sh PROBE
+set -u
+probe=$1
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/tmux_harness.sh"
+trap stop_tmux EXIT
+run="CORVANE_DISPLAY=terminal $probe"
+
+# Keys: every named key arrives as the PC keyboard's code.
+start_pane 80 25 "$run keys"
+check "starts" wait_for "PROBE READY"
+check "code page 437 shown as Unicode" wait_for "PROBE READY ╔═╗"
+while read -r key expected; do
+    send "$key"
+    check "key $key gives $expected" wait_for "KEY $expected" 5 -x
+done <<'KEYS'
+Up 0 72
+Down 0 80
+Left 0 75
+Right 0 77
+Home 0 71
+End 0 79
+PPage 0 73
+NPage 0 81
+IC 0 82
+DC 0 83
+F1 0 59
+F10 0 68
+F11 0 133
+F12 0 134
+Enter 13
+Tab 9
+BSpace 8
+a 97
+A 65
+7 55
+/ 47
+? 63
+KEYS
+send M-a
+check "Alt+a gives 0 30 (not Esc)" wait_for "KEY 0 30" 5 -x
+tmx send-keys -t t -l $'\e[99;9~'
+send "z"
+check "an unknown key sequence is dropped whole" wait_for "KEY 122" 5 -x
+tmx send-keys -t t -l $'\e\e'
+check "Esc typed twice quickly still arrives as Esc" ended_cleanly_with 0
+stop_tmux
+start_pane 80 25 "$run keys"
+wait_for "PROBE READY" >/dev/null
+send "b"
+wait_for "BLINK" >/dev/null
+check "blinking text is sent with the blink attribute" line_has_blink "BLINK"
+check "PC colour 4 on 1 is the terminal's red on blue" line_has_sgr "BLINK" 31 44
+check "PC colour 7 on 0 is the terminal's white on black" line_has_sgr "PROBE READY" 37 40
+send "g"
+check "graphics shown as half blocks" wait_for "▀▀▀▀▀▀▀▀▀▀"
+send "q"
+check "back to text after graphics" wait_for "BACK IN TEXT"
+send "c"
+check "the cursor is shown where the program puts it" cursor_at 19 9
+send "w"
+wait_for "WIDE" >/dev/null
+check "nothing of the 80-column screen is left beside 40 columns" \
+    bash -c "! tmux -L $TMUX_SOCKET capture-pane -p -t t | grep -q 888"
+check "40 columns take 40 terminal cells" bash -c "[ \"\$(tmux -L $TMUX_SOCKET capture-pane -p -t t | sed -n 3p | sed 's/ *\$//')\" = \"$(printf '%36s' '')WIDE\" ]"
+send Escape
+check "Esc ends with status 0 and the terminal restored" ended_cleanly_with 0
+stop_tmux
+
+# A too small terminal gets a message, and the picture once it is large enough.
+start_pane 60 20 "$run keys"
+check "too small terminal gets a message" wait_for "needs a terminal of at least 80x25"
+tmx resize-window -t t -x 80 -y 25
+check "picture after enlarging" wait_for "PROBE READY"
+stop_tmux
+
+# A run-time failure restores the terminal and its message is not lost.
+start_pane 80 25 "$run keys"
+wait_for "PROBE READY" >/dev/null
+send "x"
+check "failure ends with status 1 and the terminal restored" ended_cleanly_with 1
+check "failure message shown after the screen is restored" wait_for "Run-time failure: Probe failure"
+stop_tmux
+
+# An unknown terminal is refused with a message, not a crash.
+start_pane 80 25 "TERM=no-such-terminal $run keys"
+check "unknown terminal gets a message" wait_for "the terminal cannot be used"
+check "unknown terminal ends with status 1" ended_cleanly_with 1
+stop_tmux
+
+# Signals restore the terminal and end the program with the signal.
+for signal in INT TERM HUP; do
+    start_pane 80 25 "$run keys"
+    wait_for "PROBE READY" >/dev/null
+    pid=$(program_pid "$probe")
+    kill -s "$signal" "$pid"
+    status=$((128 + $(kill -l "$signal")))
+    check "SIG$signal restores the terminal" ended_cleanly_with "$status"
+    stop_tmux
+done
+
+# Ctrl+C typed at the keyboard is SIGINT, as in every terminal program.
+start_pane 80 25 "$run keys"
+wait_for "PROBE READY" >/dev/null
+send C-c
+check "Ctrl+C ends the program and restores the terminal" ended_cleanly_with 130
+stop_tmux
+
+echo "$FAILURES failures"
+[ "$FAILURES" -eq 0 ]

@@ -1,0 +1,46 @@
+// Turns a queue of tones into square-wave samples for the sound device, the way the PC
+// speaker sounded them. Each tone lasts exactly its duration in samples (fractions carry
+// over to the next tone, so long runs keep their pace); inaudible tones are silence.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <mutex>
+
+namespace corvane {
+
+class SquareWave {
+  public:
+    explicit SquareWave(int sample_rate, int16_t amplitude = 6000);
+
+    // Adds a tone behind those already queued. Frequencies above 20000 Hz (and below
+    // 20 Hz) are silent but still take their time.
+    void Queue(double frequency_hz, double seconds);
+
+    // Drops every queued tone; the output falls silent at once.
+    void Clear();
+
+    // Writes the next `count` mono samples; silence once the queue has run out.
+    // Called from the sound device's thread.
+    void Fill(int16_t* out, int count);
+
+    // Samples still queued (rounded as they will be played).
+    int64_t QueuedSamples() const;
+
+    static bool IsAudible(double frequency_hz);
+
+  private:
+    struct Tone {
+        double frequency_hz;
+        int64_t samples;
+    };
+
+    mutable std::mutex mutex_;
+    const int sample_rate_;
+    const int16_t amplitude_;
+    std::deque<Tone> tones_;
+    double carry_ = 0.0;  // fraction of a sample left over from earlier tones
+    double phase_ = 0.0;  // position within the current period, 0 to 1
+};
+
+}  // namespace corvane

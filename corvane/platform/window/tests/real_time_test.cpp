@@ -1,0 +1,88 @@
+#include "corvane/platform/window/real_time.h"
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+
+namespace corvane {
+namespace {
+
+TEST(FramePacer, ShowsChangesOncePerIntervalWhileDrawing) {
+    FramePacer pacer(0.02);
+    EXPECT_TRUE(pacer.Due(0.0)) << "the first picture is shown at once";
+    pacer.Presented(0.0);
+    EXPECT_FALSE(pacer.Due(0.5)) << "nothing changed";
+    pacer.Changed();
+    EXPECT_FALSE(pacer.Due(0.001));
+    EXPECT_FALSE(pacer.Due(0.0199));
+    EXPECT_TRUE(pacer.Due(0.02));
+    pacer.Presented(0.02);
+    pacer.Changed();
+    EXPECT_FALSE(pacer.Due(0.03));
+    EXPECT_TRUE(pacer.Due(0.041));
+}
+
+TEST(FramePacer, FramesShownSlightlyLateKeepTheCadence) {
+    FramePacer pacer(0.02);
+    pacer.Presented(0.0);
+    pacer.Changed();
+    pacer.Presented(0.025);  // due at 0.02, shown 5 ms late
+    pacer.Changed();
+    EXPECT_TRUE(pacer.Due(0.040)) << "the next frame is due at 0.04, not 0.045";
+    pacer.Presented(0.100);  // far too late: a new cadence from here
+    pacer.Changed();
+    EXPECT_FALSE(pacer.Due(0.119));
+    EXPECT_TRUE(pacer.Due(0.121));
+}
+
+TEST(FramePacer, ShowsAtOnceAfterAKey) {
+    FramePacer pacer(0.02);
+    pacer.Presented(1.0);
+    pacer.KeyDelivered();
+    EXPECT_FALSE(pacer.Due(1.001)) << "a key alone changes nothing on the screen";
+    pacer.Changed();
+    EXPECT_TRUE(pacer.Due(1.001));
+    pacer.Presented(1.001);
+    pacer.Changed();
+    EXPECT_FALSE(pacer.Due(1.002)) << "the key counts for one frame only";
+}
+
+TEST(FramePacer, TellsWhetherAnythingChangedSinceThePreviousPoll) {
+    FramePacer pacer(0.02);
+    EXPECT_TRUE(pacer.TakeChangedSincePoll());
+    EXPECT_FALSE(pacer.TakeChangedSincePoll());
+    pacer.Changed();
+    pacer.Presented(0.0);
+    EXPECT_TRUE(pacer.TakeChangedSincePoll()) << "presenting does not hide a change";
+    EXPECT_FALSE(pacer.TakeChangedSincePoll());
+}
+
+TEST(BlinkPhase, TextAtAboutTwoHertzCursorTwiceAsFast) {
+    struct Case {
+        double seconds;
+        bool text_on;
+        bool cursor_on;
+    };
+    // Text phases last 16/60 s, cursor phases 8/60 s.
+    const Case cases[] = {{0.0, true, true},    {0.13, true, true},  {0.14, true, false},
+                          {0.26, true, false},  {0.27, false, true}, {0.40, false, false},
+                          {0.53, false, false}, {0.54, true, true},  {10.7, true, true}};
+    for (const Case& c : cases) {
+        BlinkPhase phase = BlinkPhaseAt(c.seconds);
+        EXPECT_EQ(phase.text_on, c.text_on) << c.seconds;
+        EXPECT_EQ(phase.cursor_on, c.cursor_on) << c.seconds;
+    }
+}
+
+TEST(LocalWallSeconds, IsTheLocalTimeOfDay) {
+    time_t now = std::time(nullptr);
+    tm local{};
+    localtime_r(&now, &local);
+    double seconds = LocalWallSeconds();
+    long long of_day = static_cast<long long>(seconds) % 86400;
+    long long expected = local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
+    EXPECT_LE(std::llabs(of_day - expected), 2);
+}
+
+}  // namespace
+}  // namespace corvane

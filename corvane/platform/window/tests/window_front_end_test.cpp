@@ -1,0 +1,419 @@
+// Runs the window front end on SDL's dummy video driver and compares the pixels it
+// presents with the model: glyph cells, blinking in both phases, the cursor, the border
+// frame, the 4:3 whole-factor scaling of the graphics modes, keys, closing and screenshots.
+#include "corvane/platform/window/window_front_end.h"
+
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "corvane/platform/graphics/character_rom.h"
+#include "corvane/platform/graphics/graphics_screen.h"
+#include "corvane/platform/graphics/palettes.h"
+#include "corvane/platform/key_input.h"
+#include "corvane/platform/platform.h"
+#include "corvane/platform/program_end.h"
+#include "corvane/platform/window/picture_fit.h"
+
+namespace corvane {
+namespace {
+
+uint32_t TextRgb(int colour) {
+    return 0xFF000000 | ToRgb888(TextColour(colour));
+}
+
+class WindowFrontEndTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        // SDL's dummy video driver: an invisible window with a software frame buffer, so
+        // the presented pixels can be read back exactly. (The offscreen driver works too,
+        // but its EGL libraries leak under the sanitizer build, and an offscreen GL surface
+        // does not grow with the window.)
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_RENDER_DRIVER", "software", 0);
+        WindowOptions options;
+        options.sound = false;
+        options.hidden = true;
+        options.initial_factor = 1;
+        std::string error;
+        front_ = WindowFrontEnd::Open(options, &error);
+        ASSERT_NE(front_, nullptr) << error;
+        platform_ = std::make_unique<Platform>(*front_);
+        rom_ = CharacterRom::Shared();
+    }
+
+    void TearDown() override {
+        platform_.reset();
+        front_.reset();
+    }
+
+    void Show(double seconds) {
+        front_->CapturePresentedPixels(true);
+        front_->PresentAt(seconds);
+        shown_ = front_->CapturedPixels();
+        width_ = front_->CapturedWidth();
+        height_ = front_->CapturedHeight();
+        ASSERT_FALSE(shown_.empty());
+        rect_ = front_->PictureRect();
+    }
+
+    uint32_t Presented(int x, int y) const { return shown_[static_cast<size_t>(y) * width_ + x]; }
+
+    // Checks every presented pixel that shows source pixels of the text cell at 1-based
+    // `row`, `column` against `expected(x, y)` for source pixel (x, y) within the cell.
+    template <typename Expected>
+    void ExpectTextCell(int row, int column, int cell_width, Expected expected) {
+        int x0 = (column - 1) * cell_width, y0 = (row - 1) * 16;
+        int checked = 0;
+        for (int dy = 0; dy < rect_.h; ++dy) {
+            int sy = SourceIndex(dy, kTextHeight, rect_.h);
+            if (sy < y0 || sy >= y0 + 16) continue;
+            for (int dx = 0; dx < rect_.w; ++dx) {
+                int sx = SourceIndex(dx, kTextWidth, rect_.w);
+                if (sx < x0 || sx >= x0 + cell_width) continue;
+                ASSERT_EQ(Presented(rect_.x + dx, rect_.y + dy), expected(sx - x0, sy - y0))
+                    << "cell pixel " << sx - x0 << "," << sy - y0;
+                ++checked;
+            }
+        }
+        EXPECT_GE(checked, cell_width * 16);
+    }
+
+    bool GlyphPixel(uint8_t character, int x, int y) const {
+        uint16_t row9 = NineColumnRow(character, rom_->Row(GlyphSize::k8x16, character, y));
+        return (row9 >> (8 - x)) & 1;
+    }
+
+    std::unique_ptr<WindowFrontEnd> front_;
+    std::unique_ptr<Platform> platform_;
+    std::shared_ptr<const CharacterRom> rom_;
+    std::vector<uint32_t> shown_;
+    int width_ = 0, height_ = 0;
+    PixelRect rect_;
+};
+
+TEST_F(WindowFrontEndTest, TextModeIs720x400ShownAtFourByThreeInsideTheBorder) {
+    platform_->Text().Border(4);
+    Show(0.0);
+    EXPECT_EQ(rect_.w, 720);
+    EXPECT_EQ(rect_.h, 540);
+    EXPECT_EQ(rect_.x, (width_ - 720) / 2);
+    EXPECT_EQ(rect_.y, (height_ - 540) / 2);
+    ASSERT_GT(rect_.x, 0);
+    ASSERT_GT(rect_.y, 0);
+    EXPECT_EQ(Presented(0, 0), TextRgb(4));
+    EXPECT_EQ(Presented(width_ - 1, height_ - 1), TextRgb(4));
+    EXPECT_EQ(Presented(rect_.x - 1, rect_.y + 10), TextRgb(4));
+    EXPECT_EQ(Presented(rect_.x, rect_.y), TextRgb(0));
+}
+
+TEST_F(WindowFrontEndTest, GlyphCellMatchesTheCharacterRom) {
+    TextScreen& text = platform_->Text();
+    text.Color(14, 1);
+    text.Locate(3, 5);
+    text.Print("A\xC4\xB3", false);  // a letter, a line character (9th column repeats), a bar
+    Show(0.0);
+    const uint8_t characters[3] = {'A', 0xC4, 0xB3};
+    for (int i = 0; i < 3; ++i) {
+        ExpectTextCell(3, 5 + i, 9, [&](int x, int y) {
+            return GlyphPixel(characters[i], x, y) ? TextRgb(14) : TextRgb(1);
+        });
+    }
+    // The ninth column: repeats the eighth for 196 (─), blank for 179 (│).
+    int repeated = 0;
+    for (int y = 0; y < 16; ++y) {
+        EXPECT_EQ(GlyphPixel(0xC4, 8, y), GlyphPixel(0xC4, 7, y)) << y;
+        EXPECT_FALSE(GlyphPixel(0xB3, 8, y)) << y;
+        repeated += GlyphPixel(0xC4, 8, y);
+    }
+    EXPECT_GT(repeated, 0);
+}
+
+TEST_F(WindowFrontEndTest, BlinkingCellShowsInOnePhaseAndNotTheOther) {
+    TextScreen& text = platform_->Text();
+    text.Color(20, 1);  // blinking red on blue
+    text.Locate(10, 40);
+    text.Print("B", false);
+    Show(0.0);  // first phase: shown
+    ExpectTextCell(10, 40, 9,
+                   [&](int x, int y) { return GlyphPixel('B', x, y) ? TextRgb(4) : TextRgb(1); });
+    Show(0.3);  // second phase (0.27-0.53 s): background only
+    ExpectTextCell(10, 40, 9, [&](int, int) { return TextRgb(1); });
+    Show(0.55);  // first phase again
+    ExpectTextCell(10, 40, 9,
+                   [&](int x, int y) { return GlyphPixel('B', x, y) ? TextRgb(4) : TextRgb(1); });
+}
+
+TEST_F(WindowFrontEndTest, CursorBlinksTwiceAsFastAsText) {
+    TextScreen& text = platform_->Text();
+    text.Color(7, 0);
+    text.Locate(2, 2);
+    text.ShowCursor(true);
+    auto with_cursor = [&](int, int y) {
+        return y >= kCursorFirstRow && y <= kCursorLastRow ? TextRgb(7) : TextRgb(0);
+    };
+    Show(0.0);
+    ExpectTextCell(2, 2, 9, with_cursor);
+    Show(0.15);  // cursor phases are 0.133 s long
+    ExpectTextCell(2, 2, 9, [&](int, int) { return TextRgb(0); });
+    Show(0.28);
+    ExpectTextCell(2, 2, 9, with_cursor);
+}
+
+TEST_F(WindowFrontEndTest, FortyColumnCellsAreDoubleWidth) {
+    TextScreen& text = platform_->Text();
+    text.SetMode(40);
+    text.Color(15, 2);
+    text.Locate(1, 40);
+    text.Print("Z", false);
+    Show(0.0);
+    ExpectTextCell(1, 40, 18, [&](int x, int y) {
+        return GlyphPixel('Z', x / 2, y) ? TextRgb(15) : TextRgb(2);
+    });
+}
+
+struct GraphicsCase {
+    GraphicsMode mode;
+    int width;
+    int height;
+    int window_w;
+    int window_h;
+    int factor;
+};
+
+class WindowGraphicsTest : public WindowFrontEndTest,
+                           public ::testing::WithParamInterface<GraphicsCase> {};
+
+TEST_P(WindowGraphicsTest, PixelsScaledByWholeFactorsAtFourByThree) {
+    const GraphicsCase& c = GetParam();
+    GraphicsScreen& g = platform_->Graphics();
+    g.SetMode(c.mode);
+    g.FilledBox(10, 10, 40, 30, 4);
+    g.Line(0, c.height - 1, c.width - 1, 0, 14);
+    g.Pset(c.width - 1, c.height - 1, 9);
+    g.Circle(c.width / 2, c.height / 2, 20, 2);
+    SDL_Window* window = SDL_GetWindowFromID(1);
+    ASSERT_NE(window, nullptr);
+    SDL_SetWindowSize(window, c.window_w, c.window_h);
+    KeyBuffer keys;
+    front_->PumpKeys(keys);  // the window hears of its new size
+    Show(0.0);
+    ASSERT_EQ(width_, c.window_w);
+    EXPECT_EQ(rect_.w, c.width * c.factor);
+    EXPECT_EQ(rect_.h, c.width * 3 / 4 * c.factor);
+    EXPECT_EQ(rect_.w * 3, rect_.h * 4);
+    for (int dy = 0; dy < rect_.h; ++dy) {
+        int sy = SourceIndex(dy, c.height, rect_.h);
+        for (int dx = 0; dx < rect_.w; ++dx) {
+            int sx = SourceIndex(dx, c.width, rect_.w);
+            uint32_t want = 0xFF000000 | g.Rgb(g.PixelAt(sx, sy));
+            ASSERT_EQ(Presented(rect_.x + dx, rect_.y + dy), want) << sx << "," << sy;
+        }
+    }
+    EXPECT_EQ(Presented(rect_.x + rect_.w - 1, rect_.y + rect_.h - 1), 0xFF000000 | g.Rgb(9));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, WindowGraphicsTest,
+    ::testing::Values(GraphicsCase{GraphicsMode::k640x480x16, 640, 480, 1300, 1000, 2},
+                      GraphicsCase{GraphicsMode::k320x200x256, 320, 200, 1000, 800, 3},
+                      GraphicsCase{GraphicsMode::k640x350x16, 640, 350, 700, 500, 1}));
+
+SDL_Event KeyEvent(SDL_Scancode code, Uint16 mod, bool repeat) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.scancode = code;
+    event.key.keysym.mod = mod;
+    event.key.repeat = repeat ? 1 : 0;
+    event.key.state = SDL_PRESSED;
+    return event;
+}
+
+TEST_F(WindowFrontEndTest, KeysArriveInOrderWithRepeatsAndNothingDoubled) {
+    SDL_Event events[] = {KeyEvent(SDL_SCANCODE_UP, 0, false),
+                          KeyEvent(SDL_SCANCODE_UP, 0, true),  // held down: repeat
+                          KeyEvent(SDL_SCANCODE_A, KMOD_LSHIFT, false),
+                          KeyEvent(SDL_SCANCODE_LSHIFT, KMOD_LSHIFT, false),  // no key
+                          KeyEvent(SDL_SCANCODE_F12, 0, false),
+                          KeyEvent(SDL_SCANCODE_RETURN, 0, false)};
+    for (SDL_Event& e : events) SDL_PushEvent(&e);
+    KeyBuffer keys;
+    front_->PumpKeys(keys);
+    ASSERT_EQ(keys.Size(), 5u);
+    EXPECT_EQ(keys.Pop(), ExtendedKey(72));
+    EXPECT_EQ(keys.Pop(), ExtendedKey(72));
+    EXPECT_EQ(keys.Pop(), "A");
+    EXPECT_EQ(keys.Pop(), ExtendedKey(134));
+    EXPECT_EQ(keys.Pop(), "\r");
+    front_->PumpKeys(keys);
+    EXPECT_TRUE(keys.Empty());
+}
+
+TEST_F(WindowFrontEndTest, AltEnterTogglesFullScreenAndIsNoKey) {
+    SDL_Window* window = SDL_GetWindowFromID(1);
+    ASSERT_NE(window, nullptr);
+    KeyBuffer keys;
+    for (bool expected : {true, false}) {
+        SDL_Event e = KeyEvent(SDL_SCANCODE_RETURN, KMOD_LALT, false);
+        SDL_PushEvent(&e);
+        front_->PumpKeys(keys);
+        EXPECT_EQ((SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0, expected);
+    }
+    EXPECT_TRUE(keys.Empty());
+}
+
+TEST_F(WindowFrontEndTest, SleepUntilKeyReturnsEarlyAndKeepsTheKey) {
+    SDL_Event e = KeyEvent(SDL_SCANCODE_ESCAPE, 0, false);
+    SDL_PushEvent(&e);
+    double before = front_->Seconds();
+    front_->Sleep(5.0, true);
+    EXPECT_LT(front_->Seconds() - before, 1.0);
+    KeyBuffer keys;
+    front_->PumpKeys(keys);
+    EXPECT_EQ(keys.Pop(), "\x1b");
+}
+
+TEST_F(WindowFrontEndTest, ClosingTheWindowEndsWithStatusZero) {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    KeyBuffer keys;
+    try {
+        front_->PumpKeys(keys);
+        FAIL() << "closing the window did not end the program";
+    } catch (const ProgramEnd& end) {
+        EXPECT_EQ(end.status, 0);
+    }
+}
+
+TEST_F(WindowFrontEndTest, ScreenshotIsThePictureAsPng) {
+    platform_->Text().Color(15, 4);
+    platform_->Text().Cls();
+    Show(0.0);
+    std::string path = ::testing::TempDir() + "corvane-window-shot.png";
+    ASSERT_TRUE(front_->SaveScreenshot(path));
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    ASSERT_TRUE(png_image_begin_read_from_file(&image, path.c_str()));
+    EXPECT_EQ(image.width, 720u);
+    EXPECT_EQ(image.height, 400u);
+    image.format = PNG_FORMAT_RGB;
+    std::vector<uint8_t> rgb(PNG_IMAGE_SIZE(image));
+    ASSERT_TRUE(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr));
+    uint32_t red = ToRgb888(TextColour(4));
+    EXPECT_EQ(rgb[0], (red >> 16) & 0xFF);
+    EXPECT_EQ(rgb[1], (red >> 8) & 0xFF);
+    EXPECT_EQ(rgb[2], red & 0xFF);
+    std::remove(path.c_str());
+}
+
+TEST_F(WindowFrontEndTest, CtrlF12WritesAScreenshotIntoTheCurrentDirectory) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::path(::testing::TempDir()) / "corvane-shots";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    fs::path before = fs::current_path();
+    fs::current_path(dir);
+    SDL_Event events[] = {KeyEvent(SDL_SCANCODE_F12, KMOD_LCTRL, false),
+                          KeyEvent(SDL_SCANCODE_PRINTSCREEN, 0, false)};
+    for (SDL_Event& e : events) SDL_PushEvent(&e);
+    KeyBuffer keys;
+    front_->PumpKeys(keys);
+    fs::current_path(before);
+    EXPECT_TRUE(keys.Empty()) << "the screenshot keys reached the program";
+    int shots = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(dir)) {
+        EXPECT_EQ(entry.path().extension(), ".png");
+        EXPECT_EQ(entry.path().filename().string().rfind("corvane-", 0), 0u);
+        EXPECT_GT(entry.file_size(), 100u);
+        ++shots;
+    }
+    EXPECT_EQ(shots, 2);
+    fs::remove_all(dir);
+}
+
+TEST_F(WindowFrontEndTest, TonesAreAcceptedWithoutASoundDevice) {
+    Tone tone{front_->Seconds(), 440.0f, 0.05};
+    front_->ToneQueued(tone);  // no device opened: nothing to play, nothing to fail
+    EXPECT_EQ(front_->Finish(7), 7);
+}
+
+}  // namespace
+}  // namespace corvane
+
+namespace corvane {
+namespace {
+
+// Lengths of the runs of sounding (non-zero) and silent samples, in order, starting with
+// the first sounding sample.
+std::vector<std::pair<bool, long>> SampleRuns(const std::vector<int16_t>& samples) {
+    std::vector<std::pair<bool, long>> runs;
+    size_t i = 0;
+    while (i < samples.size() && samples[i] == 0) ++i;
+    for (; i < samples.size(); ++i) {
+        bool sounding = samples[i] != 0;
+        if (runs.empty() || runs.back().first != sounding) runs.push_back({sounding, 0});
+        ++runs.back().second;
+    }
+    return runs;
+}
+
+int SignChanges(const std::vector<int16_t>& samples, size_t begin, size_t count) {
+    int changes = 0;
+    for (size_t i = begin + 1; i < begin + count; ++i) {
+        if ((samples[i] > 0) != (samples[i - 1] > 0)) ++changes;
+    }
+    return changes;
+}
+
+// SDL's disk audio driver writes what the sound device would play into a file, in real
+// time, so the tone queue can be checked sample by sample.
+TEST(WindowSound, TonesPlayAsSquareWavesOfExactLengthWithInaudibleOnesSilent) {
+    std::string path = ::testing::TempDir() + "corvane-window-sound.raw";
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);
+    WindowOptions options;
+    options.hidden = true;
+    options.initial_factor = 1;
+    std::string error;
+    std::unique_ptr<WindowFrontEnd> front = WindowFrontEnd::Open(options, &error);
+    ASSERT_NE(front, nullptr) << error;
+    ASSERT_TRUE(front->SoundOpen());
+    double start = front->Seconds() + 0.05;
+    front->ToneQueued(Tone{start, 1000.0f, 0.2});
+    front->ToneQueued(Tone{start + 0.2, 25000.0f, 0.1});  // inaudible: silence
+    front->ToneQueued(Tone{start + 0.3, 500.0f, 0.25});
+    front->Sleep(1.0, false);
+    front->Finish(0);
+    front.reset();
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+
+    FILE* file = std::fopen(path.c_str(), "rb");
+    ASSERT_NE(file, nullptr);
+    std::vector<int16_t> samples(44100 * 2);
+    samples.resize(std::fread(samples.data(), sizeof(int16_t), samples.size(), file));
+    std::fclose(file);
+    std::remove(path.c_str());
+
+    std::vector<std::pair<bool, long>> runs = SampleRuns(samples);
+    ASSERT_GE(runs.size(), 4u) << "got " << samples.size() << " samples";
+    EXPECT_EQ(runs[0], std::make_pair(true, 8820L));   // 0.2 s at 44100 Hz
+    EXPECT_EQ(runs[1], std::make_pair(false, 4410L));  // 0.1 s of silence
+    EXPECT_EQ(runs[2], std::make_pair(true, 11025L));  // 0.25 s
+    EXPECT_FALSE(runs[3].first);
+    size_t first = std::find_if(samples.begin(), samples.end(), [](int16_t v) { return v != 0; }) -
+                   samples.begin();
+    // Two level changes per period: 1000 Hz for 0.2 s, then 500 Hz for 0.25 s.
+    EXPECT_NEAR(SignChanges(samples, first, 8820), 400, 1);
+    EXPECT_NEAR(SignChanges(samples, first + 8820 + 4410, 11025), 250, 1);
+}
+
+}  // namespace
+}  // namespace corvane

@@ -1,0 +1,38 @@
+// The loudspeaker of the window front end: an SDL audio device fed from a SquareWave, with
+// each queued tone placed on the program's time line (silence up to its start when nothing
+// is sounding, directly behind the tone before it otherwise).
+#pragma once
+
+#include <SDL2/SDL_audio.h>
+
+#include <memory>
+
+#include "corvane/platform/window/square_wave.h"
+
+namespace corvane {
+
+class WindowSound {
+  public:
+    WindowSound() = default;
+    ~WindowSound();
+    WindowSound(const WindowSound&) = delete;
+    WindowSound& operator=(const WindowSound&) = delete;
+
+    // Opens the default sound device; false (and silence) when there is none.
+    bool Open();
+    void Close();
+    bool IsOpen() const { return device_ != 0; }
+
+    // A tone of `frequency` Hz from `start` for `duration` seconds, on the same time line
+    // as `now`.
+    void Queue(double now, double start, double frequency, double duration);
+
+  private:
+    static constexpr int kSampleRate = 44100;
+
+    SDL_AudioDeviceID device_ = 0;
+    std::unique_ptr<SquareWave> wave_;
+    double last_end_ = 0.0;  // end of the last queued tone on the program's time line
+};
+
+}  // namespace corvane

@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# Front-end benchmark: idle processor use of corvane's waiting menu in the window and the
+# terminal front end, frames per second presented while a program draws graphics, and the
+# time from a key press to the frame that shows it. The window runs under Xvfb when no
+# display is set; the terminal runs in a private tmux server.
+# Usage: scripts/bench_frontends.sh [SECONDS]   (default 5 seconds per measurement)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+seconds=${1:-5}
+bash "$root/scripts/build.sh" "$root/build" >/dev/null
+corvane="$root/build/bin/corvane"
+probe="$root/build/bin/corvane_front_end_probe"
+source "$root/corvane/platform/terminal/tests/tmux_harness.sh"
+work=$(mktemp -d)
+export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+ticks=$(getconf CLK_TCK)
+
+# Processor time (user + system) of a process, in clock ticks.
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+
+# cpu_percent PID: share of one core the process uses over the measuring time.
+cpu_percent() {
+    local pid=$1 before after
+    before=$(cpu_ticks "$pid")
+    sleep "$seconds"
+    after=$(cpu_ticks "$pid")
+    awk -v d=$((after - before)) -v t="$ticks" -v s="$seconds" 'BEGIN {printf "%.1f", 100 * d / t / s}'
+}
+
+# A display for the window: the one given, or a private Xvfb.
+xvfb_pid=""
+if [ -z "${DISPLAY:-}" ]; then
+    for n in $(seq 90 120); do [ -e "/tmp/.X11-unix/X$n" ] || break; done
+    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    xvfb_pid=$!
+    export DISPLAY=":$n"
+    sleep 1
+fi
+trap 'stop_tmux; [ -n "$xvfb_pid" ] && kill "$xvfb_pid"; rm -rf "$work"' EXIT
+
+echo "== idle: corvane waiting in its first screen (${seconds} s)"
+start_pane 80 25 "cd $work && CORVANE_DISPLAY=terminal $corvane"
+sleep 1
+echo "terminal: $(cpu_percent "$(program_pid "$corvane")")% of one core"
+send Escape
+stop_tmux
+(cd "$work" && CORVANE_DISPLAY=window "$corvane") &
+pid=$!
+sleep 1
+echo "window:   $(cpu_percent "$pid")% of one core"
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+
+echo "== idle: a polling loop that rewrites the time on every pass (${seconds} s)"
+start_pane 80 25 "CORVANE_DISPLAY=terminal $probe menu"
+sleep 1
+echo "terminal: $(cpu_percent "$(program_pid "$probe")")% of one core"
+send Escape
+stop_tmux
+CORVANE_DISPLAY=window "$probe" menu &
+pid=$!
+sleep 1
+echo "window:   $(cpu_percent "$pid")% of one core"
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+
+echo "== drawing: random lines in 640x480 as fast as possible (${seconds} s)"
+start_pane 80 25 "CORVANE_DISPLAY=terminal $probe draw $seconds 2>$work/terminal-draw.txt"
+wait_for "EXIT=" $((seconds + 5)) >/dev/null
+stop_tmux
+sed 's/^/terminal: /' "$work/terminal-draw.txt"
+CORVANE_DISPLAY=window "$probe" draw "$seconds" 2>"$work/window-draw.txt"
+sed 's/^/window:   /' "$work/window-draw.txt"
+
+echo "== key to screen"
+start_pane 80 25 "CORVANE_DISPLAY=terminal $probe keys"
+wait_for "PROBE READY" >/dev/null
+total=0
+worst=0
+letters=adefhijklmnoprstuvyz  # not b, c, g, w or x: the probe gives those a meaning
+for i in $(seq 0 19); do
+    letter=${letters:$i:1}
+    code=$(printf %d "'$letter")
+    begin=$(date +%s%N)
+    send "$letter"
+    wait_for "KEY $code" 5 -x >/dev/null
+    took=$((($(date +%s%N) - begin) / 1000))
+    total=$((total + took))
+    [ $took -gt $worst ] && worst=$took
+done
+send Escape
+stop_tmux
+awk -v t=$total -v w=$worst 'BEGIN {printf "terminal: mean %.1f ms, worst %.1f ms (send-keys to capture-pane, tmux round trips included)\n", t / 20000, w / 1000}'
+CORVANE_DISPLAY=window "$probe" latency 2>&1 | sed 's/^/window:   /'
