@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <clocale>
 #include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
 
 #include "corvane/platform/graphics/cp437.h"
 #include "corvane/platform/graphics/graphics_screen.h"
@@ -188,9 +191,29 @@ void TerminalFrontEnd::Present() {
 void TerminalFrontEnd::ToneQueued(const Tone&) {}
 
 int TerminalFrontEnd::Finish(int status) {
-    if (started_) GuardTerminalRestore();
+    if (started_) {
+        GuardTerminalRestore();
+        LeaveLastScreen();
+    }
     started_ = false;
     return status;
+}
+
+// As on the PC, the last text screen (an exit screen, say) stays on the console after the
+// program ends: its rows are written to the restored terminal, trailing blanks left out.
+void TerminalFrontEnd::LeaveLastScreen() {
+    if (platform_ == nullptr || platform_->GraphicsView().Active()) return;
+    const TextScreen& screen = platform_->TextView();
+    std::vector<std::string> rows;
+    for (int r = 1; r <= screen.Rows(); ++r) {
+        std::string row;
+        for (int c = 1; c <= screen.Columns(); ++c) row += Cp437ToUtf8(screen.Cell(r, c).character);
+        row.erase(row.find_last_not_of(' ') + 1);
+        rows.push_back(row);
+    }
+    while (!rows.empty() && rows.back().empty()) rows.pop_back();
+    for (const std::string& row : rows) std::printf("%s\n", row.c_str());
+    std::fflush(stdout);
 }
 
 void TerminalFrontEnd::PresentIfDue() {

@@ -48,6 +48,7 @@ class TerminalFrontEnd : public FrontEnd {
     std::string AfterEscape();
     void DiscardSequence(bool control_sequence);
     void PresentIfDue();
+    void LeaveLastScreen();
     void NoteGraphicsChanges();
     void Draw();
     bool DrawTooSmall(int need_cols, int need_rows);

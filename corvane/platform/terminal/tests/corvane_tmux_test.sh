@@ -29,6 +29,7 @@ send Right
 check "Right opens the next menu" wait_for "Large Digital Clock"
 send Escape
 check "Esc ends corvane with status 0 and the terminal restored" ended_cleanly_with 0
+check "the last screen stays on the console" bash -c "tmux -L $TMUX_SOCKET capture-pane -p -t t | grep -qF 'Large Digital Clock'"
 stop_tmux
 
 # Without CORVANE_DISPLAY and without a display, the terminal is chosen.
