@@ -184,8 +184,9 @@ void finish_line(assembler_run& run) {
     if (run.out.object && run.code.bytes_emitted > 0) run.out.object->line_code(run);
     if (is_error_line(run.line.error_flags)) {
         ++run.error_count;
+        // The line's own tag: after a COPY line the file being read is already the COPY file.
         run.last_error_line = run.line.number;
-        run.last_error_tag = run.source.tag;
+        run.last_error_tag = run.line.tag;
     }
 }
 

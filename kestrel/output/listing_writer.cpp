@@ -46,6 +46,8 @@ void listing_writer::start_pass() {
     discarded_ = false;
     line_dropped_ = false;
     heading_ = heading_kind::none;
+    page_heading_ = heading_kind::none;
+    heading_due_ = false;
 }
 
 void listing_writer::newline() {
@@ -59,7 +61,13 @@ void listing_writer::write(std::string_view text) {
 }
 
 void listing_writer::new_page() {
-    if (page_number_ != 0 && lines_on_page_ != page_start_lines_) lines_on_page_ = page_lines;
+    if (page_number_ == 0) return;
+    if (lines_on_page_ != page_start_lines_) {
+        lines_on_page_ = page_lines;
+        return;
+    }
+    // The page just begun is used as it is; it still needs the heading set since.
+    heading_due_ = heading_ != page_heading_ && heading_ != heading_kind::none;
 }
 
 // `forced` lists the line end even with the listing off: the line has error flags.
@@ -70,16 +78,28 @@ void listing_writer::end_line(bool forced) {
         return;
     }
     line_dropped_ = false;
+    if (heading_due_) {
+        // The empty line under the header is written: this line end begins the page again.
+        heading_due_ = false;
+        lines_on_page_ = 0;
+        write_heading();
+        return;
+    }
     const bool page_begins = ++lines_on_page_ >= page_lines;
     if (page_begins) write_page_header();
     fputc('\n', file_);
-    if (!page_begins) return;
+    if (page_begins) write_heading();
+}
+
+// The heading under a page header; the page's first line begins after it.
+void listing_writer::write_heading() {
     if (heading_ != heading_kind::none) {
         put_text(file_, heading_ == heading_kind::file_table
                             ? "FILE TAG PATHNAME\n\n"
                             : "SYMBOL VALUE  DEFN   REFERENCES\n\n");
         lines_on_page_ += 2;
     }
+    page_heading_ = heading_;
     page_start_lines_ = lines_on_page_;
 }
 

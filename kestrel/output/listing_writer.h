@@ -72,6 +72,7 @@ class listing_writer {
   private:
     void end_line(bool forced);
     void write_page_header();
+    void write_heading();
     // The code fields of the row being written.
     struct code_row {
         int fields = 0;
@@ -108,6 +109,10 @@ class listing_writer {
     bool discarded_ = false;
     bool line_dropped_ = false;
     heading_kind heading_ = heading_kind::none;
+    // The heading the current page was begun with.
+    heading_kind page_heading_ = heading_kind::none;
+    // new_page on a page just begun without the heading now set: the next line end writes it.
+    bool heading_due_ = false;
 };
 
 }  // namespace kestrel

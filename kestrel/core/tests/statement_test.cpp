@@ -163,5 +163,20 @@ TEST_F(StatementTest, ErrorLinesAreCountedInOutputPasses) {
     EXPECT_TRUE(first.listing.lines.empty());
 }
 
+// The error chain and the summary name a line by its number and its own file's tag, also for a
+// COPY line, after which the file being read is already the COPY file.
+TEST_F(StatementTest, ErrorOnACopyLineKeepsItsOwnTag) {
+    dir.write("INC.ASM", "       DATA 1\n");
+    assemble("LAB    DATA 0\nLAB    COPY INC.ASM\n       DATA NOPE\n       END\n");
+    ASSERT_EQ(listing.lines.size(), 5u);
+    EXPECT_EQ(listing.lines[1].flags, flag_multiple);
+    EXPECT_EQ(listing.lines[3].flags, flag_undefined);
+    EXPECT_EQ(listing.lines[3].previous_error_line, 2);
+    EXPECT_EQ(listing.lines[3].previous_error_tag, ' ');
+    assemble("LAB    DATA 0\nLAB    COPY INC.ASM\n       END\n");
+    EXPECT_NE(listing.text_out.find("2 Errors, Last error at line 2 \n"), std::string::npos)
+        << listing.text_out;
+}
+
 }  // namespace
 }  // namespace kestrel

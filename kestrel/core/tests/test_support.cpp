@@ -13,7 +13,8 @@ namespace kestrel::testing {
 
 void recording_listing::source_line(assembler_run& run) {
     lines.push_back(listed_line{run.line.number, run.line.tag, run.line.error_flags, run.line.text,
-                                run.last_error_line, run.line.no_location, run.loc.line_location});
+                                run.last_error_line, run.last_error_tag, run.line.no_location,
+                                run.loc.line_location});
 }
 
 void recording_listing::end_of_run(assembler_run& run) {

@@ -24,6 +24,7 @@ struct listed_line {
     uint16_t flags;
     std::string text;
     uint16_t previous_error_line;
+    char previous_error_tag;
     bool no_location;
     uint16_t location;
 };

@@ -324,6 +324,29 @@ TEST(ListingWriter, HeadingRepeatsUnderEveryNewPageHeader) {
     EXPECT_EQ(all[5 + 56 + 3], "SYMBOL VALUE  DEFN   REFERENCES");
 }
 
+// The cross-reference starts with a new page; when the last line end has just begun one, that
+// page is used, and it still gets the heading under its header.
+TEST(ListingWriter, HeadingSetOnAJustBegunPageIsWrittenUnderItsHeader) {
+    listing_fixture f;
+    for (int i = 0; i < listing_writer::page_lines; ++i) {
+        f.listing.newline();
+        f.listing.write("row");
+    }
+    f.listing.newline();  // begins page 2
+    f.listing.set_heading(heading_kind::cross_reference);
+    f.listing.new_page();
+    f.listing.newline();
+    f.listing.write("A      0000'");
+    f.listing.newline();
+    const std::string text = f.out.contents();
+    const lines page = listing_fixture::split_lines(text.substr(text.find('\f') + 1));
+    EXPECT_EQ(f.listing.page_number(), 2);
+    EXPECT_EQ(page,
+              lines({"PROG    ",
+                     "KESTREL v2.1 99xx Assembler (C) Velmora Tools [05-MAR-95 14:07:09] PAGE 2",
+                     "", "SYMBOL VALUE  DEFN   REFERENCES", "", "A      0000'", ""}));
+}
+
 TEST(ListingWriter, StartPassEmptiesTheFileAndResetsState) {
     listing_fixture f;
     f.listing.set_listing_off(true);
