@@ -49,11 +49,24 @@ std::string KeyBuffer::Pop() {
     return key;
 }
 
+bool KeyBuffer::Take(std::string_view key) {
+    for (auto it = keys_.begin(); it != keys_.end(); ++it) {
+        if (*it != key) continue;
+        keys_.erase(it);
+        return true;
+    }
+    return false;
+}
+
 KeyInput::KeyInput(FrontEnd& frontEnd, TextScreen& screen) : frontEnd_(frontEnd), screen_(screen) {}
 
 std::string KeyInput::Poll() {
     frontEnd_.PumpKeys(buffer_);
     return buffer_.Pop();
+}
+
+void KeyInput::Pump() {
+    frontEnd_.PumpKeys(buffer_);
 }
 
 std::string KeyInput::WaitKey() {

@@ -41,8 +41,9 @@ int PlatformConsole::read_key() {
     return ShellKeyValue(keys_.WaitKey());
 }
 
-int PlatformConsole::poll_key() {
-    return ShellKeyValue(keys_.Poll());
+bool PlatformConsole::take_stop_key() {
+    keys_.Pump();
+    return keys_.Buffer().Take("\x03") || keys_.Buffer().Take("\x1b");
 }
 
 std::string PlatformConsole::read_line() {

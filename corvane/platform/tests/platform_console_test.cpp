@@ -21,13 +21,26 @@ TEST_F(PlatformConsoleTest, PagingRowsLeaveOutTheKeyLegendRow) {
     EXPECT_EQ(console.rows(), 25);
 }
 
-TEST_F(PlatformConsoleTest, PollReturnsWaitingKeysWithoutBlocking) {
-    EXPECT_EQ(console.poll_key(), 0);
+TEST_F(PlatformConsoleTest, StopKeyIsTakenAndOtherTypedAheadKeysStayInOrder) {
+    EXPECT_FALSE(console.take_stop_key());
+    frontEnd.KeyAt(0.0, "a");
     frontEnd.KeyAt(0.0, "\x1b");
-    EXPECT_EQ(console.poll_key(), 27);
     frontEnd.KeyAt(0.0, std::string("\0H", 2));
-    EXPECT_EQ(console.poll_key(), kShellExtendedKey + 72);
-    EXPECT_EQ(console.poll_key(), 0);
+    frontEnd.KeyAt(0.0, "\x03");
+    EXPECT_TRUE(console.take_stop_key());
+    EXPECT_TRUE(console.take_stop_key());
+    EXPECT_FALSE(console.take_stop_key());
+    EXPECT_EQ(platform.Keys().Poll(), "a");
+    EXPECT_EQ(platform.Keys().Poll(), std::string("\0H", 2));
+    EXPECT_EQ(platform.Keys().Poll(), "");
+}
+
+TEST_F(PlatformConsoleTest, KeysTypedWhileAProgramRunsAreLeftForTheNextReader) {
+    frontEnd.KeyAt(0.0, "d");
+    frontEnd.KeyAt(0.0, "\r");
+    platform.RunCommand("sleep 0.2");
+    EXPECT_EQ(platform.Keys().Poll(), "d");
+    EXPECT_EQ(platform.Keys().Poll(), "\r");
 }
 
 }  // namespace
