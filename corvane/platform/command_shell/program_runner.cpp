@@ -186,7 +186,15 @@ ProgramStatus run_program(const std::string& line, const std::string* input, She
         return status;
     }
     StopKeys stop_keys(console, pid);
-    copy_output(pipe_fds[0], out, stop_keys);
+    try {
+        copy_output(pipe_fds[0], out, stop_keys);
+    } catch (...) {
+        // The run is ending under the program (the console gave up): it must not live on.
+        kill(-pid, SIGKILL);
+        close(pipe_fds[0]);
+        wait_for(pid);
+        throw;
+    }
     close(pipe_fds[0]);
     return wait_for(pid);
 }

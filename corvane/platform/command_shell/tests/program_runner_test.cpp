@@ -8,6 +8,8 @@
 #include <signal.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <string>
 
 #include "shell_fakes.h"
 
@@ -63,6 +65,28 @@ TEST(RunProgram, ASecondStopKeyKillsAProgramThatIgnoresTheInterrupt) {
         run_program("trap '' INT; echo ready; sleep 30; echo survived", nullptr, out, &console);
     EXPECT_EQ(status.signal, SIGKILL);
     EXPECT_EQ(out.text(), "ready\n^C\n^C\n");
+}
+
+// Ends the whole run (as an exhausted headless script does) once the program has written.
+class EndWhenWritten : public FakeConsole {
+  public:
+    explicit EndWhenWritten(const CapturedOutput& out) : out_(out) {}
+    bool take_stop_key() override {
+        if (!out_.text().empty()) throw 3;
+        return false;
+    }
+
+  private:
+    const CapturedOutput& out_;
+};
+
+TEST(RunProgram, AnEndOfTheRunWhileItRunsStopsTheProgram) {
+    CapturedOutput out;
+    EndWhenWritten console(out);
+    EXPECT_THROW(run_program("echo $$; sleep 30", nullptr, out, &console), int);
+    pid_t pid = static_cast<pid_t>(std::stol(out.text()));
+    EXPECT_EQ(kill(pid, 0), -1);  // killed and reaped, not left running
+    EXPECT_EQ(errno, ESRCH);
 }
 
 TEST(RunProgram, KeysArePolledWhileItRuns) {
