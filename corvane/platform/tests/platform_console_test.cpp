@@ -21,6 +21,28 @@ TEST_F(PlatformConsoleTest, PagingRowsLeaveOutTheKeyLegendRow) {
     EXPECT_EQ(console.rows(), 25);
 }
 
+std::string Row(const TextScreen& screen, int row) {
+    std::string text;
+    for (int c = 1; c <= screen.Columns(); ++c)
+        text += static_cast<char>(screen.Cell(row, c).character);
+    return text;
+}
+
+// The interpreter's pager counts a line that fills whole rows exactly as those rows only.
+TEST_F(PlatformConsoleTest, ALineThatFillsWholeRowsEndsWithoutAnEmptyRow) {
+    struct Case {
+        int length;
+        int nextRow;  // where the following line starts
+    };
+    const Case cases[] = {{79, 2}, {80, 2}, {81, 3}, {160, 3}};
+    for (const Case& c : cases) {
+        platform.Text().Cls();
+        console.write(std::string(c.length, 'x') + "\ny\n");
+        EXPECT_EQ(Row(platform.TextView(), c.nextRow)[0], 'y') << c.length;
+        EXPECT_EQ(platform.Text().CursorRow(), c.nextRow + 1) << c.length;
+    }
+}
+
 TEST_F(PlatformConsoleTest, StopKeyIsTakenAndOtherTypedAheadKeysStayInOrder) {
     EXPECT_FALSE(console.take_stop_key());
     frontEnd.KeyAt(0.0, "a");
