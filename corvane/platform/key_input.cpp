@@ -97,8 +97,11 @@ void KeyInput::EraseLast() {
     int row = screen_.CursorRow();
     int column = screen_.CursorColumn() - 1;
     if (column < 1) {
-        if (row == 1) return;
-        --row;
+        // A character in the bottom-right cell left the cursor on its own row.
+        if (!screen_.ScrollPending()) {
+            if (row == 1) return;
+            --row;
+        }
         column = screen_.Columns();
     }
     screen_.Locate(row, column);
