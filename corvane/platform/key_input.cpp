@@ -49,11 +49,24 @@ std::string KeyBuffer::Pop() {
     return key;
 }
 
+bool KeyBuffer::Take(std::string_view key) {
+    for (auto it = keys_.begin(); it != keys_.end(); ++it) {
+        if (*it != key) continue;
+        keys_.erase(it);
+        return true;
+    }
+    return false;
+}
+
 KeyInput::KeyInput(FrontEnd& frontEnd, TextScreen& screen) : frontEnd_(frontEnd), screen_(screen) {}
 
 std::string KeyInput::Poll() {
     frontEnd_.PumpKeys(buffer_);
     return buffer_.Pop();
+}
+
+void KeyInput::Pump() {
+    frontEnd_.PumpKeys(buffer_);
 }
 
 std::string KeyInput::WaitKey() {
@@ -84,8 +97,11 @@ void KeyInput::EraseLast() {
     int row = screen_.CursorRow();
     int column = screen_.CursorColumn() - 1;
     if (column < 1) {
-        if (row == 1) return;
-        --row;
+        // A character in the bottom-right cell left the cursor on its own row.
+        if (!screen_.ScrollPending()) {
+            if (row == 1) return;
+            --row;
+        }
         column = screen_.Columns();
     }
     screen_.Locate(row, column);

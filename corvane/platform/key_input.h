@@ -51,6 +51,8 @@ class KeyBuffer {
     bool Empty() const { return keys_.empty(); }
     std::size_t Size() const { return keys_.size(); }
     std::string Pop();  // "" when empty
+    // Removes the oldest waiting `key` and returns true; false when none is waiting.
+    bool Take(std::string_view key);
     void Clear() { keys_.clear(); }
 
   private:
@@ -63,6 +65,8 @@ class KeyInput {
 
     // Returns at once: "" when no key waits, one character, or "\0" + scan code.
     std::string Poll();
+    // Moves the keys that have arrived into the buffer, taking none of them.
+    void Pump();
 
     // Waits for exactly one key, without echo, and returns it.
     std::string WaitKey();

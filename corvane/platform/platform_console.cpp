@@ -15,13 +15,19 @@ PlatformConsole::PlatformConsole(TextScreen& screen, KeyInput& keys)
     : screen_(screen), keys_(keys) {}
 
 void PlatformConsole::write(std::string_view text) {
-    // One character at a time: the output runs on like a terminal, wrapping at the edge.
-    for (char c : Utf8ToCp437(text)) {
+    // One character at a time: the output runs on like a terminal, wrapping at the edge. A
+    // character is written together with the line end after it, so that a line that fills
+    // the row's last cell moves on one row only, as the interpreter's pager counts it.
+    std::string cp437 = Utf8ToCp437(text);
+    for (std::size_t i = 0; i < cp437.size(); ++i) {
+        char c = cp437[i];
         if (c == '\n') {
             screen_.Print("", true);
-        } else {
-            screen_.Print(std::string_view(&c, 1), false);
+            continue;
         }
+        bool lineEnd = i + 1 < cp437.size() && cp437[i + 1] == '\n';
+        screen_.Print(std::string_view(&c, 1), lineEnd);
+        if (lineEnd) ++i;
     }
 }
 
@@ -41,8 +47,9 @@ int PlatformConsole::read_key() {
     return ShellKeyValue(keys_.WaitKey());
 }
 
-int PlatformConsole::poll_key() {
-    return ShellKeyValue(keys_.Poll());
+bool PlatformConsole::take_stop_key() {
+    keys_.Pump();
+    return keys_.Buffer().Take("\x03") || keys_.Buffer().Take("\x1b");
 }
 
 std::string PlatformConsole::read_line() {

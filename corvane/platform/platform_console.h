@@ -17,7 +17,7 @@ class PlatformConsole : public ShellConsole {
 
     void write(std::string_view text) override;
     int read_key() override;
-    int poll_key() override;
+    bool take_stop_key() override;
     std::string read_line() override;
     void clear() override;
     int rows() const override;

@@ -67,6 +67,9 @@ class TextScreen {
     bool CursorVisible() const { return cursorVisible_; }
     bool KeyLegendShown() const { return keyLegend_; }
     bool InGraphicsMode() const { return graphicsMode_; }
+    // The last character filled the bottom-right cell: the cursor reads as column 1 of the
+    // bottom row, and the screen scrolls before anything more is written.
+    bool ScrollPending() const { return pendingScroll_; }
 
     // Brings the grid in line with the GraphicsScreen's mode when a program switched modes on
     // the GraphicsScreen directly (the grid is then cleared, cursor 1,1, colour 15 on 0).

@@ -40,6 +40,11 @@ Listing locate(const std::string& path, const std::string& cwd) {
     return listing;
 }
 
+// DIR shows a link as what it leads to (TREE, which must end, does not follow links).
+bool shown_as_directory(const DirectoryEntry& entry) {
+    return entry.is_directory || entry.links_to_directory;
+}
+
 std::string date_and_time(std::time_t when) {
     std::tm local{};
     localtime_r(&when, &local);
@@ -50,7 +55,7 @@ std::string date_and_time(std::time_t when) {
 
 std::string long_line(const DirectoryEntry& entry) {
     std::string size =
-        entry.is_directory ? "<DIR>          " : pad_left(with_commas(entry.size), 14) + " ";
+        shown_as_directory(entry) ? "<DIR>          " : pad_left(with_commas(entry.size), 14) + " ";
     return date_and_time(entry.modified) + "    " + size + printable(entry.name) + "\n";
 }
 
@@ -67,7 +72,8 @@ bool write_wide(CommandContext& context, const std::vector<DirectoryEntry>& entr
     std::string line;
     int width = 0;
     for (const DirectoryEntry& entry : entries) {
-        std::string name = printable(entry.is_directory ? "[" + entry.name + "]" : entry.name);
+        std::string name =
+            printable(shown_as_directory(entry) ? "[" + entry.name + "]" : entry.name);
         int slots = display_width(name) / kWideSlot + 1;
         if (width > 0 && width + slots * kWideSlot > columns) {
             if (!context.out.write(trim(line) + "\n")) return false;
@@ -84,7 +90,7 @@ void write_totals(CommandContext& context, const std::vector<DirectoryEntry>& en
                   const std::string& dir) {
     std::int64_t files = 0, dirs = 0, bytes = 0;
     for (const DirectoryEntry& entry : entries) {
-        if (entry.is_directory) {
+        if (shown_as_directory(entry)) {
             ++dirs;
         } else {
             ++files;

@@ -30,7 +30,10 @@ DirectoryEntry describe(const std::string& dir, const std::string& name) {
     entry.is_link = S_ISLNK(st.st_mode);
     entry.is_directory = S_ISDIR(st.st_mode);
     struct stat target;
-    if (entry.is_link && stat(path.c_str(), &target) == 0) st = target;
+    if (entry.is_link && stat(path.c_str(), &target) == 0) {
+        st = target;
+        entry.links_to_directory = S_ISDIR(st.st_mode);
+    }
     entry.size = S_ISREG(st.st_mode) ? static_cast<std::int64_t>(st.st_size) : 0;
     entry.modified = st.st_mtime;
     return entry;

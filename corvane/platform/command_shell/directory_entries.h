@@ -14,6 +14,7 @@ struct DirectoryEntry {
     std::string name;
     bool is_directory = false;  // a real directory, not a link to one
     bool is_link = false;
+    bool links_to_directory = false;  // a link whose target is a directory
     std::int64_t size = 0;
     std::time_t modified = 0;
 };

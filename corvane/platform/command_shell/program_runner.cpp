@@ -54,19 +54,16 @@ int input_descriptor(const std::string* input) {
 }
 
 constexpr int kPollMilliseconds = 50;
-constexpr int kCtrlC = 3;
-constexpr int kEsc = 27;
 
-// Takes the keys typed while the program runs: a stop key interrupts the program's
-// process group, the next one kills it.
+// Watches for the stop keys typed while the program runs: the first interrupts the
+// program's process group, the next one kills it. Other keys stay typed ahead.
 class StopKeys {
   public:
     StopKeys(ShellConsole* console, pid_t group) : console_(console), group_(group) {}
 
     void check(ShellOutput& out) {
         if (!console_) return;
-        for (int key = console_->poll_key(); key != 0; key = console_->poll_key()) {
-            if (key != kCtrlC && key != kEsc) continue;
+        while (console_->take_stop_key()) {
             kill(-group_, stops_++ == 0 ? SIGINT : SIGKILL);
             out.write("^C\n");
         }
@@ -189,7 +186,15 @@ ProgramStatus run_program(const std::string& line, const std::string* input, She
         return status;
     }
     StopKeys stop_keys(console, pid);
-    copy_output(pipe_fds[0], out, stop_keys);
+    try {
+        copy_output(pipe_fds[0], out, stop_keys);
+    } catch (...) {
+        // The run is ending under the program (the console gave up): it must not live on.
+        kill(-pid, SIGKILL);
+        close(pipe_fds[0]);
+        wait_for(pid);
+        throw;
+    }
     close(pipe_fds[0]);
     return wait_for(pid);
 }

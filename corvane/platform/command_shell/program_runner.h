@@ -21,7 +21,7 @@ struct ProgramStatus {
 // Runs `line` through /bin/sh -c in a process group of its own. `input` (may be null)
 // becomes its standard input. While it runs, `console` (may be null) is polled for keys:
 // Ctrl-C or Esc interrupt the program (SIGINT), a second one kills it (SIGKILL); other
-// keys are dropped, since the program cannot read them.
+// keys stay typed ahead for the interpreter's next prompt.
 ProgramStatus run_program(const std::string& line, const std::string* input, ShellOutput& out,
                           ShellConsole* console = nullptr);
 

@@ -24,11 +24,12 @@ class ShellConsole {
     // Waits for one key, without echo, and returns it (see the key values above).
     virtual int read_key() = 0;
 
-    // Returns a waiting key at once (see the key values above), or 0 when none is waiting.
-    // While a program runs, the interpreter calls this about every 50 ms, so that Ctrl-C or
-    // Esc can stop the program and the front end can keep its display alive. The default
-    // never reports a key.
-    virtual int poll_key() { return 0; }
+    // Takes one waiting Ctrl-C or Esc out of the keys typed ahead and returns true; other
+    // waiting keys stay, in order, for whoever reads next (the next prompt, a pager). While
+    // a program runs, the interpreter calls this about every 50 ms, so that Ctrl-C or Esc
+    // can stop the program and the front end can keep its display alive. The default never
+    // finds one.
+    virtual bool take_stop_key() { return false; }
 
     // Reads one line with editing: typed characters are echoed, Backspace deletes, Enter
     // ends the line and moves the cursor to the next row. Returns the line as UTF-8,

@@ -45,6 +45,8 @@ void HeadlessFrontEnd::Sleep(double seconds, bool untilKey) {
     for (;;) {
         RunScript();
         if (untilKey && keysDelivered_ != delivered) return;
+        // Waiting for a key that the used-up script can no longer give: as a poll then.
+        if (untilKey && exhausted_) throw ProgramEnd{3};
         if (elapsed_ >= end) return;
         double next = end;
         if (waitStarted_ && waitEnd_ > elapsed_) next = std::min(next, waitEnd_);

@@ -36,6 +36,8 @@ class FakeFrontEnd : public FrontEnd {
     void Present() override {}
     void ToneQueued(const Tone& tone) override { tones.push_back(tone); }
     int Finish(int status) override { return status; }
+    // The clock is the test's, so a command interpreter under test never sets the host's.
+    bool VirtualClock() const override { return true; }
 
     // Queues `key` to arrive when the clock reaches `at` seconds.
     void KeyAt(double at, std::string key) { timedKeys.emplace_back(at, std::move(key)); }

@@ -60,6 +60,19 @@ TEST_F(KeyInputTest, LineInputWithoutQuestionMarkAndBackspace) {
     EXPECT_EQ(Row(1, 6), "> abc ");
 }
 
+TEST_F(KeyInputTest, BackspaceAfterTheBottomRightCellErasesThatCell) {
+    screen.KeyLegendOff();
+    screen.Locate(24, 80);
+    screen.Print("Q", false);
+    screen.Locate(25, 75);
+    Type("abcdef\b\r");
+    EXPECT_EQ(keys.LineInput("", true), "abcde");
+    // Enter on the bottom row scrolls once: the input row is now row 24.
+    EXPECT_EQ(screen.Cell(23, 80).character, 'Q');
+    EXPECT_EQ(Row(24, 80).substr(74), "abcde ");
+    EXPECT_EQ(screen.CursorRow(), 25);
+}
+
 TEST_F(KeyInputTest, EscapeClearsTheTypedLine) {
     Type("wrong\x1bright\r");
     EXPECT_EQ(keys.LineInput("", true), "right");

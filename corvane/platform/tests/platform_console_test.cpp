@@ -21,13 +21,48 @@ TEST_F(PlatformConsoleTest, PagingRowsLeaveOutTheKeyLegendRow) {
     EXPECT_EQ(console.rows(), 25);
 }
 
-TEST_F(PlatformConsoleTest, PollReturnsWaitingKeysWithoutBlocking) {
-    EXPECT_EQ(console.poll_key(), 0);
+std::string Row(const TextScreen& screen, int row) {
+    std::string text;
+    for (int c = 1; c <= screen.Columns(); ++c)
+        text += static_cast<char>(screen.Cell(row, c).character);
+    return text;
+}
+
+// The interpreter's pager counts a line that fills whole rows exactly as those rows only.
+TEST_F(PlatformConsoleTest, ALineThatFillsWholeRowsEndsWithoutAnEmptyRow) {
+    struct Case {
+        int length;
+        int nextRow;  // where the following line starts
+    };
+    const Case cases[] = {{79, 2}, {80, 2}, {81, 3}, {160, 3}};
+    for (const Case& c : cases) {
+        platform.Text().Cls();
+        console.write(std::string(c.length, 'x') + "\ny\n");
+        EXPECT_EQ(Row(platform.TextView(), c.nextRow)[0], 'y') << c.length;
+        EXPECT_EQ(platform.Text().CursorRow(), c.nextRow + 1) << c.length;
+    }
+}
+
+TEST_F(PlatformConsoleTest, StopKeyIsTakenAndOtherTypedAheadKeysStayInOrder) {
+    EXPECT_FALSE(console.take_stop_key());
+    frontEnd.KeyAt(0.0, "a");
     frontEnd.KeyAt(0.0, "\x1b");
-    EXPECT_EQ(console.poll_key(), 27);
     frontEnd.KeyAt(0.0, std::string("\0H", 2));
-    EXPECT_EQ(console.poll_key(), kShellExtendedKey + 72);
-    EXPECT_EQ(console.poll_key(), 0);
+    frontEnd.KeyAt(0.0, "\x03");
+    EXPECT_TRUE(console.take_stop_key());
+    EXPECT_TRUE(console.take_stop_key());
+    EXPECT_FALSE(console.take_stop_key());
+    EXPECT_EQ(platform.Keys().Poll(), "a");
+    EXPECT_EQ(platform.Keys().Poll(), std::string("\0H", 2));
+    EXPECT_EQ(platform.Keys().Poll(), "");
+}
+
+TEST_F(PlatformConsoleTest, KeysTypedWhileAProgramRunsAreLeftForTheNextReader) {
+    frontEnd.KeyAt(0.0, "d");
+    frontEnd.KeyAt(0.0, "\r");
+    platform.RunCommand("sleep 0.2");
+    EXPECT_EQ(platform.Keys().Poll(), "d");
+    EXPECT_EQ(platform.Keys().Poll(), "\r");
 }
 
 }  // namespace

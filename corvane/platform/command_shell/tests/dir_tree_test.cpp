@@ -94,6 +94,18 @@ TEST_F(DirTest, ListsSizesTotalsAndTheDirectory) {
     EXPECT_NE(with_dir.find("    <DIR>          sub\n"), std::string::npos) << with_dir;
 }
 
+TEST_F(DirTest, LinksShowAsWhatTheyLeadTo) {
+    ASSERT_EQ(symlink("sub", (dir_ + "/linked").c_str()), 0);
+    ASSERT_EQ(symlink("B.TXT", (dir_ + "/copy.txt").c_str()), 0);
+    std::string screen = run("dir");
+    EXPECT_NE(screen.find("    <DIR>          linked\n"), std::string::npos) << screen;
+    EXPECT_NE(screen.find("                10 copy.txt\n"), std::string::npos) << screen;
+    EXPECT_NE(screen.find("               6 File(s)             29 bytes\n"
+                          "               2 Dir(s)"),
+              std::string::npos)
+        << screen;
+}
+
 TEST_F(DirTest, NothingFound) {
     EXPECT_NE(run("dir *.xyz").find("File not found\n"), std::string::npos);
     console_.screen.clear();

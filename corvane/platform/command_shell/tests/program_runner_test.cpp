@@ -8,6 +8,8 @@
 #include <signal.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <string>
 
 #include "shell_fakes.h"
 
@@ -30,39 +32,61 @@ TEST(RunProgram, ReportsTheSignalThatEndedIt) {
     EXPECT_EQ(status.signal, 9);
 }
 
-// Presses `key` each time it is polled once the program has written "ready".
-class KeyWhenReady : public FakeConsole {
+// Presses a stop key each time it is polled once the program has written "ready", twice.
+class StopWhenReady : public FakeConsole {
   public:
-    KeyWhenReady(const CapturedOutput& out, int key) : out_(out), key_(key) {}
-    int poll_key() override {
+    explicit StopWhenReady(const CapturedOutput& out) : out_(out) {}
+    bool take_stop_key() override {
         ++polls;
-        if (out_.text().find("ready") == std::string::npos || presses_ == 2) return 0;
+        if (out_.text().find("ready") == std::string::npos || presses_ == 2) return false;
         ++presses_;
-        return key_;
+        return true;
     }
 
   private:
     const CapturedOutput& out_;
-    int key_;
     int presses_ = 0;
 };
 
 TEST(RunProgram, CtrlCInterruptsTheProgram) {
     FakeConsole console;
-    console.polled_keys = {'x', 3};  // other keys are dropped
+    console.typed_ahead = {'x', 3, 'y'};
     CapturedOutput out;
     ProgramStatus status = run_program("sleep 30", nullptr, out, &console);
     EXPECT_EQ(status.signal, SIGINT);
     EXPECT_EQ(out.text(), "^C\n");
+    EXPECT_EQ(console.typed_ahead, (std::deque<int>{'x', 'y'}));  // left for the next prompt
 }
 
 TEST(RunProgram, ASecondStopKeyKillsAProgramThatIgnoresTheInterrupt) {
     CapturedOutput out;
-    KeyWhenReady console(out, 27);
+    StopWhenReady console(out);
     ProgramStatus status =
         run_program("trap '' INT; echo ready; sleep 30; echo survived", nullptr, out, &console);
     EXPECT_EQ(status.signal, SIGKILL);
     EXPECT_EQ(out.text(), "ready\n^C\n^C\n");
+}
+
+// Ends the whole run (as an exhausted headless script does) once the program has written.
+class EndWhenWritten : public FakeConsole {
+  public:
+    explicit EndWhenWritten(const CapturedOutput& out) : out_(out) {}
+    bool take_stop_key() override {
+        if (!out_.text().empty()) throw 3;
+        return false;
+    }
+
+  private:
+    const CapturedOutput& out_;
+};
+
+TEST(RunProgram, AnEndOfTheRunWhileItRunsStopsTheProgram) {
+    CapturedOutput out;
+    EndWhenWritten console(out);
+    EXPECT_THROW(run_program("echo $$; sleep 30", nullptr, out, &console), int);
+    pid_t pid = static_cast<pid_t>(std::stol(out.text()));
+    EXPECT_EQ(kill(pid, 0), -1);  // killed and reaped, not left running
+    EXPECT_EQ(errno, ESRCH);
 }
 
 TEST(RunProgram, KeysArePolledWhileItRuns) {

@@ -24,12 +24,14 @@ int FakeConsole::read_key() {
     return key;
 }
 
-int FakeConsole::poll_key() {
+bool FakeConsole::take_stop_key() {
     ++polls;
-    if (polled_keys.empty()) return 0;
-    int key = polled_keys.front();
-    polled_keys.pop_front();
-    return key;
+    for (auto it = typed_ahead.begin(); it != typed_ahead.end(); ++it) {
+        if (*it != 3 && *it != 27) continue;
+        typed_ahead.erase(it);
+        return true;
+    }
+    return false;
 }
 
 std::string FakeConsole::read_line() {

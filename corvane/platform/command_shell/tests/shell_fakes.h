@@ -21,7 +21,7 @@ class FakeConsole : public ShellConsole {
     void write(std::string_view text) override { screen += text; }
     int read_key() override;
     std::string read_line() override;
-    int poll_key() override;
+    bool take_stop_key() override;
     void clear() override {
         ++clears;
         screen += "<CLS>";
@@ -32,8 +32,8 @@ class FakeConsole : public ShellConsole {
     std::string screen;             // everything written, typed lines echoed
     std::deque<int> keys;           // keys to answer read_key with
     std::deque<std::string> lines;  // lines to answer read_line with
-    std::deque<int> polled_keys;    // keys to answer poll_key with, one per call
-    int polls = 0;
+    std::deque<int> typed_ahead;    // keys waiting while a program runs; stop keys are taken
+    int polls = 0;                  // calls of take_stop_key
     int default_key = 0;            // answered when `keys` is empty (0: that is a test failure)
     std::vector<size_t> key_reads;  // screen length at each read_key
     int clears = 0;

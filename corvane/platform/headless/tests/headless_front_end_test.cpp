@@ -76,6 +76,19 @@ TEST_F(HeadlessTest, ExhaustedScriptEndsTheRunWithStatus3OnTheNextPoll) {
     EXPECT_EQ(PollUntilEnd(), 3);
 }
 
+// Keys typed before a timed wait do not end it; with the script used up no other key can
+// come, so a wait for a key only would never end.
+TEST_F(HeadlessTest, WaitForAKeyThatTheExhaustedScriptCannotGiveEndsTheRunWithStatus3) {
+    Start("key x y\n");
+    EXPECT_EQ(platform->Keys().Poll(), "x");
+    try {
+        platform->Clock().TimedWait(0);
+        FAIL() << "the wait returned";
+    } catch (const ProgramEnd& end) {
+        EXPECT_EQ(end.status, 3);
+    }
+}
+
 TEST_F(HeadlessTest, WaitRunsTheVirtualClockForward) {
     Start("wait 2.5\nkey k\n");
     std::string key;
