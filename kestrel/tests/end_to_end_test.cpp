@@ -68,8 +68,10 @@ class EndToEnd : public ::testing::Test {
 
     // Runs kestrel in the directory with the arguments (plain words, no quoting needed) and,
     // when given, the KESTREL variable; the rest of the environment is inherited without it.
+    // The clock is fixed, so that two runs compare equal even across a second boundary.
     result run(const std::string& args, const char* kestrel_env = nullptr) {
-        std::string command = "cd '" + dir.string() + "' && env -u KESTREL";
+        std::string command =
+            "cd '" + dir.string() + "' && env -u KESTREL SOURCE_DATE_EPOCH=1700000000";
         if (kestrel_env) command += " KESTREL='" + std::string(kestrel_env) + "'";
         command += " '" KESTREL_BINARY "' " + args + " > console.out 2>&1";
         int raw = std::system(command.c_str());
