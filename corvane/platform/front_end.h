@@ -17,6 +17,10 @@ class FrontEnd {
     // pixels, palette) and, for the headless one, writes snapshots of.
     virtual void Attach(Platform& platform) = 0;
 
+    // Called by the Platform destructor: the model is going away. A front end that needs
+    // something of it in Finish (the last screen) takes it now and forgets the model.
+    virtual void Detach() {}
+
     // Local wall-clock time in seconds since 1970-01-01 00:00:00 local time (fractions
     // allowed). Called on every clock reading of a program (TIME$, DATE$, TIMER). The headless
     // front end returns its virtual clock and advances it by a small fixed step per call.

@@ -41,7 +41,9 @@ Platform::Platform(FrontEnd& frontEnd)
     frontEnd_.Attach(*this);
 }
 
-Platform::~Platform() = default;
+Platform::~Platform() {
+    frontEnd_.Detach();
+}
 
 TextScreen& Platform::Text() {
     text_.FollowGraphicsMode();

@@ -190,21 +190,30 @@ void TerminalFrontEnd::Present() {
 // The terminal has no sound: the model's tone queue keeps the durations in silence.
 void TerminalFrontEnd::ToneQueued(const Tone&) {}
 
+void TerminalFrontEnd::Detach() {
+    last_screen_ = LastScreenRows();
+    platform_ = nullptr;
+}
+
 int TerminalFrontEnd::Finish(int status) {
     if (started_) {
         GuardTerminalRestore();
-        LeaveLastScreen();
+        if (platform_ != nullptr) last_screen_ = LastScreenRows();
+        // As on the PC, the last text screen (an exit screen, say) stays on the console
+        // after the program ends.
+        for (const std::string& row : last_screen_) std::printf("%s\n", row.c_str());
+        std::fflush(stdout);
     }
     started_ = false;
     return status;
 }
 
-// As on the PC, the last text screen (an exit screen, say) stays on the console after the
-// program ends: its rows are written to the restored terminal, trailing blanks left out.
-void TerminalFrontEnd::LeaveLastScreen() {
-    if (platform_ == nullptr || platform_->GraphicsView().Active()) return;
-    const TextScreen& screen = platform_->TextView();
+// The rows of the text screen as UTF-8, trailing blanks and blank rows at the end left out;
+// nothing in a graphics mode.
+std::vector<std::string> TerminalFrontEnd::LastScreenRows() const {
     std::vector<std::string> rows;
+    if (platform_ == nullptr || platform_->GraphicsView().Active()) return rows;
+    const TextScreen& screen = platform_->TextView();
     for (int r = 1; r <= screen.Rows(); ++r) {
         std::string row;
         for (int c = 1; c <= screen.Columns(); ++c) row += Cp437ToUtf8(screen.Cell(r, c).character);
@@ -212,8 +221,7 @@ void TerminalFrontEnd::LeaveLastScreen() {
         rows.push_back(row);
     }
     while (!rows.empty() && rows.back().empty()) rows.pop_back();
-    for (const std::string& row : rows) std::printf("%s\n", row.c_str());
-    std::fflush(stdout);
+    return rows;
 }
 
 void TerminalFrontEnd::PresentIfDue() {

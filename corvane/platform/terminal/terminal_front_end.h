@@ -27,6 +27,7 @@ class TerminalFrontEnd : public FrontEnd {
     ~TerminalFrontEnd() override;
 
     void Attach(Platform& platform) override;
+    void Detach() override;
 
     double LocalSeconds() override;
     double Seconds() override;
@@ -48,7 +49,7 @@ class TerminalFrontEnd : public FrontEnd {
     std::string AfterEscape();
     void DiscardSequence(bool control_sequence);
     void PresentIfDue();
-    void LeaveLastScreen();
+    std::vector<std::string> LastScreenRows() const;
     void NoteGraphicsChanges();
     void Draw();
     bool DrawTooSmall(int need_cols, int need_rows);
@@ -58,6 +59,7 @@ class TerminalFrontEnd : public FrontEnd {
     int ColourForRgb(uint32_t rgb);
 
     const Platform* platform_ = nullptr;
+    std::vector<std::string> last_screen_;  // taken when the model goes away
     uint64_t graphics_version_ = 0;
     CursesKeyMap key_map_;
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
