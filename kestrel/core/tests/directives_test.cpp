@@ -265,6 +265,14 @@ TEST(Directives, ListingControlsAndOptions) {
     EXPECT_TRUE(r.local_symbols);
 }
 
+TEST(Directives, ALongTitleIsCutToEightyOneCharacters) {
+    std::string text(100, 'T');
+    text[80] = 'E';  // the last character kept
+    program_result r = run_program("       TITL '" + text + "'\n");
+    EXPECT_EQ(r.title, text.substr(0, 81));
+    EXPECT_EQ(r.lines[0].flags, "");
+}
+
 TEST(Directives, CopyOfAMissingFileFlagsTheLineAndGoesOn) {
     const expected_line expected[] = {{no_loc, "", "F"}, {0x0000, "0001", ""}};
     expect_lines(run_program("       COPY NOSUCH.ASM\n       DATA 1\n").lines, expected);
