@@ -31,8 +31,9 @@ void start_line_code(code_buffer& code);
 // Place generated code and advance the location counter by one per byte placed. A pending
 // load address is started first (by the object writer in output passes, by realign_code in
 // pass 1). Code beyond 64 words is not placed, does not advance the counter and flags the line
-// with R: DATA, BYTE or TEXT keep the values that fit. (A source line of at most 129 characters
-// cannot hold that many values; the limit guards the buffer.) emit_byte places an absolute byte; emit_word takes the relocation mark from
+// with R: DATA, BYTE or TEXT keep the values that fit. Few lines reach the limit, but tabs
+// inside a TEXT string expand to blanks, so one string can hold more than 128 characters.
+// emit_byte places an absolute byte; emit_word takes the relocation mark from
 // run.expr.relocatable and first completes an open half word with a zero byte.
 void emit_byte(assembler_run& run, uint8_t byte);
 void emit_word(assembler_run& run, uint16_t word);

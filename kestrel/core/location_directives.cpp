@@ -52,6 +52,7 @@ void handle_aorg(assembler_run& run) {
 }
 
 void handle_rorg(assembler_run& run) {
+    bool operand = peek_char(run) != 0;
     if (!resumes(run)) {
         uint16_t value = eval_next(run);
         if (run.line.external_used) {
@@ -63,6 +64,7 @@ void handle_rorg(assembler_run& run) {
             run.loc.relocatable_counter = value;
         }
     }
+    if (operand && !at_blank_or_end(run)) flag(run, flag_syntax);
     start_section(run, run.loc.relocatable_counter, true);
 }
 

@@ -163,6 +163,8 @@ bool assemble_statement(assembler_run& run) {
     }
     conditional_state state = run.directives.condition;
     if (state == conditional_state::skipping || state == conditional_state::nested_skip) {
+        // Every line read while skipping is listed without location; only the conditional
+        // directives among them are assembled.
         run.line.no_location = true;
         bool conditional = is_conditional_line(run);
         rewind_line(run);
@@ -171,7 +173,6 @@ bool assemble_statement(assembler_run& run) {
             finish_line(run);
             return true;
         }
-        run.line.no_location = false;
     }
     assemble_fields(run);
     finish_line(run);

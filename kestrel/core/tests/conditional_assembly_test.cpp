@@ -21,10 +21,12 @@ TEST(ConditionalAssembly, OnlyTheChosenPartIsAssembled) {
         "       ASMELSE\n"
         "       DATA 4\n"
         "       ENDC\n";
+    // A conditional directive read while lines are skipped is listed without location, like
+    // every skipped line (here the first ASMELSE and the ENDC).
     const expected_line expected[] = {
-        {0x0000, "", ""}, {no_loc, "", ""}, {0x0000, "", ""},     {0x0000, "0002", ""},
+        {0x0000, "", ""}, {no_loc, "", ""}, {no_loc, "", ""},     {0x0000, "0002", ""},
         {0x0002, "", ""}, {0x0002, "", ""}, {0x0002, "0003", ""}, {0x0004, "", ""},
-        {no_loc, "", ""}, {0x0004, "", ""},
+        {no_loc, "", ""}, {no_loc, "", ""},
     };
     expect_lines(run_program(source).lines, expected);
 }
@@ -43,7 +45,10 @@ TEST(ConditionalAssembly, APartOpenedWhileSkippingStaysSkipped) {
         "       ASMEND\n";
     program_result r = run_program(source);
     ASSERT_EQ(r.lines.size(), 10u);
-    for (int skipped : {1, 3, 5}) EXPECT_TRUE(r.lines[skipped].no_location) << skipped;
+    // Lines 1-7 are read while skipping, the nested ASMIF, ASMELSE and ASMEND included.
+    for (int skipped = 1; skipped <= 7; ++skipped)
+        EXPECT_TRUE(r.lines[skipped].no_location) << skipped;
+    for (int listed : {0, 8, 9}) EXPECT_FALSE(r.lines[listed].no_location) << listed;
     EXPECT_EQ(r.lines[8].code, "0004");
     EXPECT_EQ(r.symbols.count("SKIP1") + r.symbols.count("SKIP2") + r.symbols.count("SKIP3"), 0u);
     EXPECT_EQ(r.symbols["KEPT"].value, 0);

@@ -37,6 +37,27 @@ TEST(Directives, SectionsAndTheirCounters) {
     EXPECT_EQ(r.symbols["RL2"].value, 0x000E);
 }
 
+// After the operand of AORG or RORG (an expression or "*") only a blank may follow.
+TEST(Directives, CharactersAfterASectionOperand) {
+    struct section_case {
+        const char* line;
+        uint16_t location;  // of the line, after the DATA at 0
+        const char* flags;
+    };
+    const section_case cases[] = {
+        {"       RORG $+4X\n", 0x0006, "S"},       {"       RORG $+4,\n", 0x0006, "S"},
+        {"       RORG *X\n", 0x0002, "S"},         {"       RORG $+4 comment\n", 0x0006, ""},
+        {"       RORG >10X\n", 0x0002, "T"},       {"       AORG *X\n", 0x0000, "S"},
+        {"       AORG >10 comment\n", 0x0010, ""},
+    };
+    for (const section_case& c : cases) {
+        program_result r = run_program(std::string("       DATA 1\n") + c.line);
+        ASSERT_EQ(r.lines.size(), 2u) << c.line;
+        EXPECT_EQ(r.lines[1].location, c.location) << c.line;
+        EXPECT_EQ(r.lines[1].flags, c.flags) << c.line;
+    }
+}
+
 TEST(Directives, BssLeavesGapsThatLaterCodeRealigns) {
     const char* source =
         "       BSS  3\n"
@@ -242,6 +263,14 @@ TEST(Directives, ListingControlsAndOptions) {
     EXPECT_EQ(r.title, "A TITLE");
     EXPECT_TRUE(r.cross_reference);
     EXPECT_TRUE(r.local_symbols);
+}
+
+TEST(Directives, ALongTitleIsCutToEightyOneCharacters) {
+    std::string text(100, 'T');
+    text[80] = 'E';  // the last character kept
+    program_result r = run_program("       TITL '" + text + "'\n");
+    EXPECT_EQ(r.title, text.substr(0, 81));
+    EXPECT_EQ(r.lines[0].flags, "");
 }
 
 TEST(Directives, CopyOfAMissingFileFlagsTheLineAndGoesOn) {
