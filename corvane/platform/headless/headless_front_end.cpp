@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "corvane/platform/display_picture.h"
 #include "corvane/platform/graphics/character_rom.h"
 #include "corvane/platform/headless/snapshot.h"
 #include "corvane/platform/key_input.h"
@@ -139,7 +140,10 @@ void HeadlessFrontEnd::Snap(const ScriptStep& step) {
     } else if (step.kind == StepKind::Sound) {
         written = WriteTextFile(step.file, SoundListing(TonesStarted()));
     } else {
-        Picture picture = RenderPicture(text, platform_->GraphicsView(), *CharacterRom::Shared());
+        // Blinking characters in their visible phase, no cursor: the same file every run.
+        DisplayPicture picture;
+        ComposePicture(text, platform_->GraphicsView(), *CharacterRom::Shared(),
+                       BlinkPhase{true, false}, picture);
         written = WritePng(picture, step.file);
     }
     if (!written) {

@@ -1,5 +1,5 @@
 // Snapshots of the machine model for headless runs and tests: the text grid as UTF-8 text,
-// the attribute bytes as hex, the picture a display would show as a PNG, and the tone list.
+// the attribute bytes as hex, and the tone list (the PNG picture comes from display_picture.h).
 #pragma once
 
 #include <cstdint>
@@ -11,8 +11,6 @@
 namespace corvane {
 
 class TextScreen;
-class GraphicsScreen;
-class CharacterRom;
 
 // One line per row, code page 437 mapped to Unicode, every column written.
 std::string TextSnapshot(const TextScreen& screen);
@@ -22,20 +20,6 @@ std::string AttrSnapshot(const TextScreen& screen);
 
 // One tone per line: start seconds, frequency in Hz, duration seconds.
 std::string SoundListing(const std::vector<Tone>& tones);
-
-// The picture as 0xRRGGBB pixels. Text modes: 9x16 cells (720 x 400; 40-column cells twice as
-// wide), blinking characters shown in their visible phase, no cursor. Graphics modes: the
-// mode's pixels with the palette applied.
-struct Picture {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint32_t> pixels;
-};
-Picture RenderPicture(const TextScreen& screen, const GraphicsScreen& graphics,
-                      const CharacterRom& rom);
-
-// Writes `picture` as an 8-bit RGB PNG. Returns false when the file cannot be written.
-bool WritePng(const Picture& picture, const std::string& path);
 
 // Writes `text` to `path`; false when it cannot be written.
 bool WriteTextFile(const std::string& path, const std::string& text);

@@ -5,6 +5,8 @@
 #include <chrono>
 #include <ctime>
 
+#include "corvane/platform/display_picture.h"
+
 namespace corvane {
 
 // Seconds since 1970-01-01 00:00:00 local time, with fractions.
@@ -66,19 +68,11 @@ class FramePacer {
 
 // The adapter's blink rates: text attributes blink at about 1.9 Hz, the cursor twice as
 // fast (16 and 8 frames of a 60 Hz display per phase).
-struct BlinkPhase {
-    bool text_on = true;
-    bool cursor_on = true;
-};
 
 inline BlinkPhase BlinkPhaseAt(double seconds) {
     long long cursor_phase = static_cast<long long>(seconds * 60.0 / 8.0);
     long long text_phase = static_cast<long long>(seconds * 60.0 / 16.0);
     return {text_phase % 2 == 0, cursor_phase % 2 == 0};
-}
-
-inline bool operator==(BlinkPhase a, BlinkPhase b) {
-    return a.text_on == b.text_on && a.cursor_on == b.cursor_on;
 }
 
 }  // namespace corvane

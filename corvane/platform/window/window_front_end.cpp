@@ -14,7 +14,7 @@
 #include "corvane/platform/platform.h"
 #include "corvane/platform/program_end.h"
 #include "corvane/platform/window/open_window.h"
-#include "corvane/platform/window/png_writer.h"
+#include "corvane/platform/window/screenshot_name.h"
 #include "corvane/platform/window/sdl_key_map.h"
 
 namespace corvane {
@@ -250,7 +250,7 @@ void WindowFrontEnd::TakeScreenshot() {
 }
 
 bool WindowFrontEnd::SaveScreenshot(const std::string& path) const {
-    return WriteRgbPng(path, picture_.width, picture_.height, picture_.pixels);
+    return WritePng(picture_, path);
 }
 
 void WindowFrontEnd::PresentIfDue() {

@@ -10,10 +10,10 @@
 #include <memory>
 #include <string>
 
+#include "corvane/platform/display_picture.h"
 #include "corvane/platform/front_end.h"
 #include "corvane/platform/window/picture_fit.h"
 #include "corvane/platform/window/real_time.h"
-#include "corvane/platform/window/window_picture.h"
 #include "corvane/platform/window/window_sound.h"
 
 namespace corvane {
@@ -53,7 +53,7 @@ class WindowFrontEnd : public FrontEnd {
     int CapturedHeight() const { return captured_h_; }
     PixelRect PictureRect() const { return picture_rect_; }
     long FramesPresented() const { return frames_; }
-    const WindowPicture& Picture() const { return picture_; }
+    const DisplayPicture& Picture() const { return picture_; }
     // Shows the picture as at `seconds` (blink phases included) regardless of pacing.
     void PresentAt(double seconds);
     // Whether a sound device is playing the tone queue.
@@ -87,7 +87,7 @@ class WindowFrontEnd : public FrontEnd {
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
     FramePacer pacer_{1.0 / 60.0};
     BlinkPhase shown_phase_;
-    WindowPicture picture_;
+    DisplayPicture picture_;
     std::vector<uint32_t> frame_;
     PixelRect picture_rect_;
     std::deque<std::string> pending_keys_;

@@ -1,12 +1,12 @@
-// The picture the window shows, composed from the model at the adapter's own resolution:
+// The picture a display shows, composed from the model at the adapter's own resolution:
 // text mode as 720x400 (80 or 40 cells of 9x16 or 18x16 pixels, blinking attributes and the
-// cursor in the given blink phase), a graphics mode as its pixels through the palette.
+// cursor in the given blink phase), a graphics mode as its pixels through the palette. The
+// window shows it; headless snapshots and screenshots write it as PNG.
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
-
-#include "corvane/platform/window/real_time.h"
 
 namespace corvane {
 
@@ -14,7 +14,17 @@ class TextScreen;
 class GraphicsScreen;
 class CharacterRom;
 
-struct WindowPicture {
+// Which half of the adapter's blink cycles is shown: text attributes and the cursor.
+struct BlinkPhase {
+    bool text_on = true;
+    bool cursor_on = true;
+};
+
+inline bool operator==(BlinkPhase a, BlinkPhase b) {
+    return a.text_on == b.text_on && a.cursor_on == b.cursor_on;
+}
+
+struct DisplayPicture {
     int width = 0;
     int height = 0;
     std::vector<uint32_t> pixels;  // 0xFFRRGGBB, row by row
@@ -30,6 +40,10 @@ constexpr int kCursorFirstRow = 14;
 constexpr int kCursorLastRow = 15;
 
 void ComposePicture(const TextScreen& text, const GraphicsScreen& graphics, const CharacterRom& rom,
-                    BlinkPhase phase, WindowPicture& out);
+                    BlinkPhase phase, DisplayPicture& out);
+
+// Writes pixels of 0xAARRGGBB (alpha ignored) as an 8-bit RGB PNG; false when the file
+// cannot be written.
+bool WritePng(const DisplayPicture& picture, const std::string& path);
 
 }  // namespace corvane
