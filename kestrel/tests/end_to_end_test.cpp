@@ -1,5 +1,6 @@
 // End-to-end tests of the kestrel program: each test runs the real binary in a fresh temporary
-// directory and checks its console output, exit status and the files it leaves.
+// directory and checks its console output, exit status and the files it leaves. Every object
+// file a successful run leaves is read back by the independent object checker.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -12,6 +13,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "object_checker.h"
 
 namespace {
 
@@ -79,7 +82,22 @@ class EndToEnd : public ::testing::Test {
         r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
         r.console = read("console.out");
         fs::remove(dir / "console.out");
+        if (r.status == 0) check_objects(args);
         return r;
+    }
+
+    // Reads every object file in the directory with the checker: record lengths, checksums,
+    // sequence numbers and the closing line, in the text or the compressed form.
+    void check_objects(const std::string& args) {
+        for (const auto& e : fs::directory_iterator(dir)) {
+            if (e.path().extension() != ".OBJ") continue;
+            const std::string contents = read(e.path().filename());
+            ASSERT_FALSE(contents.empty()) << args;
+            kestrel::testing::object_check check =
+                contents[0] == '\x01' ? kestrel::testing::check_compressed_object(contents)
+                                      : kestrel::testing::check_text_object(contents, true);
+            EXPECT_TRUE(check.ok) << args << ": " << e.path().filename() << ": " << check.problem;
+        }
     }
 
     fs::path dir;
@@ -222,6 +240,80 @@ TEST_F(EndToEnd, SourceErrorsKeepStatusZero) {
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.console.find("\n3 Assembly errors\nKESTREL normal completion\n"),
               std::string::npos);
+}
+
+// The data words of a text object file, in file order (fields B and C).
+std::vector<uint16_t> object_words(const std::string& contents) {
+    std::vector<uint16_t> words;
+    for (const auto& f : kestrel::testing::check_text_object(contents, true).fields) {
+        if (f.tag == 'B' || f.tag == 'C') words.push_back(f.word);
+    }
+    return words;
+}
+
+struct far_jump_case {
+    const char* source;
+    const char* args;
+    const char* passes;  // the pass lines of the console
+    const char* line;    // the listed jump line, up to its source text
+    std::vector<uint16_t> words;
+};
+
+// With -J a jump out of range becomes a branch; a forward one is found only in pass 2, whose
+// output is discarded for a third pass. Jumps in range, and backward jumps already known as
+// far in pass 1, need no extra pass. Without -J the jump keeps its opcode and gets flag R.
+TEST_F(EndToEnd, FarJumpsRepeatTheOutputPassOnlyWhenAJumpBecameFar) {
+    const char* forward = "       JMP  AHEAD\n       BSS  300\nAHEAD  RT\n       END\n";
+    const char* near = "       JMP  NEAR\n       BSS  200\nNEAR   RT\n       END\n";
+    const char* backward = "BACK   RT\n       BSS  300\n       JMP  BACK\n       END\n";
+    const far_jump_case cases[] = {
+        {forward,
+         "PROG -J",
+         "Pass 1\nPass 2\nPass 3\n",
+         "+     1 0000 0460 0130'",
+         {0x0460, 0x0130, 0x045B}},
+        {forward,
+         "PROG",
+         "Pass 1\nPass 2\n1 Assembly errors\n",
+         "R     1 0000 1000 ",
+         {0x1000, 0x045B}},
+        {near, "PROG -J", "Pass 1\nPass 2\n", "      1 0000 1064 ", {0x1064, 0x045B}},
+        {backward,
+         "PROG -J",
+         "Pass 1\nPass 2\n",
+         "+     3 012E 0460 0000'",
+         {0x045B, 0x0460, 0x0000}},
+        {backward,
+         "PROG",
+         "Pass 1\nPass 2\n1 Assembly errors\n",
+         "R     3 012E 1000 ",
+         {0x045B, 0x1000}},
+    };
+    for (const far_jump_case& c : cases) {
+        write("PROG.ASM", c.source);
+        result r = run(c.args);
+        EXPECT_EQ(r.status, 0) << c.args;
+        EXPECT_EQ(r.console, banner + "== PROG     ==\n" + c.passes + "KESTREL normal completion\n")
+            << c.source << c.args;
+        EXPECT_NE(read("PROG.LST").find(std::string("\n") + c.line), std::string::npos)
+            << c.source << c.args;
+        EXPECT_EQ(object_words(read("PROG.OBJ")), c.words) << c.source << c.args;
+    }
+}
+
+// A COPY file that copies itself stops at the twentieth level with flag F on the line that
+// would open the twenty-first, and the run ends normally.
+TEST_F(EndToEnd, CopyFileThatCopiesItselfStopsAtTwentyLevels) {
+    write("PROG.ASM", "       COPY SELF.ASM\n       END\n");
+    write("SELF.ASM", "       COPY SELF.ASM\n       RT\n");
+    result r = run("PROG");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.console.find("\n1 Assembly errors\nKESTREL normal completion\n"), std::string::npos)
+        << r.console;
+    const std::string listing = read("PROG.LST");
+    EXPECT_NE(listing.find("\nF     1t"), std::string::npos);
+    EXPECT_EQ(listing.find("\nF     1u"), std::string::npos);
+    EXPECT_EQ(object_words(read("PROG.OBJ")), std::vector<uint16_t>(20, 0x045B));
 }
 
 TEST_F(EndToEnd, HostileSourcesDoNotCrash) {
