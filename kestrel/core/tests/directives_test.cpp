@@ -120,6 +120,21 @@ TEST(Directives, BytesWordsAndText) {
     expect_lines(run_program(source).lines, expected);
 }
 
+// Tabs in a string expand to blanks, so a TEXT line can hold more than the 128 bytes a line
+// generates: the first 128 are placed, the rest is dropped and takes no space, and flag R.
+TEST(Directives, TextLongerThanALineHoldsKeepsTheFirst128Bytes) {
+    const std::string source = " TEXT '" + std::string(16, '\t') + "ABCDEFGH'\n RT\n";
+    const std::vector<listed_line> lines = assemble_program(source);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].flags, "R");
+    std::string words;
+    for (int i = 0; i < 60; ++i) words += "2020 ";
+    EXPECT_EQ(lines[0].code, words + "2041 4243 4445 4647");
+    EXPECT_EQ(lines[1].location, 0x0080);
+    EXPECT_EQ(lines[1].code, "045B");
+    EXPECT_EQ(lines[1].flags, "");
+}
+
 TEST(Directives, SymbolDefinitions) {
     const char* source =
         "CNT    SET  1\n"
