@@ -15,6 +15,7 @@
 #include <cstring>
 
 #include "corvane/platform/command_shell/console_text.h"
+#include "corvane/platform/command_shell/signal_forwarding.h"
 
 extern char** environ;
 
@@ -185,6 +186,7 @@ ProgramStatus run_program(const std::string& line, const std::string* input, She
         status.start_error = std::strerror(error);
         return status;
     }
+    SignalForwarding forwarding(pid);
     StopKeys stop_keys(console, pid);
     try {
         copy_output(pipe_fds[0], out, stop_keys);

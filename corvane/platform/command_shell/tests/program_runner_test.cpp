@@ -121,6 +121,25 @@ TEST(RunProgram, PassesLargeOutputWhole) {
     EXPECT_EQ(out.text().substr(out.text().size() - 7), "100000\n");
 }
 
+// Ctrl-C typed at a terminal reaches this program as SIGINT (the program runs in a group of
+// its own): it must stop the program, not end the caller and leave the program running.
+TEST(RunProgram, PassesSignalsToTheProgram) {
+    CapturedOutput out;
+    ProgramStatus status = run_program("kill -INT $PPID; sleep 5; echo survived", nullptr, out);
+    EXPECT_EQ(status.signal, SIGINT);
+    EXPECT_EQ(out.text().find("survived"), std::string::npos);
+}
+
+TEST(RunProgram, HandlesSignalsAsBeforeOnceTheProgramEnded) {
+    struct sigaction before {
+    }, after{};
+    sigaction(SIGTERM, nullptr, &before);
+    CapturedOutput out;
+    run_program("true", nullptr, out);
+    sigaction(SIGTERM, nullptr, &after);
+    EXPECT_EQ(after.sa_handler, before.sa_handler);
+}
+
 TEST(ConsoleText, ExpandsTabsAndDropsControls) {
     ConsoleText text;
     EXPECT_EQ(text.clean("a\tb\r\nabcdefgh\tx\n\x1b[1mbold\x07\n"),
