@@ -176,6 +176,7 @@ ProgramStatus run_program(const std::string& line, const std::string* input, She
     posix_spawnattr_t attributes;
     prepare_attributes(attributes);
     pid_t pid = 0;
+    SignalForwarding forwarding;
     int error = posix_spawn(&pid, "/bin/sh", &actions, &attributes, argv, environ);
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
@@ -186,7 +187,7 @@ ProgramStatus run_program(const std::string& line, const std::string* input, She
         status.start_error = std::strerror(error);
         return status;
     }
-    SignalForwarding forwarding(pid);
+    forwarding.Follow(pid);
     StopKeys stop_keys(console, pid);
     try {
         copy_output(pipe_fds[0], out, stop_keys);

@@ -1,7 +1,5 @@
 #include "corvane/platform/command_shell/signal_forwarding.h"
 
-#include <initializer_list>
-
 namespace corvane {
 namespace {
 
@@ -40,13 +38,23 @@ void Forward(int signal_number) {
 
 }  // namespace
 
-SignalForwarding::SignalForwarding(pid_t group) {
-    forwarding.group = group;
+SignalForwarding::SignalForwarding() {
+    forwarding.group = 0;
     forwarding.interrupts = 0;
     struct sigaction action {};
     action.sa_handler = Forward;
     sigemptyset(&action.sa_mask);
     for (int i = 0; i < 3; ++i) sigaction(kForwarded[i], &action, &forwarding.previous[i]);
+}
+
+void SignalForwarding::Follow(pid_t group) {
+    sigset_t forwarded, previous_mask;
+    sigemptyset(&forwarded);
+    for (int s : kForwarded) sigaddset(&forwarded, s);
+    sigprocmask(SIG_BLOCK, &forwarded, &previous_mask);
+    forwarding.group = group;
+    if (forwarding.interrupts > 0) kill(-group, SIGINT);
+    sigprocmask(SIG_SETMASK, &previous_mask, nullptr);
 }
 
 SignalForwarding::~SignalForwarding() {

@@ -8,13 +8,16 @@
 
 namespace corvane {
 
-// While alive, SIGINT is sent on to `group` (the first time as SIGINT, then as SIGKILL, as
-// the stop keys do) and not handled here; SIGTERM and SIGHUP are sent on to `group` and then
-// handled as before. One at a time: a program runs only while no other one does.
+// While alive, SIGINT is sent on to the group being followed (the first time as SIGINT, then
+// as SIGKILL, as the stop keys do) and not handled here; SIGTERM and SIGHUP are sent on to it
+// and then handled as before. Made before the program is started, so that no signal slips
+// through while it starts; an interrupt that comes before Follow is passed on by Follow.
+// One at a time: a program runs only while no other one does.
 class SignalForwarding {
   public:
-    explicit SignalForwarding(pid_t group);
+    SignalForwarding();
     ~SignalForwarding();
+    void Follow(pid_t group);
     SignalForwarding(const SignalForwarding&) = delete;
     SignalForwarding& operator=(const SignalForwarding&) = delete;
 };
