@@ -27,11 +27,11 @@ check "nothing but corvane writes on the screen" bash -c "! tmux -L $TMUX_SOCKET
 # stays, and no program is left running.
 send D 2
 check "Shell To Dos starts the command interpreter" wait_for "Enter EXIT To Return To V.L.M.R. Demo"
-send "sleep 30" Enter
+send "sleep 47.25" Enter
 sleep 0.5
 send C-c
 check "Ctrl+C stops the program" wait_for "Program ended by signal 2"
-check "the program is gone" bash -c "! pgrep -x -f 'sleep 30' >/dev/null"
+check "the program is gone" bash -c "! pgrep -x -f 'sleep 47.25' >/dev/null"
 send exit Enter
 check "EXIT brings the menu back" wait_for "About The Program"
 send D
