@@ -21,6 +21,43 @@ bool valid_sequence(const std::string& data, size_t at, size_t length) {
 
 }  // namespace
 
+// Takes the next byte through an escape sequence: ESC and intermediates then a final byte,
+// ESC [ parameters then a final byte, or ESC ] (and the other string introducers) up to BEL
+// or ESC \. Returns false for a byte that is not part of a sequence.
+bool ConsoleText::drop_escape_byte(unsigned char c) {
+    switch (escape_) {
+        case Escape::kNone:
+            if (c != 0x1B) return false;
+            escape_ = Escape::kStart;
+            return true;
+        case Escape::kStart:
+            if (c == '[') {
+                escape_ = Escape::kControl;
+            } else if (c == ']' || c == 'P' || c == 'X' || c == '^' || c == '_') {
+                escape_ = Escape::kString;
+            } else if (c < 0x20 || c > 0x2F) {
+                escape_ = Escape::kNone;  // the final byte of a short sequence
+                if (c >= 0x80) return false;
+            }
+            return true;
+        case Escape::kControl:
+            if (c >= 0x80) {
+                escape_ = Escape::kNone;
+                return false;
+            }
+            if (c >= 0x40 && c <= 0x7E) escape_ = Escape::kNone;
+            return true;
+        case Escape::kString:
+            if (c == 0x07) escape_ = Escape::kNone;
+            if (c == 0x1B) escape_ = Escape::kStringEscape;
+            return true;
+        case Escape::kStringEscape:
+            escape_ = Escape::kNone;
+            return true;
+    }
+    return false;
+}
+
 std::string ConsoleText::clean(std::string_view chunk) {
     std::string data = pending_ + std::string(chunk);
     pending_.clear();
@@ -28,6 +65,10 @@ std::string ConsoleText::clean(std::string_view chunk) {
     size_t i = 0;
     while (i < data.size()) {
         unsigned char c = static_cast<unsigned char>(data[i]);
+        if (drop_escape_byte(c)) {
+            ++i;
+            continue;
+        }
         size_t length = sequence_length(c);
         if (i + length > data.size()) {
             pending_ = data.substr(i);

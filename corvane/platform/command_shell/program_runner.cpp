@@ -15,6 +15,7 @@
 #include <cstring>
 
 #include "corvane/platform/command_shell/console_text.h"
+#include "corvane/platform/command_shell/signal_forwarding.h"
 
 extern char** environ;
 
@@ -175,6 +176,7 @@ ProgramStatus run_program(const std::string& line, const std::string* input, She
     posix_spawnattr_t attributes;
     prepare_attributes(attributes);
     pid_t pid = 0;
+    SignalForwarding forwarding;
     int error = posix_spawn(&pid, "/bin/sh", &actions, &attributes, argv, environ);
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
@@ -185,6 +187,7 @@ ProgramStatus run_program(const std::string& line, const std::string* input, She
         status.start_error = std::strerror(error);
         return status;
     }
+    forwarding.Follow(pid);
     StopKeys stop_keys(console, pid);
     try {
         copy_output(pipe_fds[0], out, stop_keys);

@@ -21,7 +21,8 @@ struct ProgramStatus {
 // Runs `line` through /bin/sh -c in a process group of its own. `input` (may be null)
 // becomes its standard input. While it runs, `console` (may be null) is polled for keys:
 // Ctrl-C or Esc interrupt the program (SIGINT), a second one kills it (SIGKILL); other
-// keys stay typed ahead for the interpreter's next prompt.
+// keys stay typed ahead for the interpreter's next prompt. SIGINT, SIGTERM and SIGHUP that
+// reach this program meanwhile are passed on to the program's group (SignalForwarding).
 ProgramStatus run_program(const std::string& line, const std::string* input, ShellOutput& out,
                           ShellConsole* console = nullptr);
 

@@ -232,9 +232,14 @@ void WindowFrontEnd::HandleKeyDown(const SDL_KeyboardEvent& key) {
     if (!bytes.empty()) pending_keys_.push_back(bytes);
 }
 
+// Back from full screen the window size is set again: a window manager that does not do
+// full screen leaves the window as it was, and SDL would go on drawing for the full-screen
+// size, the picture cut and shifted.
 void WindowFrontEnd::ToggleFullScreen() {
     bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (!full) SDL_GetWindowSize(window_, &windowed_w_, &windowed_h_);
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (full && windowed_w_ > 0) SDL_SetWindowSize(window_, windowed_w_, windowed_h_);
     pacer_.Changed();
 }
 

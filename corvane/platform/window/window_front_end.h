@@ -77,6 +77,8 @@ class WindowFrontEnd : public FrontEnd {
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
+    int windowed_w_ = 0;  // the window's size before it went full screen
+    int windowed_h_ = 0;
     int texture_w_ = 0;
     int texture_h_ = 0;
     WindowSound sound_;

@@ -121,10 +121,55 @@ TEST(RunProgram, PassesLargeOutputWhole) {
     EXPECT_EQ(out.text().substr(out.text().size() - 7), "100000\n");
 }
 
+// Ctrl-C typed at a terminal reaches this program as SIGINT (the program runs in a group of
+// its own): it must stop the program, not end the caller and leave the program running.
+TEST(RunProgram, PassesSignalsToTheProgram) {
+    CapturedOutput out;
+    ProgramStatus status = run_program("kill -INT $PPID; sleep 5; echo survived", nullptr, out);
+    EXPECT_EQ(status.signal, SIGINT);
+    EXPECT_EQ(out.text().find("survived"), std::string::npos);
+}
+
+TEST(RunProgram, HandlesSignalsAsBeforeOnceTheProgramEnded) {
+    struct sigaction before {
+    }, after{};
+    sigaction(SIGTERM, nullptr, &before);
+    CapturedOutput out;
+    run_program("true", nullptr, out);
+    sigaction(SIGTERM, nullptr, &after);
+    EXPECT_EQ(after.sa_handler, before.sa_handler);
+}
+
 TEST(ConsoleText, ExpandsTabsAndDropsControls) {
     ConsoleText text;
     EXPECT_EQ(text.clean("a\tb\r\nabcdefgh\tx\n\x1b[1mbold\x07\n"),
-              "a       b\nabcdefgh        x\n[1mbold\n");
+              "a       b\nabcdefgh        x\nbold\n");
+}
+
+TEST(ConsoleText, DropsEscapeSequencesWhole) {
+    struct Case {
+        const char* output;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"\x1b[01;34mdev\x1b[0m\n", "dev\n"},  // ls --color
+        {"\x1b(B\x1b[mplain\n", "plain\n"},    // tput sgr0
+        {"\x1b]0;title\x07"
+         "after\n",
+         "after\n"},                                                   // window title, ended by BEL
+        {"\x1b]2;t\x1b\\after\n", "after\n"},                          // ended by ESC backslash
+        {"\x1b=keypad\n", "keypad\n"},                                 // a two-byte sequence
+        {"\x1b[1m\xc3\xa9t\xc3\xa9\x1b[0m\n", "\xc3\xa9t\xc3\xa9\n"},  // UTF-8 after a sequence
+        {"\x1b[1\xc3\xa9\n", "\xc3\xa9\n"},                            // cut short by a character
+    };
+    for (const Case& c : cases) {
+        ConsoleText text;
+        EXPECT_EQ(text.clean(c.output), c.shown) << c.output;
+    }
+    ConsoleText split;  // a sequence cut between two reads is still dropped whole
+    EXPECT_EQ(split.clean("red \x1b[3"), "red ");
+    EXPECT_EQ(split.clean("1mtext\x1b"), "text");
+    EXPECT_EQ(split.clean("[0m end\n"), " end\n");
 }
 
 TEST(ConsoleText, KeepsUtf8SplitAcrossChunks) {

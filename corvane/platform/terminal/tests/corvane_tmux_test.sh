@@ -23,6 +23,17 @@ wait_until() {
 start_pane 80 25 "cd $work && CORVANE_DISPLAY=terminal $corvane"
 check "corvane draws its first screen" wait_until screen_has_text
 check "nothing but corvane writes on the screen" bash -c "! tmux -L $TMUX_SOCKET capture-pane -p -t t | grep -qi 'error'"
+# Ctrl+C typed while the command interpreter runs a program stops that program; corvane
+# stays, and no program is left running.
+send D 2
+check "Shell To Dos starts the command interpreter" wait_for "Enter EXIT To Return To V.L.M.R. Demo"
+send "sleep 47.25" Enter
+sleep 0.5
+send C-c
+check "Ctrl+C stops the program" wait_for "Program ended by signal 2"
+check "the program is gone" bash -c "! pgrep -x -f 'sleep 47.25' >/dev/null"
+send exit Enter
+check "EXIT brings the menu back" wait_for "About The Program"
 send D
 check "D opens the Dos. menu" wait_for "Show Dos Version"
 send Right

@@ -268,6 +268,35 @@ TEST_F(WindowFrontEndTest, AltEnterTogglesFullScreenAndIsNoKey) {
     EXPECT_TRUE(keys.Empty());
 }
 
+// A window manager without full screen (or none, as under a bare Xvfb) leaves the window as
+// it is; back from full screen the frame must again be as large as the window. Needs a real
+// X display: run under Xvfb with CORVANE_TEST_X11=1 (its own CTest entry does).
+TEST(WindowFullScreenX11, BackFromFullScreenTheFrameHasTheWindowSizeAgain) {
+    if (std::getenv("CORVANE_TEST_X11") == nullptr) GTEST_SKIP() << "needs Xvfb";
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    WindowOptions options;
+    options.sound = false;
+    options.initial_factor = 1;
+    std::string error;
+    std::unique_ptr<WindowFrontEnd> front = WindowFrontEnd::Open(options, &error);
+    ASSERT_NE(front, nullptr) << error;
+    Platform platform(*front);
+    front->CapturePresentedPixels(true);
+    front->PresentAt(0);
+    int windowed_w = front->CapturedWidth(), windowed_h = front->CapturedHeight();
+    KeyBuffer keys;
+    for (int i = 0; i < 2; ++i) {
+        SDL_Event e = KeyEvent(SDL_SCANCODE_RETURN, KMOD_LALT, false);
+        SDL_PushEvent(&e);
+        front->PumpKeys(keys);
+        SDL_Delay(300);
+        front->PumpKeys(keys);
+    }
+    front->PresentAt(0);
+    EXPECT_EQ(front->CapturedWidth(), windowed_w);
+    EXPECT_EQ(front->CapturedHeight(), windowed_h);
+}
+
 TEST_F(WindowFrontEndTest, SleepUntilKeyReturnsEarlyAndKeepsTheKey) {
     SDL_Event e = KeyEvent(SDL_SCANCODE_ESCAPE, 0, false);
     SDL_PushEvent(&e);

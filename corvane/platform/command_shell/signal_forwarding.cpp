@@ -1,0 +1,65 @@
+#include "corvane/platform/command_shell/signal_forwarding.h"
+
+namespace corvane {
+namespace {
+
+constexpr int kForwarded[] = {SIGINT, SIGTERM, SIGHUP};
+
+// A signal handler can reach only static state: the running program's group and the
+// handlers that were in place before it started.
+struct ForwardingState {
+    volatile sig_atomic_t group = 0;
+    volatile sig_atomic_t interrupts = 0;
+    struct sigaction previous[3] = {};
+};
+ForwardingState forwarding;
+
+int SlotOf(int signal_number) {
+    for (int i = 0; i < 3; ++i) {
+        if (kForwarded[i] == signal_number) return i;
+    }
+    return 0;
+}
+
+// Async-signal-safe: only kill, sigaction and raise.
+void Forward(int signal_number) {
+    pid_t group = forwarding.group;
+    if (signal_number == SIGINT) {
+        int earlier = forwarding.interrupts;
+        forwarding.interrupts = earlier + 1;
+        if (group > 0) kill(-group, earlier == 0 ? SIGINT : SIGKILL);
+        return;
+    }
+    if (group > 0) kill(-group, signal_number);
+    // Then as before: the earlier handler runs (or the default action) once this returns.
+    sigaction(signal_number, &forwarding.previous[SlotOf(signal_number)], nullptr);
+    raise(signal_number);
+}
+
+}  // namespace
+
+SignalForwarding::SignalForwarding() {
+    forwarding.group = 0;
+    forwarding.interrupts = 0;
+    struct sigaction action {};
+    action.sa_handler = Forward;
+    sigemptyset(&action.sa_mask);
+    for (int i = 0; i < 3; ++i) sigaction(kForwarded[i], &action, &forwarding.previous[i]);
+}
+
+void SignalForwarding::Follow(pid_t group) {
+    sigset_t forwarded, previous_mask;
+    sigemptyset(&forwarded);
+    for (int s : kForwarded) sigaddset(&forwarded, s);
+    sigprocmask(SIG_BLOCK, &forwarded, &previous_mask);
+    forwarding.group = group;
+    if (forwarding.interrupts > 0) kill(-group, SIGINT);
+    sigprocmask(SIG_SETMASK, &previous_mask, nullptr);
+}
+
+SignalForwarding::~SignalForwarding() {
+    for (int i = 0; i < 3; ++i) sigaction(kForwarded[i], &forwarding.previous[i], nullptr);
+    forwarding.group = 0;
+}
+
+}  // namespace corvane
