@@ -154,6 +154,27 @@ TEST(Directives, SymbolDefinitions) {
     EXPECT_NE(r.symbols["EXT2"].flags & sym_external_reference, 0);
 }
 
+// A name exported by DEF may get its value from EQU or SET, whichever comes first: the
+// definition is accepted in every pass and the exported value is the defined one.
+TEST(Directives, ExportedNamesDefinedByValue) {
+    const struct {
+        const char* source;
+        uint16_t value;
+    } cases[] = {
+        {"       DEF  MID\nMID    EQU  >1234\n", 0x1234},
+        {"MID    EQU  >1234\n       DEF  MID\n", 0x1234},
+        {"       DEF  MID\nMID    SET  1\nMID    SET  MID+2\n", 3},
+        {"MID    SET  7\n       DEF  MID\n", 7},
+    };
+    for (const auto& c : cases) {
+        program_result r = run_program(c.source);
+        EXPECT_EQ(r.error_count, 0) << c.source;
+        for (const listed_line& line : r.lines) EXPECT_EQ(line.flags, "") << c.source;
+        EXPECT_EQ(r.symbols["MID"].value, c.value) << c.source;
+        EXPECT_NE(r.symbols["MID"].flags & sym_external_definition, 0) << c.source;
+    }
+}
+
 TEST(Directives, ModuleNameAndEntry) {
     struct idt_case {
         const char* source;
