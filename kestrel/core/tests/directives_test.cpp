@@ -230,6 +230,26 @@ TEST(Directives, XopNamesFromDxop) {
     EXPECT_EQ(r.symbols["PRINT"].value, 0x2D46);
 }
 
+// Pass 1 meets an XOP name used before its DXOP as an unknown operation. Every later pass does
+// the same, so the line takes no space in any pass and the labels behind it keep their values.
+TEST(Directives, XopNameUsedBeforeItsDxopIsUnknownInEveryPass) {
+    const char* source =
+        "       B    @LATER\n"
+        "       PRINT @MSG\n"
+        "       DXOP PRINT,5\n"
+        "MSG    DATA 1\n"
+        "       PRINT @MSG\n"
+        "LATER  DATA $\n";
+    const expected_line expected[] = {
+        {0x0000, "0460 000A'", ""}, {0x0004, "", "O"},          {no_loc, "", ""},
+        {0x0004, "0001", ""},       {0x0006, "2D60 0004'", ""}, {0x000A, "000A'", ""},
+    };
+    program_result r = run_program(source);
+    expect_lines(r.lines, expected);
+    EXPECT_EQ(r.symbols["LATER"].value, 0x000A);
+    EXPECT_EQ(r.symbols["PRINT"].flags, sym_defined | sym_xop_name);
+}
+
 TEST(Directives, SoftwareStack) {
     const char* source =
         "       DSTK R10\n"
