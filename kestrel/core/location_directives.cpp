@@ -72,12 +72,11 @@ void handle_bss(assembler_run& run) {
     uint16_t size = eval_next(run);
     if (run.line.external_used || run.expr.relocatable) flag(run, flag_type);
     // A size that was unknown in pass 1 moved every later label: report it in the listing.
-    problem_line& problem = run.directives.bss_problem;
-    if (problem.remembered && run.output_pass() && problem.position == run.line.position) {
-        flag(run, problem.flags);
-    }
-    if (!problem.remembered && (run.line.external_used || run.line.undefined_used)) {
-        problem = problem_line{true, run.line.position, run.line.error_flags};
+    std::vector<problem_line>& problems = run.directives.bss_problems;
+    const problem_line* problem = find_problem_line(problems, run.line.position);
+    if (problem && run.output_pass()) flag(run, problem->flags);
+    if (!problem && (run.line.external_used || run.line.undefined_used)) {
+        remember_problem_line(problems, run.line.position, run.line.error_flags);
     }
     run.loc.counter = static_cast<uint16_t>(run.loc.counter + size);
     run.loc.load_address_pending = true;

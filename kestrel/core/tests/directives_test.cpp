@@ -83,6 +83,22 @@ TEST(Directives, BssLeavesGapsThatLaterCodeRealigns) {
     EXPECT_EQ(r.symbols["L2"].value, 0x0010);
 }
 
+// Every BSS whose size was unknown in pass 1 moved the labels behind it: each one is reported.
+TEST(Directives, EveryBssOfUnknownSizeIsReported) {
+    const char* source =
+        "       BSS  S1\n"
+        "       BSS  S2\n"
+        "       BSS  S1\n"
+        "S1     EQU  2\n"
+        "S2     EQU  4\n"
+        "       BSS  S2\n";
+    program_result r = run_program(source);
+    ASSERT_EQ(r.lines.size(), 6u);
+    for (int i : {0, 1, 2}) EXPECT_EQ(r.lines[i].flags, "U") << i;
+    EXPECT_EQ(r.lines[5].flags, "");
+    EXPECT_EQ(r.error_count, 3);
+}
+
 TEST(Directives, BytesWordsAndText) {
     const char* source =
         "LAB    BYTE 255,-128\n"
