@@ -120,7 +120,7 @@ struct directive_state {
     bool entry_given = false;
     uint16_t entry_value = 0;
     bool entry_relocatable = false;
-    std::vector<problem_line> bss_problems;          // kept for the run, in line order
+    std::vector<problem_line> location_problems;     // kept for the run, in line order
     std::vector<problem_line> conditional_problems;  // kept for the run, in line order
 };
 

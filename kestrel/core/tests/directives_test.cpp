@@ -99,6 +99,26 @@ TEST(Directives, EveryBssOfUnknownSizeIsReported) {
     EXPECT_EQ(r.error_count, 3);
 }
 
+// A section start unknown in pass 1 moved the labels behind it as well: AORG and RORG lines
+// whose operand was undefined in pass 1 are reported in the listing.
+TEST(Directives, SectionStartUnknownInPassOneIsReported) {
+    const char* source =
+        "       B    @L1\n"
+        "       AORG ORG\n"
+        "L1     DATA 0\n"
+        "       RORG REL\n"
+        "ORG    EQU  >100\n"
+        "       AORG ORG\n"
+        "       RORG\n"
+        "REL    DATA 0\n";
+    program_result r = run_program(source);
+    ASSERT_EQ(r.lines.size(), 8u);
+    EXPECT_EQ(r.lines[1].flags, "U");
+    EXPECT_NE(r.lines[3].flags.find('U'), std::string::npos) << r.lines[3].flags;
+    EXPECT_EQ(r.lines[5].flags, "");
+    EXPECT_EQ(r.error_count, 2);
+}
+
 TEST(Directives, BytesWordsAndText) {
     const char* source =
         "LAB    BYTE 255,-128\n"
