@@ -1,5 +1,6 @@
 #include "assembler_run.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 
@@ -67,6 +68,26 @@ void reset_pass_state(assembler_run& run) {
     run.listing.text_continuation_off = false;
     run.listing.byte_continuation_off = false;
     run.listing.data_continuation_off = false;
+}
+
+namespace {
+
+std::vector<problem_line>::const_iterator problem_at(const std::vector<problem_line>& lines,
+                                                     uint32_t position) {
+    return std::lower_bound(lines.begin(), lines.end(), position,
+                            [](const problem_line& p, uint32_t at) { return p.position < at; });
+}
+
+}  // namespace
+
+const problem_line* find_problem_line(const std::vector<problem_line>& lines, uint32_t position) {
+    auto found = problem_at(lines, position);
+    return found != lines.end() && found->position == position ? &*found : nullptr;
+}
+
+void remember_problem_line(std::vector<problem_line>& lines, uint32_t position, uint16_t flags) {
+    if (find_problem_line(lines, position)) return;
+    lines.insert(problem_at(lines, position), problem_line{position, flags});
 }
 
 }  // namespace kestrel

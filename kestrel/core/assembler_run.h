@@ -106,7 +106,6 @@ struct listing_controls {
 enum class conditional_state { outside, assembling, skipping, nested_skip };
 
 struct problem_line {
-    bool remembered = false;
     uint32_t position = 0;  // lines_read at the line
     uint16_t flags = 0;
 };
@@ -121,8 +120,8 @@ struct directive_state {
     bool entry_given = false;
     uint16_t entry_value = 0;
     bool entry_relocatable = false;
-    problem_line bss_problem;          // kept for the run
-    problem_line conditional_problem;  // kept for the run
+    std::vector<problem_line> location_problems;     // kept for the run, in line order
+    std::vector<problem_line> conditional_problems;  // kept for the run, in line order
 };
 
 struct far_jump_state {
@@ -179,5 +178,10 @@ struct assembler_run {
 
 // Resets the pass state at the start of a pass (after the pass number is advanced).
 void reset_pass_state(assembler_run& run);
+
+// The problem line remembered at `position`, or nullptr.
+const problem_line* find_problem_line(const std::vector<problem_line>& lines, uint32_t position);
+// Remembers a problem line, in position order, unless one is remembered there already.
+void remember_problem_line(std::vector<problem_line>& lines, uint32_t position, uint16_t flags);
 
 }  // namespace kestrel

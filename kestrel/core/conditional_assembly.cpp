@@ -22,19 +22,19 @@ void push_state(assembler_run& run, conditional_state next) {
     dir.condition = next;
 }
 
-// A condition that could not be evaluated cleanly counts as true. The line of the first such
-// condition is remembered in pass 1 and flagged again in the output passes, where it also
-// counts as true, so that every pass assembles the same lines.
+// A condition that could not be evaluated cleanly counts as true. Each such line is remembered
+// in pass 1 and flagged again in the output passes, where it also counts as true, so that every
+// pass assembles the same lines.
 bool condition_holds(assembler_run& run, uint16_t value) {
-    problem_line& problem = run.directives.conditional_problem;
     bool unsure = run.line.error_flags != 0;
     if (run.pass == 1) {
-        if (unsure && !problem.remembered) {
-            problem = problem_line{true, run.line.position,
-                                   static_cast<uint16_t>(run.line.error_flags | flag_conditional)};
+        if (unsure) {
+            remember_problem_line(run.directives.conditional_problems, run.line.position,
+                                  static_cast<uint16_t>(run.line.error_flags | flag_conditional));
         }
-    } else if (problem.remembered && problem.position == run.line.position) {
-        flag(run, problem.flags);
+    } else if (const problem_line* problem =
+                   find_problem_line(run.directives.conditional_problems, run.line.position)) {
+        flag(run, problem->flags);
         unsure = true;
     }
     return unsure || value != 0;

@@ -35,12 +35,24 @@ void start_section(assembler_run& run, uint16_t counter, bool relocatable) {
     run.loc.load_address_pending = true;
 }
 
+// A BSS size or section start unknown in pass 1 moved every later label. Such a line is
+// remembered and gets its pass-1 flags again in the output passes, so the listing reports it.
+void report_unknown_in_pass_one(assembler_run& run) {
+    std::vector<problem_line>& problems = run.directives.location_problems;
+    const problem_line* problem = find_problem_line(problems, run.line.position);
+    if (problem && run.output_pass()) flag(run, problem->flags);
+    if (!problem && (run.line.external_used || run.line.undefined_used)) {
+        remember_problem_line(problems, run.line.position, run.line.error_flags);
+    }
+}
+
 }  // namespace
 
 void handle_aorg(assembler_run& run) {
     bool operand = peek_char(run) != 0;
     if (!resumes(run)) {
         uint16_t value = eval_next(run);
+        report_unknown_in_pass_one(run);
         if (run.expr.relocatable || run.line.external_used) {
             flag(run, flag_type);
             return;
@@ -55,6 +67,7 @@ void handle_rorg(assembler_run& run) {
     bool operand = peek_char(run) != 0;
     if (!resumes(run)) {
         uint16_t value = eval_next(run);
+        report_unknown_in_pass_one(run);
         if (run.line.external_used) {
             flag(run, flag_type);
         } else if (!run.expr.relocatable) {
@@ -71,14 +84,7 @@ void handle_rorg(assembler_run& run) {
 void handle_bss(assembler_run& run) {
     uint16_t size = eval_next(run);
     if (run.line.external_used || run.expr.relocatable) flag(run, flag_type);
-    // A size that was unknown in pass 1 moved every later label: report it in the listing.
-    problem_line& problem = run.directives.bss_problem;
-    if (problem.remembered && run.output_pass() && problem.position == run.line.position) {
-        flag(run, problem.flags);
-    }
-    if (!problem.remembered && (run.line.external_used || run.line.undefined_used)) {
-        problem = problem_line{true, run.line.position, run.line.error_flags};
-    }
+    report_unknown_in_pass_one(run);
     run.loc.counter = static_cast<uint16_t>(run.loc.counter + size);
     run.loc.load_address_pending = true;
 }

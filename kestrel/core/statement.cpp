@@ -100,7 +100,8 @@ bool scan_operation_field(assembler_run& run, char* name, int& length) {
 std::optional<operation_match> look_up_operation(assembler_run& run, std::string_view name) {
     if (auto match = find_operation(name)) return match;
     symbol_record* sym = run.symbols.find(name);
-    if (!sym || !sym->has(sym_xop_name)) return std::nullopt;
+    // An XOP name is an operation only after its DXOP line in this pass, as in pass 1.
+    if (!sym || !sym->has(sym_xop_name) || !sym->has(sym_defined)) return std::nullopt;
     if (run.out.listing) run.out.listing->count_reference(run, *sym);
     return operation_match{sym->value, false};
 }

@@ -17,8 +17,9 @@ void flag(assembler_run& run, uint16_t bits) {
     run.line.error_flags |= bits;
 }
 
-constexpr uint16_t not_definable_by_value = sym_predefined | sym_xop_name | sym_module_name |
-                                            sym_external_reference | sym_external_definition;
+// A name exported by DEF is defined here like a label; only the name's own kinds refuse a value.
+constexpr uint16_t not_definable_by_value =
+    sym_predefined | sym_xop_name | sym_module_name | sym_external_reference;
 constexpr uint16_t not_a_definition =
     sym_predefined | sym_xop_name | sym_module_name | sym_external_reference;
 constexpr uint16_t not_a_reference =

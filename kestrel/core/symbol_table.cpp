@@ -119,6 +119,8 @@ void symbol_table::prepare_pass(bool make_externals) {
             r->flags &= static_cast<uint16_t>(~sym_set);
         else if (r->has(sym_set))
             r->flags &= static_cast<uint16_t>(~sym_defined);
+        // Like a SET symbol, an XOP name is defined again by its DXOP line in every pass.
+        if (r->has(sym_xop_name)) r->flags &= static_cast<uint16_t>(~sym_defined);
     }
 }
 

@@ -76,11 +76,14 @@ void far_jump_output::assemble_jump(assembler_run& run, uint16_t opcode) {
     run.expr.relocatable = false;
     if (relocatable != run.loc.relocatable || run.line.external_used)
         run.line.error_flags |= flag_type;
-    if (run.line.error_flags != 0) {
+    // A multiply-defined label is marked only from pass 2 on: a line that pass 1 entered as a far
+    // jump keeps its sequence under that mark, or every address behind it would move.
+    const uint32_t position = run.line.position;
+    const bool label_only = run.line.error_flags == flag_multiple;
+    if (run.line.error_flags != 0 && !(label_only && in_table(run, position))) {
         emit_absolute(run, opcode);
         return;
     }
-    const uint32_t position = run.line.position;
     const bool out_of_range = displacement < -128 || displacement > 127;
     if (out_of_range && !in_table(run, position)) add_to_table(run, position);
     if (in_table(run, position)) {

@@ -96,7 +96,35 @@ TEST(ConditionalAssembly, AConditionUnknownInPassOneCountsAsTrueInEveryPass) {
     EXPECT_EQ(r.lines[0].flags, "CU");  // remembered from pass 1
     EXPECT_EQ(r.lines[1].code, "0001");
     EXPECT_EQ(r.symbols["NEXT"].value, 2);  // same address in both passes
-    EXPECT_EQ(r.lines[6].flags, "T");
+    EXPECT_EQ(r.lines[6].flags, "CT");      // also remembered from pass 1
+}
+
+// Every condition unknown in pass 1 is remembered, not only the first one.
+TEST(ConditionalAssembly, EveryConditionUnknownInPassOneIsRemembered) {
+    const char* source =
+        "       B    @LAST\n"
+        "       ASMIF F1\n"
+        "       DATA 1\n"
+        "       ASMEND\n"
+        "       ASMIF F2\n"
+        "       DATA 2\n"
+        "       ASMEND\n"
+        "F1     EQU  0\n"
+        "F2     EQU  0\n"
+        "       ASMIF F2\n"
+        "       DATA 3\n"
+        "       ASMEND\n"
+        "LAST   DATA $\n";
+    program_result r = run_program(source);
+    ASSERT_EQ(r.lines.size(), 13u);
+    EXPECT_EQ(r.lines[0].code, "0460 0008'");
+    EXPECT_EQ(r.lines[1].flags, "CU");
+    EXPECT_EQ(r.lines[4].flags, "CU");
+    EXPECT_EQ(r.lines[5].code, "0002");
+    EXPECT_EQ(r.lines[9].flags, "");  // known in pass 1: skipped
+    EXPECT_EQ(r.lines[10].code, "");
+    EXPECT_EQ(r.symbols["LAST"].value, 8);
+    EXPECT_EQ(r.error_count, 2);
 }
 
 }  // namespace

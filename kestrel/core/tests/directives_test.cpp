@@ -83,6 +83,42 @@ TEST(Directives, BssLeavesGapsThatLaterCodeRealigns) {
     EXPECT_EQ(r.symbols["L2"].value, 0x0010);
 }
 
+// Every BSS whose size was unknown in pass 1 moved the labels behind it: each one is reported.
+TEST(Directives, EveryBssOfUnknownSizeIsReported) {
+    const char* source =
+        "       BSS  S1\n"
+        "       BSS  S2\n"
+        "       BSS  S1\n"
+        "S1     EQU  2\n"
+        "S2     EQU  4\n"
+        "       BSS  S2\n";
+    program_result r = run_program(source);
+    ASSERT_EQ(r.lines.size(), 6u);
+    for (int i : {0, 1, 2}) EXPECT_EQ(r.lines[i].flags, "U") << i;
+    EXPECT_EQ(r.lines[5].flags, "");
+    EXPECT_EQ(r.error_count, 3);
+}
+
+// A section start unknown in pass 1 moved the labels behind it as well: AORG and RORG lines
+// whose operand was undefined in pass 1 are reported in the listing.
+TEST(Directives, SectionStartUnknownInPassOneIsReported) {
+    const char* source =
+        "       B    @L1\n"
+        "       AORG ORG\n"
+        "L1     DATA 0\n"
+        "       RORG REL\n"
+        "ORG    EQU  >100\n"
+        "       AORG ORG\n"
+        "       RORG\n"
+        "REL    DATA 0\n";
+    program_result r = run_program(source);
+    ASSERT_EQ(r.lines.size(), 8u);
+    EXPECT_EQ(r.lines[1].flags, "U");
+    EXPECT_NE(r.lines[3].flags.find('U'), std::string::npos) << r.lines[3].flags;
+    EXPECT_EQ(r.lines[5].flags, "");
+    EXPECT_EQ(r.error_count, 2);
+}
+
 TEST(Directives, BytesWordsAndText) {
     const char* source =
         "LAB    BYTE 255,-128\n"
@@ -169,6 +205,27 @@ TEST(Directives, SymbolDefinitions) {
     EXPECT_NE(r.symbols["EXT2"].flags & sym_external_reference, 0);
 }
 
+// A name exported by DEF may get its value from EQU or SET, whichever comes first: the
+// definition is accepted in every pass and the exported value is the defined one.
+TEST(Directives, ExportedNamesDefinedByValue) {
+    const struct {
+        const char* source;
+        uint16_t value;
+    } cases[] = {
+        {"       DEF  MID\nMID    EQU  >1234\n", 0x1234},
+        {"MID    EQU  >1234\n       DEF  MID\n", 0x1234},
+        {"       DEF  MID\nMID    SET  1\nMID    SET  MID+2\n", 3},
+        {"MID    SET  7\n       DEF  MID\n", 7},
+    };
+    for (const auto& c : cases) {
+        program_result r = run_program(c.source);
+        EXPECT_EQ(r.error_count, 0) << c.source;
+        for (const listed_line& line : r.lines) EXPECT_EQ(line.flags, "") << c.source;
+        EXPECT_EQ(r.symbols["MID"].value, c.value) << c.source;
+        EXPECT_NE(r.symbols["MID"].flags & sym_external_definition, 0) << c.source;
+    }
+}
+
 TEST(Directives, ModuleNameAndEntry) {
     struct idt_case {
         const char* source;
@@ -222,6 +279,26 @@ TEST(Directives, XopNamesFromDxop) {
     expect_lines(r.lines, expected);
     EXPECT_EQ(r.symbols["PRINT"].flags, sym_defined | sym_xop_name);
     EXPECT_EQ(r.symbols["PRINT"].value, 0x2D46);
+}
+
+// Pass 1 meets an XOP name used before its DXOP as an unknown operation. Every later pass does
+// the same, so the line takes no space in any pass and the labels behind it keep their values.
+TEST(Directives, XopNameUsedBeforeItsDxopIsUnknownInEveryPass) {
+    const char* source =
+        "       B    @LATER\n"
+        "       PRINT @MSG\n"
+        "       DXOP PRINT,5\n"
+        "MSG    DATA 1\n"
+        "       PRINT @MSG\n"
+        "LATER  DATA $\n";
+    const expected_line expected[] = {
+        {0x0000, "0460 000A'", ""}, {0x0004, "", "O"},          {no_loc, "", ""},
+        {0x0004, "0001", ""},       {0x0006, "2D60 0004'", ""}, {0x000A, "000A'", ""},
+    };
+    program_result r = run_program(source);
+    expect_lines(r.lines, expected);
+    EXPECT_EQ(r.symbols["LATER"].value, 0x000A);
+    EXPECT_EQ(r.symbols["PRINT"].flags, sym_defined | sym_xop_name);
 }
 
 TEST(Directives, SoftwareStack) {

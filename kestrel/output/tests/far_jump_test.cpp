@@ -74,8 +74,11 @@ struct jump_line {
         f.run.loc.relocatable = false;
     }
 
-    std::vector<uint16_t> assemble(const char* target, uint16_t location, uint32_t position) {
+    // `label_flags`: flags the line's label put on it before the jump is assembled.
+    std::vector<uint16_t> assemble(const char* target, uint16_t location, uint32_t position,
+                                   uint16_t label_flags = 0) {
         start_line(f.run);
+        f.run.line.error_flags = label_flags;
         f.run.loc.counter = location;
         f.run.loc.line_location = location;
         f.run.line.position = position;
@@ -124,6 +127,20 @@ TEST(FarJump, TypeErrorGivesAPlainJumpWithoutDisplacement) {
     EXPECT_EQ(j.assemble(">0400", 0x0000, 3), std::vector<uint16_t>{0x1000});
     EXPECT_TRUE(j.f.run.line.error_flags & flag_type);
     EXPECT_TRUE(j.f.run.far_jumps.positions.empty());
+}
+
+// A label defined twice is marked only from pass 2 on. A line that pass 1 entered as a far jump
+// keeps its sequence under that mark, so that it has the same size in every pass; a jump that is
+// not in the table still gets the plain jump without displacement.
+TEST(FarJump, MultiplyDefinedLabelKeepsTheSizeOfTheLine) {
+    jump_line j;
+    j.f.run.far_jumps.positions.push_back(7);
+    EXPECT_EQ(j.assemble(">0400", 0x0000, 7, flag_multiple),
+              (std::vector<uint16_t>{0x0460, 0x0400}));
+    EXPECT_EQ(j.f.run.line.error_flags, flag_multiple | flag_far_jump);
+    EXPECT_EQ(j.assemble(">0400", 0x0000, 9, flag_multiple), std::vector<uint16_t>{0x1000});
+    EXPECT_EQ(j.f.run.line.error_flags, flag_multiple);
+    EXPECT_EQ(j.f.run.far_jumps.positions, std::vector<uint32_t>{7});
 }
 
 TEST(FarJump, TableHoldsAtMostOneThousandLines) {
