@@ -33,7 +33,7 @@ BuiltinCommand find_builtin(std::string_view name) {
 bool drive_usable(CommandContext& context, char drive) {
     if (drive == 0 || drive == 'C') return true;
     if (drive != 'A' && drive != 'B') {
-        context.out.write("Invalid drive specification\n");
+        context.out.write("Invalid drive\n");
         return false;
     }
     // A diskette drive with no diskette: Retry asks again, Abort or Fail (or Esc) give

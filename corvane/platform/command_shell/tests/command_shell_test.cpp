@@ -29,7 +29,7 @@ TEST_F(CommandShellTest, UnknownCommands) {
                              "dir | no-such-filter", "./missing-script"}) {
         EXPECT_EQ(run(line), "Bad command or file name\n") << line;
     }
-    EXPECT_EQ(run("d:"), "Invalid drive specification\n");
+    EXPECT_EQ(run("d:"), "Invalid drive\n");
     EXPECT_EQ(run("dir | | more"), "Syntax error\n");
 }
 

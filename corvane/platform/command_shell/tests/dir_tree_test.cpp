@@ -119,7 +119,7 @@ TEST_F(DirTest, BadArguments) {
     console_.screen.clear();
     EXPECT_EQ(run("dir a.txt b.txt"), "Too many parameters - b.txt\n");
     console_.screen.clear();
-    EXPECT_EQ(run("dir q:\\"), "Invalid drive specification\n");
+    EXPECT_EQ(run("dir q:\\"), "Invalid drive\n");
 }
 
 TEST_F(DirTest, WideListingPutsNamesSideBySide) {
