@@ -8,5 +8,5 @@
 #endif
 
 int main() {
-    return corvane::CorvaneMain(corvane::RunCorvane);
+    return corvane::app::CorvaneMain(corvane::shell::RunCorvane);
 }

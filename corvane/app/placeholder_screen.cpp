@@ -5,11 +5,11 @@
 #include "corvane/platform/key_input.h"
 #include "corvane/platform/platform.h"
 
-namespace corvane {
+namespace corvane::app {
 
 namespace {
 
-void ShowKey(TextScreen& screen, const std::string& key) {
+void ShowKey(platform::TextScreen& screen, const std::string& key) {
     screen.Locate(12, 20);
     if (key.size() == 2 && key[0] == '\0') {
         screen.Print("Extended key, scan code", false);
@@ -23,8 +23,8 @@ void ShowKey(TextScreen& screen, const std::string& key) {
 
 }  // namespace
 
-int RunCorvane(Platform& platform) {
-    TextScreen& screen = platform.Text();
+int shell::RunCorvane(platform::Platform& platform) {
+    platform::TextScreen& screen = platform.Text();
     screen.KeyLegendOff();
     screen.Color(14, 1);
     screen.Cls();
@@ -42,4 +42,4 @@ int RunCorvane(Platform& platform) {
     }
 }
 
-}  // namespace corvane
+}  // namespace corvane::app

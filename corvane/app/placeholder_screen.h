@@ -2,10 +2,12 @@
 // time and the code of each key, and ends on Esc.
 #pragma once
 
-namespace corvane {
-
+namespace corvane::platform {
 class Platform;
+}  // namespace corvane::platform
 
-int RunCorvane(Platform& platform);
+namespace corvane::app {
 
-}  // namespace corvane
+int shell::RunCorvane(platform::Platform& platform);
+
+}  // namespace corvane::app

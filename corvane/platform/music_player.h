@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace corvane {
+namespace corvane::platform {
 
 class FrontEnd;
 
@@ -78,4 +78,4 @@ class MusicPlayer {
     std::deque<double> pendingEnds_;  // end times of queued events, for the background limit
 };
 
-}  // namespace corvane
+}  // namespace corvane::platform

@@ -7,7 +7,7 @@
 
 #include "corvane/platform/numeric.h"
 
-namespace corvane {
+namespace corvane::platform {
 
 namespace {
 
@@ -80,4 +80,4 @@ std::string FormatTwoDigit(float value) {
     return std::string(2 - digits.size(), ' ') + digits;
 }
 
-}  // namespace corvane
+}  // namespace corvane::platform

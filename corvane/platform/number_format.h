@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace corvane {
+namespace corvane::platform {
 
 // A sign place (blank or "-"), the shortest decimal form with up to 7 significant digits
 // (".5" without a leading zero, whole numbers without a point, "1.234568E+08" when the plain
@@ -18,4 +18,4 @@ std::string FormatNumberBare(float value);
 // gets a leading "%" as PRINT USING shows it: 5 -> " 5", 123 -> "%123".
 std::string FormatTwoDigit(float value);
 
-}  // namespace corvane
+}  // namespace corvane::platform

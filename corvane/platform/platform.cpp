@@ -8,7 +8,7 @@
 #include "corvane/platform/graphics/graphics_screen.h"
 #include "corvane/platform/platform_console.h"
 
-namespace corvane {
+namespace corvane::platform {
 
 namespace {
 
@@ -37,7 +37,7 @@ Platform::Platform(FrontEnd& frontEnd)
       clock_(frontEnd, keys_),
       console_(std::make_unique<PlatformConsole>(text_, keys_)),
       host_(std::make_unique<PlatformShellHost>(frontEnd)),
-      commands_(std::make_unique<CommandShell>(*console_, *host_)) {
+      commands_(std::make_unique<command_shell::CommandShell>(*console_, *host_)) {
     frontEnd_.Attach(*this);
 }
 
@@ -65,13 +65,13 @@ void Platform::EnterGraphicsMode(GraphicsMode mode) {
     frontEnd_.PictureChanged();
 }
 
-CommandShell& Platform::Commands() {
+command_shell::CommandShell& Platform::Commands() {
     return *commands_;
 }
 
 void Platform::RunCommand(const std::string& commandLine) {
     text_.FollowGraphicsMode();
-    commands_->run(commandLine);
+    commands_->Run(commandLine);
 }
 
 MemoryFigures Platform::FreeMemory() const {
@@ -104,4 +104,4 @@ void Platform::EndWithFailure(const std::string& name) {
     throw ProgramEnd{1};
 }
 
-}  // namespace corvane
+}  // namespace corvane::platform

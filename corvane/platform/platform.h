@@ -18,9 +18,12 @@
 #include "corvane/platform/system_clock.h"
 #include "corvane/platform/text_screen.h"
 
-namespace corvane {
-
+namespace corvane::command_shell {
 class CommandShell;
+}  // namespace corvane::command_shell
+
+namespace corvane::platform {
+
 class PlatformConsole;
 class PlatformShellHost;
 
@@ -44,7 +47,7 @@ class Platform {
     MusicPlayer& Music() { return music_; }
     SystemClock& Clock() { return clock_; }
     Randomizer& Random() { return random_; }
-    CommandShell& Commands();
+    command_shell::CommandShell& Commands();
     FrontEnd& Front() { return frontEnd_; }
 
     // Enters a graphics mode (SCREEN 12, 13, 9; kNone is the 80-column text mode) with the
@@ -92,10 +95,10 @@ class Platform {
     Randomizer random_;
     std::unique_ptr<PlatformConsole> console_;
     std::unique_ptr<PlatformShellHost> host_;
-    std::unique_ptr<CommandShell> commands_;
+    std::unique_ptr<command_shell::CommandShell> commands_;
     std::optional<MemoryFigures> fixedMemory_;
     bool trapArmed_ = false;
     bool trapSpent_ = false;
 };
 
-}  // namespace corvane
+}  // namespace corvane::platform

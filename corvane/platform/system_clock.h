@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace corvane {
+namespace corvane::platform {
 
 class FrontEnd;
 class KeyInput;
@@ -36,4 +36,4 @@ class SystemClock {
     KeyInput& keys_;
 };
 
-}  // namespace corvane
+}  // namespace corvane::platform

@@ -4,12 +4,12 @@
 
 #include "corvane/shell/page_box.h"
 
-namespace corvane {
+namespace corvane::shell {
 namespace {
 
 struct InfoItem {
     int code;
-    int top_row;
+    int topRow;
     std::initializer_list<PageId> pages;
 };
 
@@ -27,12 +27,12 @@ const InfoItem kInfoItems[] = {
 
 }  // namespace
 
-void ShowInformation(Platform& platform, const MenuSettings& settings, int code) {
+void ShowInformation(platform::Platform& platform, const MenuSettings& settings, int code) {
     for (const InfoItem& item : kInfoItems) {
         if (item.code != code) continue;
         for (PageId page : item.pages)
-            ShowPageBox(platform, settings, page, item.top_row, PageForm::kWaiting);
+            ShowPageBox(platform, settings, page, item.topRow, PageForm::kWaiting);
     }
 }
 
-}  // namespace corvane
+}  // namespace corvane::shell

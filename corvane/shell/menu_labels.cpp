@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-namespace corvane {
+namespace corvane::shell {
 namespace {
 
 const std::string kEmpty;
@@ -134,4 +134,4 @@ MenuLabels MakeMenuLabels() {
     return labels;
 }
 
-}  // namespace corvane
+}  // namespace corvane::shell

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <initializer_list>
 
-namespace corvane {
+namespace corvane::shell {
 
 const char* const kNoticeLines[2] = {
     "  Velmora V 4.00, a keyboard menu shell for Linux. Left/Right or a first      ",
@@ -186,13 +186,13 @@ const PageText kPages[kPageCount] = {
 
 struct Store {
     std::vector<std::string> lines;
-    size_t first_line[kPageCount] = {};
+    size_t firstLine[kPageCount] = {};
 };
 
 Store BuildStore() {
     Store store;
     for (const PageText& page : kPages) {
-        store.first_line[static_cast<int>(page.id)] = store.lines.size();
+        store.firstLine[static_cast<int>(page.id)] = store.lines.size();
         store.lines.push_back(std::to_string(page.height));
         for (const char* line : page.lines) store.lines.push_back(line);
         store.lines.push_back("stop");
@@ -213,7 +213,7 @@ const std::vector<std::string>& PageStoreLines() {
 
 Page FindPage(PageId id) {
     const Store& store = TheStore();
-    size_t index = store.first_line[static_cast<int>(id)];
+    size_t index = store.firstLine[static_cast<int>(id)];
     Page page;
     page.height = std::atoi(store.lines[index].c_str());
     for (++index; index < store.lines.size() && store.lines[index] != "stop"; ++index) {
@@ -222,4 +222,4 @@ Page FindPage(PageId id) {
     return page;
 }
 
-}  // namespace corvane
+}  // namespace corvane::shell

@@ -11,7 +11,7 @@
 #include "corvane/shell/page_box.h"
 #include "corvane/shell/settings_file.h"
 
-namespace corvane {
+namespace corvane::shell {
 namespace {
 
 constexpr int kPromptTop = 18;
@@ -35,9 +35,9 @@ struct Toggle {
     int code;
     PageId page;
     float MenuSettings::*field;
-    int top_row;
-    int value_row;
-    int value_column;
+    int topRow;
+    int valueRow;
+    int valueColumn;
 };
 
 const Toggle kToggles[] = {
@@ -51,14 +51,14 @@ bool IsDigit(char c) {
 }
 
 // Reads the answer at `row`, column 10; nothing for an empty answer.
-std::optional<double> ReadAnswer(Platform& platform, int row) {
+std::optional<double> ReadAnswer(platform::Platform& platform, int row) {
     platform.Text().Locate(row, 10);
     std::string answer = platform.Keys().LineInput(kAnswerPrompt, true);
     if (answer.empty()) return std::nullopt;
     return LeadingNumber(answer);
 }
 
-void EditNumber(Platform& platform, MenuSettings& settings, const NumberEdit& edit) {
+void EditNumber(platform::Platform& platform, MenuSettings& settings, const NumberEdit& edit) {
     ShowPageBox(platform, settings, edit.page, kPromptTop, PageForm::kPlain);
     platform.Text().Locate(19, 45);
     platform.Text().PrintNumber(settings.*edit.field, true);
@@ -67,9 +67,9 @@ void EditNumber(Platform& platform, MenuSettings& settings, const NumberEdit& ed
         settings.*edit.field = static_cast<float>(*value);
 }
 
-void EditCharacter(Platform& platform, MenuSettings& settings) {
+void EditCharacter(platform::Platform& platform, MenuSettings& settings) {
     ShowPageBox(platform, settings, PageId::kPromptCharacter, kPromptTop, PageForm::kPlain);
-    TextScreen& screen = platform.Text();
+    platform::TextScreen& screen = platform.Text();
     screen.Locate(19, 43);
     std::string shown = "\"";
     shown += static_cast<char>(settings.backGroundChar);
@@ -79,13 +79,13 @@ void EditCharacter(Platform& platform, MenuSettings& settings) {
     std::optional<double> value = ReadAnswer(platform, 22);
     if (value && *value >= 0 && *value <= kCharacterCodeMax)
         settings.backGroundChar =
-            static_cast<unsigned char>(RoundHalfEven(static_cast<float>(*value)));
+            static_cast<unsigned char>(platform::RoundHalfEven(static_cast<float>(*value)));
 }
 
-void ToggleSwitch(Platform& platform, MenuSettings& settings, const Toggle& toggle) {
-    ShowPageBox(platform, settings, toggle.page, toggle.top_row, PageForm::kPlain);
-    TextScreen& screen = platform.Text();
-    screen.Locate(toggle.value_row, toggle.value_column);
+void ToggleSwitch(platform::Platform& platform, MenuSettings& settings, const Toggle& toggle) {
+    ShowPageBox(platform, settings, toggle.page, toggle.topRow, PageForm::kPlain);
+    platform::TextScreen& screen = platform.Text();
+    screen.Locate(toggle.valueRow, toggle.valueColumn);
     float& value = settings.*toggle.field;
     if (value != 0) {
         screen.Print("OFF", false);
@@ -118,10 +118,10 @@ double LeadingNumber(std::string_view answer) {
         size_t exponent = pos + 1;
         std::string sign;
         if (answer[exponent] == '+' || answer[exponent] == '-') sign = answer[exponent++];
-        std::string exponent_digits;
+        std::string exponentDigits;
         while (exponent < answer.size() && IsDigit(answer[exponent]))
-            exponent_digits += answer[exponent++];
-        if (!exponent_digits.empty()) text += "e" + sign + exponent_digits;
+            exponentDigits += answer[exponent++];
+        if (!exponentDigits.empty()) text += "e" + sign + exponentDigits;
     }
     double value = 0;
     auto result = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -134,14 +134,14 @@ double LeadingNumber(std::string_view answer) {
     return value;
 }
 
-void EditSettings(Platform& platform, MenuSettings& settings, int code) {
+void EditSettings(platform::Platform& platform, MenuSettings& settings, int code) {
     for (const NumberEdit& edit : kNumberEdits)
         if (edit.code == code) return EditNumber(platform, settings, edit);
     for (const Toggle& toggle : kToggles)
         if (toggle.code == code) return ToggleSwitch(platform, settings, toggle);
     if (code == 14) return EditCharacter(platform, settings);
     if (code == 15 && !WriteSettingsFile(kSettingsFileName, settings))
-        throw RuntimeFailure("Path/File access error");
+        throw platform::RuntimeFailure("Path/File access error");
 }
 
-}  // namespace corvane
+}  // namespace corvane::shell

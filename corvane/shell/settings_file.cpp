@@ -10,7 +10,7 @@
 
 #include "corvane/platform/number_format.h"
 
-namespace corvane {
+namespace corvane::shell {
 namespace {
 
 // The first line of the file: everything before the first CR or LF.
@@ -94,9 +94,9 @@ std::optional<double> ParseNumber(std::string_view item) {
         (text[pos] == 'E' || text[pos] == 'e' || text[pos] == 'D' || text[pos] == 'd')) {
         text[pos++] = 'e';
         if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) ++pos;
-        size_t exponent_digits = 0;
-        while (pos < text.size() && IsDigit(text[pos])) ++pos, ++exponent_digits;
-        if (exponent_digits == 0) return std::nullopt;
+        size_t exponentDigits = 0;
+        while (pos < text.size() && IsDigit(text[pos])) ++pos, ++exponentDigits;
+        if (exponentDigits == 0) return std::nullopt;
     }
     if (pos != text.size()) return std::nullopt;
 
@@ -107,9 +107,9 @@ std::optional<double> ParseNumber(std::string_view item) {
     if (result.ec == std::errc::result_out_of_range) {
         // Too large or too small for a double: keep the sign and the order of magnitude.
         bool negative = text[0] == '-';
-        size_t mantissa_end = text.find('e');
+        size_t mantissaEnd = text.find('e');
         bool tiny =
-            mantissa_end != std::string::npos && text.find('-', mantissa_end) != std::string::npos;
+            mantissaEnd != std::string::npos && text.find('-', mantissaEnd) != std::string::npos;
         value = tiny ? 0.0 : std::numeric_limits<double>::infinity();
         if (negative) value = -value;
     } else if (result.ec != std::errc()) {
@@ -147,7 +147,7 @@ std::string FormatSettings(const MenuSettings& settings) {
                               settings.topPosition, settings.timeDisplay, settings.dateDisplay,
                               settings.screenBlank};
     std::string text;
-    for (float number : numbers) text += FormatNumberBare(number) + ",";
+    for (float number : numbers) text += platform::FormatNumberBare(number) + ",";
     text += '"';
     text += static_cast<char>(settings.backGroundChar);
     text += "\"\r\n";
@@ -215,4 +215,4 @@ bool WriteSettingsFile(const std::string& path, const MenuSettings& settings) {
     return !file.fail();
 }
 
-}  // namespace corvane
+}  // namespace corvane::shell

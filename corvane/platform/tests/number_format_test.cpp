@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace corvane {
+namespace corvane::platform {
 namespace {
 
 TEST(NumberFormatTest, SignPlaceShortestFormAndTrailingBlank) {
@@ -44,4 +44,4 @@ TEST(NumberFormatTest, TwoDigitFieldIsRightAlignedAndMarksOverflow) {
 }
 
 }  // namespace
-}  // namespace corvane
+}  // namespace corvane::platform

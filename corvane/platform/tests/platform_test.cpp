@@ -7,7 +7,7 @@
 #include "corvane/platform/graphics/graphics_screen.h"
 #include "corvane/platform/tests/fake_front_end.h"
 
-namespace corvane {
+namespace corvane::platform {
 namespace {
 
 std::string Row(const TextScreen& screen, int row) {
@@ -101,4 +101,4 @@ TEST_F(PlatformTest, InterpreterReadsItsLinesFromTheKeyboard) {
 }
 
 }  // namespace
-}  // namespace corvane
+}  // namespace corvane::platform

@@ -7,7 +7,7 @@
 #include "corvane/platform/tests/fake_front_end.h"
 #include "corvane/platform/text_screen.h"
 
-namespace corvane {
+namespace corvane::platform {
 namespace {
 
 class SystemClockTest : public ::testing::Test {
@@ -86,4 +86,4 @@ TEST_F(SystemClockTest, ZeroWaitsForAKeyOnly) {
 }
 
 }  // namespace
-}  // namespace corvane
+}  // namespace corvane::platform

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace corvane {
+namespace corvane::shell {
 namespace {
 
 // Label of the item that returns a selection code.
@@ -84,4 +84,4 @@ TEST(MenuLabels, CountsStopAtTheFirstEmptyEntry) {
 }
 
 }  // namespace
-}  // namespace corvane
+}  // namespace corvane::shell

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace corvane {
+namespace corvane::shell {
 namespace {
 
 struct PageShape {
@@ -96,4 +96,4 @@ TEST(PageStore, NoticeAndMakerLines) {
 }
 
 }  // namespace
-}  // namespace corvane
+}  // namespace corvane::shell

@@ -12,30 +12,30 @@
 #include "corvane/platform/command_shell/shell_console.h"
 #include "corvane/platform/command_shell/shell_host.h"
 
-namespace corvane {
+namespace corvane::command_shell {
 
 class FakeConsole : public ShellConsole {
   public:
     FakeConsole(int rows = 25, int columns = 80) : rows_(rows), columns_(columns) {}
 
-    void write(std::string_view text) override { screen += text; }
-    int read_key() override;
-    std::string read_line() override;
-    bool take_stop_key() override;
-    void clear() override {
+    void Write(std::string_view text) override { screen += text; }
+    int ReadKey() override;
+    std::string ReadLine() override;
+    bool TakeStopKey() override;
+    void Clear() override {
         ++clears;
         screen += "<CLS>";
     }
-    int rows() const override { return rows_; }
-    int columns() const override { return columns_; }
+    int Rows() const override { return rows_; }
+    int Columns() const override { return columns_; }
 
     std::string screen;             // everything written, typed lines echoed
-    std::deque<int> keys;           // keys to answer read_key with
-    std::deque<std::string> lines;  // lines to answer read_line with
-    std::deque<int> typed_ahead;    // keys waiting while a program runs; stop keys are taken
-    int polls = 0;                  // calls of take_stop_key
-    int default_key = 0;            // answered when `keys` is empty (0: that is a test failure)
-    std::vector<size_t> key_reads;  // screen length at each read_key
+    std::deque<int> keys;           // keys to answer ReadKey with
+    std::deque<std::string> lines;  // lines to answer ReadLine with
+    std::deque<int> typedAhead;     // keys waiting while a program runs; stop keys are taken
+    int polls = 0;                  // calls of TakeStopKey
+    int defaultKey = 0;             // answered when `keys` is empty (0: that is a test failure)
+    std::vector<size_t> keyReads;   // screen length at each ReadKey
     int clears = 0;
 
   private:
@@ -45,21 +45,21 @@ class FakeConsole : public ShellConsole {
 
 class FakeHost : public ShellHost {
   public:
-    KernelInfo kernel() const override { return {"Linux", "6.1.0-test", "x86_64"}; }
-    std::string meminfo() const override { return meminfo_text; }
-    std::vector<std::string> device_names() const override { return devices; }
-    std::int64_t free_disk_bytes(const std::string&) const override { return 1234567; }
-    ShellDateTime now() const override { return clock; }
-    std::string set_clock(const ShellDateTime& when) override {
-        clock_settings.push_back(when);
+    KernelInfo Kernel() const override { return {"Linux", "6.1.0-test", "x86_64"}; }
+    std::string Meminfo() const override { return meminfoText; }
+    std::vector<std::string> DeviceNames() const override { return devices; }
+    std::int64_t FreeDiskBytes(const std::string&) const override { return 1234567; }
+    ShellDateTime Now() const override { return clock; }
+    std::string SetClock(const ShellDateTime& when) override {
+        clockSettings.push_back(when);
         return refusal;
     }
 
-    std::string meminfo_text = "MemTotal: 1000 kB\nMemAvailable: 600 kB\n";
+    std::string meminfoText = "MemTotal: 1000 kB\nMemAvailable: 600 kB\n";
     std::vector<std::string> devices = {"null", "ttyS0"};
     ShellDateTime clock{2026, 12, 21, 17, 7, 0, 0};
     std::string refusal = "Operation not permitted";
-    std::vector<ShellDateTime> clock_settings;
+    std::vector<ShellDateTime> clockSettings;
 };
 
 // Makes a fresh temporary directory the current directory; restores and removes on exit.
@@ -68,11 +68,11 @@ class TempDirTest : public ::testing::Test {
     void SetUp() override;
     void TearDown() override;
 
-    void make_file(const std::string& name, const std::string& content = "");
-    void make_dir(const std::string& name);
+    void MakeFile(const std::string& name, const std::string& content = "");
+    void MakeDir(const std::string& name);
 
     std::string dir_;  // Linux path of the temporary directory
-    std::string old_cwd_;
+    std::string oldCwd_;
 };
 
-}  // namespace corvane
+}  // namespace corvane::command_shell

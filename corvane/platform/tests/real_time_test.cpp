@@ -1,10 +1,10 @@
-#include "corvane/platform/window/real_time.h"
+#include "corvane/platform/real_time.h"
 
 #include <gtest/gtest.h>
 
 #include <ctime>
 
-namespace corvane {
+namespace corvane::platform {
 namespace {
 
 TEST(FramePacer, ShowsChangesOncePerIntervalWhileDrawing) {
@@ -60,8 +60,8 @@ TEST(FramePacer, TellsWhetherAnythingChangedSinceThePreviousPoll) {
 TEST(BlinkPhase, TextAtAboutTwoHertzCursorTwiceAsFast) {
     struct Case {
         double seconds;
-        bool text_on;
-        bool cursor_on;
+        bool textOn;
+        bool cursorOn;
     };
     // Text phases last 16/60 s, cursor phases 8/60 s.
     const Case cases[] = {{0.0, true, true},    {0.13, true, true},  {0.14, true, false},
@@ -69,8 +69,8 @@ TEST(BlinkPhase, TextAtAboutTwoHertzCursorTwiceAsFast) {
                           {0.53, false, false}, {0.54, true, true},  {10.7, true, true}};
     for (const Case& c : cases) {
         BlinkPhase phase = BlinkPhaseAt(c.seconds);
-        EXPECT_EQ(phase.text_on, c.text_on) << c.seconds;
-        EXPECT_EQ(phase.cursor_on, c.cursor_on) << c.seconds;
+        EXPECT_EQ(phase.textOn, c.textOn) << c.seconds;
+        EXPECT_EQ(phase.cursorOn, c.cursorOn) << c.seconds;
     }
 }
 
@@ -79,10 +79,10 @@ TEST(LocalWallSeconds, IsTheLocalTimeOfDay) {
     tm local{};
     localtime_r(&now, &local);
     double seconds = LocalWallSeconds();
-    long long of_day = static_cast<long long>(seconds) % 86400;
+    long long ofDay = static_cast<long long>(seconds) % 86400;
     long long expected = local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
-    EXPECT_LE(std::llabs(of_day - expected), 2);
+    EXPECT_LE(std::llabs(ofDay - expected), 2);
 }
 
 }  // namespace
-}  // namespace corvane
+}  // namespace corvane::platform

@@ -1,13 +1,15 @@
-// Real-time helpers shared by the window and terminal front ends (no SDL or curses here):
-// the local wall clock, a monotonic clock, and the rule for when a changed picture is shown.
+// What the window and terminal front ends share (no SDL or curses here): the local wall
+// clock, a monotonic clock, the rule for when a changed picture is shown, and the base class
+// that answers the clock calls and keeps the attached model.
 #pragma once
 
 #include <chrono>
 #include <ctime>
 
 #include "corvane/platform/display_picture.h"
+#include "corvane/platform/front_end.h"
 
-namespace corvane {
+namespace corvane::platform {
 
 // Seconds since 1970-01-01 00:00:00 local time, with fractions.
 inline double LocalWallSeconds() {
@@ -32,17 +34,17 @@ class FramePacer {
 
     void Changed() {
         dirty_ = true;
-        changed_since_poll_ = true;
+        changedSincePoll_ = true;
     }
-    void KeyDelivered() { key_delivered_ = true; }
+    void KeyDelivered() { keyDelivered_ = true; }
 
     bool Dirty() const { return dirty_; }
-    bool Due(double now) const { return dirty_ && (key_delivered_ || now - last_ >= interval_); }
+    bool Due(double now) const { return dirty_ && (keyDelivered_ || now - last_ >= interval_); }
     // Frames shown on time keep the cadence (the next one is due one interval after this
     // one was due, not after it was finished); a late or early frame starts a new cadence.
     void Presented(double now) {
         dirty_ = false;
-        key_delivered_ = false;
+        keyDelivered_ = false;
         double due = last_ + interval_;
         last_ = now >= due && now - due < interval_ ? due : now;
     }
@@ -50,8 +52,8 @@ class FramePacer {
     // True when the picture changed since the previous call: a poll loop that found no
     // key and no change may then wait briefly for input instead of spinning.
     bool TakeChangedSincePoll() {
-        bool changed = changed_since_poll_;
-        changed_since_poll_ = false;
+        bool changed = changedSincePoll_;
+        changedSincePoll_ = false;
         return changed;
     }
 
@@ -62,17 +64,42 @@ class FramePacer {
     double interval_;
     double last_ = -1e9;
     bool dirty_ = true;
-    bool key_delivered_ = false;
-    bool changed_since_poll_ = true;
+    bool keyDelivered_ = false;
+    bool changedSincePoll_ = true;
 };
 
 // The adapter's blink rates: text attributes blink at about 1.9 Hz, the cursor twice as
 // fast (16 and 8 frames of a 60 Hz display per phase).
 
 inline BlinkPhase BlinkPhaseAt(double seconds) {
-    long long cursor_phase = static_cast<long long>(seconds * 60.0 / 8.0);
-    long long text_phase = static_cast<long long>(seconds * 60.0 / 16.0);
-    return {text_phase % 2 == 0, cursor_phase % 2 == 0};
+    long long cursorPhase = static_cast<long long>(seconds * 60.0 / 8.0);
+    long long textPhase = static_cast<long long>(seconds * 60.0 / 16.0);
+    return {textPhase % 2 == 0, cursorPhase % 2 == 0};
 }
 
-}  // namespace corvane
+// A front end on the host's real clock: keeps the attached model, the start time and the
+// frame pacer, and answers the clock calls from the host.
+class RealTimeFrontEnd : public FrontEnd {
+  public:
+    void Attach(Platform& platform) override {
+        platform_ = &platform;
+        pacer_.Changed();
+    }
+    double LocalSeconds() override { return LocalWallSeconds(); }
+    double Seconds() override { return SecondsSince(start_); }
+
+  protected:
+    explicit RealTimeFrontEnd(double frameInterval) : pacer_(frameInterval) {}
+
+    // The attached model; null before Attach and after Forget.
+    const Platform* Model() const { return platform_; }
+    void Forget() { platform_ = nullptr; }
+    FramePacer& Pacer() { return pacer_; }
+
+  private:
+    const Platform* platform_ = nullptr;
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+    FramePacer pacer_;
+};
+
+}  // namespace corvane::platform
