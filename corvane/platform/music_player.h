@@ -63,9 +63,6 @@ class MusicPlayer {
 
     const MusicState& State() const { return state_; }
 
-    // Seconds() at which the last queued tone or rest ends.
-    double QueueEnd() const { return queueEnd_; }
-
   private:
     void Queue(const MusicEvent& event);
     void WaitUntil(double seconds);

@@ -77,7 +77,6 @@ class Platform {
     // recovery may run now (the trap is then spent); false means the trap is spent or not
     // armed, and the catcher calls EndWithFailure.
     void ArmFailureTrap() { trapArmed_ = true; }
-    bool FailureTrapArmed() const { return trapArmed_; }
     bool FailureTrapSpent() const { return trapSpent_; }
     bool TakeRecovery();
 

@@ -20,8 +20,6 @@ class ShellSession {
     // Shows the prompt, reads and runs lines until EXIT.
     void Interact();
 
-    bool ExitRequested() const { return state_.exitRequested; }
-
   private:
     void RunPrograms(const std::string& line, const std::vector<std::string>& stages);
     void RunPipeline(const std::vector<std::string>& stages);

@@ -49,7 +49,6 @@ class WindowFrontEnd : public RealTimeFrontEnd {
     int CapturedHeight() const { return capturedH_; }
     PixelRect PictureRect() const { return pictureRect_; }
     long FramesPresented() const { return frames_; }
-    const DisplayPicture& Picture() const { return picture_; }
     // Shows the picture as at `seconds` (blink phases included) regardless of pacing.
     void PresentAt(double seconds);
     // Whether a sound device is playing the tone queue.
