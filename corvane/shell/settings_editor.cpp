@@ -1,10 +1,9 @@
 #include "corvane/shell/settings_editor.h"
 
-#include <charconv>
-#include <limits>
 #include <optional>
 #include <string>
 
+#include "corvane/platform/number_format.h"
 #include "corvane/platform/numeric.h"
 #include "corvane/platform/platform.h"
 #include "corvane/platform/program_end.h"
@@ -45,10 +44,6 @@ const Toggle kToggles[] = {
     {18, PageId::kPromptDate, &MenuSettings::dateDisplay, 18, 19, 55},
     {19, PageId::kPromptBlank, &MenuSettings::screenBlank, 17, 18, 59},
 };
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 // Reads the answer at `row`, column 10; nothing for an empty answer.
 std::optional<double> ReadAnswer(platform::Platform& platform, int row) {
@@ -100,38 +95,10 @@ void ToggleSwitch(platform::Platform& platform, MenuSettings& settings, const To
 }  // namespace
 
 double LeadingNumber(std::string_view answer) {
-    size_t pos = 0;
-    while (pos < answer.size() && answer[pos] == ' ') ++pos;
-    std::string text;
-    if (pos < answer.size() && (answer[pos] == '+' || answer[pos] == '-')) {
-        if (answer[pos] == '-') text += '-';
-        ++pos;
-    }
-    size_t digits = 0;
-    while (pos < answer.size() && IsDigit(answer[pos])) text += answer[pos++], ++digits;
-    if (pos < answer.size() && answer[pos] == '.') {
-        text += answer[pos++];
-        while (pos < answer.size() && IsDigit(answer[pos])) text += answer[pos++], ++digits;
-    }
-    if (digits == 0) return 0;
-    if (pos + 1 < answer.size() && std::string("EeDd").find(answer[pos]) != std::string::npos) {
-        size_t exponent = pos + 1;
-        std::string sign;
-        if (answer[exponent] == '+' || answer[exponent] == '-') sign = answer[exponent++];
-        std::string exponentDigits;
-        while (exponent < answer.size() && IsDigit(answer[exponent]))
-            exponentDigits += answer[exponent++];
-        if (!exponentDigits.empty()) text += "e" + sign + exponentDigits;
-    }
-    double value = 0;
-    auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (result.ec == std::errc::result_out_of_range) {
-        // Beyond the double range: keep the sign; an underflow is 0.
-        bool tiny = text.find("e-") != std::string::npos;
-        value = tiny ? 0.0 : std::numeric_limits<double>::infinity();
-        if (text[0] == '-') value = -value;
-    }
-    return value;
+    size_t start = answer.find_first_not_of(' ');
+    if (start == std::string_view::npos) return 0;
+    std::optional<platform::ScannedNumber> number = platform::ScanNumber(answer.substr(start));
+    return number ? number->value : 0;
 }
 
 void EditSettings(platform::Platform& platform, MenuSettings& settings, int code) {
