@@ -20,6 +20,7 @@
 
 namespace corvane::command_shell {
 class CommandShell;
+class ShellHost;
 }  // namespace corvane::command_shell
 
 namespace corvane::platform {
@@ -35,6 +36,10 @@ struct MemoryFigures {
 class Platform {
   public:
     explicit Platform(FrontEnd& frontEnd);
+    // With `host` in place of the running system for the facts of the machine: what the
+    // command interpreter prints (kernel, memory, devices, disk space, clock) and the free
+    // memory. `host` must outlive the Platform. Lets tests run without the host's facts.
+    Platform(FrontEnd& frontEnd, command_shell::ShellHost& host);
     ~Platform();
     Platform(const Platform&) = delete;
     Platform& operator=(const Platform&) = delete;
@@ -64,7 +69,7 @@ class Platform {
     // an empty line starts an interactive session that returns on "exit".
     void RunCommand(const std::string& commandLine);
 
-    // Free memory as the host reports it (/proc/meminfo), unless fixed by FixMemoryFigures
+    // Free memory as the host reports it (its /proc/meminfo), unless fixed by FixMemoryFigures
     // (the headless front end does so for deterministic runs when its script asks).
     MemoryFigures FreeMemory() const;
     void FixMemoryFigures(MemoryFigures figures) { fixedMemory_ = figures; }
@@ -85,6 +90,8 @@ class Platform {
     [[noreturn]] void EndWithFailure(const std::string& name);
 
   private:
+    Platform(FrontEnd& frontEnd, command_shell::ShellHost* host);
+
     FrontEnd& frontEnd_;
     std::unique_ptr<GraphicsScreen> graphics_;
     TextScreen text_;
@@ -93,7 +100,8 @@ class Platform {
     SystemClock clock_;
     Randomizer random_;
     std::unique_ptr<PlatformConsole> console_;
-    std::unique_ptr<PlatformShellHost> host_;
+    std::unique_ptr<PlatformShellHost> ownHost_;  // when no host was given
+    command_shell::ShellHost& host_;
     std::unique_ptr<command_shell::CommandShell> commands_;
     std::optional<MemoryFigures> fixedMemory_;
     bool trapArmed_ = false;

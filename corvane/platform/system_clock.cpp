@@ -97,4 +97,8 @@ void SystemClock::TimedWait(float seconds) {
     }
 }
 
+void SystemClock::Pause(double seconds) {
+    frontEnd_.Sleep(seconds, false);
+}
+
 }  // namespace corvane::platform

@@ -19,7 +19,7 @@ char SecondsDigit(platform::SystemClock& clock) {
 
 void WaitForNextSecond(platform::Platform& platform) {
     char digit = SecondsDigit(platform.Clock());
-    while (SecondsDigit(platform.Clock()) == digit) platform.Front().Sleep(0.01, false);
+    while (SecondsDigit(platform.Clock()) == digit) platform.Clock().Pause(0.01);
 }
 
 }  // namespace

@@ -43,10 +43,8 @@ TEST_F(OsFunctionsTest, DosVersion) {
     int closing = FindRow(s, "Press Any Key To Return To V.L.M.R.....");
     ASSERT_GT(closing, 11);
     EXPECT_TRUE(RowBlank(s, closing - 1));  // the empty line after the command's output
-    bool versionShown = false;
-    for (int row = 11; row < closing - 1; ++row) versionShown |= !RowBlank(s, row);
-    EXPECT_TRUE(versionShown);
-    EXPECT_TRUE(AttrRun(s, 1, 1, 80, 0x07));  // cleared in 7 on 0
+    EXPECT_EQ(FindRow(s, "Linux Version 6.1.0-test (x86_64)"), closing - 2);  // the host's
+    EXPECT_TRUE(AttrRun(s, 1, 1, 80, 0x07));                                  // cleared in 7 on 0
     for (int row = 1; row < 10; ++row) EXPECT_TRUE(RowBlank(s, row)) << row;
 
     front_.Key("x");
@@ -87,7 +85,7 @@ TEST_F(OsFunctionsTest, WaitsAndClosingLines) {
     };
     for (const Case& c : cases) {
         FakeFrontEnd front;
-        platform::Platform platform(front);
+        platform::Platform platform(front, host_);
         platform.Text().KeyLegendOff();
         bool ended = true;
         try {
@@ -120,7 +118,7 @@ TEST_F(OsFunctionsTest, DriveNotReadyThenTheClosingLine) {
 TEST_F(OsFunctionsTest, TimeDateAndTheSlotExampleDoNotWait) {
     for (int code : {24, 25, 51}) {
         FakeFrontEnd front;
-        platform::Platform platform(front);
+        platform::Platform platform(front, host_);
         front.Key("\r");  // keep the current value when the command asks for a new one
         bool ended = true;
         try {

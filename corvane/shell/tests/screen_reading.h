@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "corvane/platform/command_shell/tests/fake_host.h"
 #include "corvane/platform/platform.h"
 #include "corvane/platform/text_screen.h"
 #include "corvane/shell/tests/fake_front_end.h"
@@ -39,11 +40,12 @@ inline std::string Cp(int code, int count = 1) {
 
 class ShellScreenTest : public ::testing::Test {
   protected:
-    ShellScreenTest() : platform_(front_) { platform_.Text().KeyLegendOff(); }
+    ShellScreenTest() : platform_(front_, host_) { platform_.Text().KeyLegendOff(); }
 
     const platform::TextScreen& Screen() const { return platform_.TextView(); }
 
     FakeFrontEnd front_;
+    command_shell::FakeHost host_;  // no facts of the real machine in these tests
     platform::Platform platform_;
 };
 

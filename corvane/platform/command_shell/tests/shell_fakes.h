@@ -1,6 +1,6 @@
 // Test doubles for the command interpreter: a console that records what is written and
-// answers keys and lines from queues, a host with fixed facts and a recording clock
-// setter, and a temporary directory that is the current directory while a test runs.
+// answers keys and lines from queues (the host with fixed facts is in fake_host.h), and a
+// temporary directory that is the current directory while a test runs.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "corvane/platform/command_shell/shell_console.h"
-#include "corvane/platform/command_shell/shell_host.h"
+#include "corvane/platform/command_shell/tests/fake_host.h"
 
 namespace corvane::command_shell {
 
@@ -41,25 +41,6 @@ class FakeConsole : public ShellConsole {
   private:
     int rows_;
     int columns_;
-};
-
-class FakeHost : public ShellHost {
-  public:
-    KernelInfo Kernel() const override { return {"Linux", "6.1.0-test", "x86_64"}; }
-    std::string Meminfo() const override { return meminfoText; }
-    std::vector<std::string> DeviceNames() const override { return devices; }
-    std::int64_t FreeDiskBytes(const std::string&) const override { return 1234567; }
-    ShellDateTime Now() const override { return clock; }
-    std::string SetClock(const ShellDateTime& when) override {
-        clockSettings.push_back(when);
-        return refusal;
-    }
-
-    std::string meminfoText = "MemTotal: 1000 kB\nMemAvailable: 600 kB\n";
-    std::vector<std::string> devices = {"null", "ttyS0"};
-    ShellDateTime clock{2026, 12, 21, 17, 7, 0, 0};
-    std::string refusal = "Operation not permitted";
-    std::vector<ShellDateTime> clockSettings;
 };
 
 // Makes a fresh temporary directory the current directory; restores and removes on exit.
