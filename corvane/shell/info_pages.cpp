@@ -21,7 +21,7 @@ const InfoItem kInfoItems[] = {
     {5, 6, {PageId::kMenuOptions}},
     {6, 6, {PageId::kSupport}},
     {7, 6, {PageId::kVersionHistory}},
-    {8, 4, {PageId::kInterpreterUsers}},
+    {8, 4, {PageId::kSourceCodeNote}},
     {9, 4, {PageId::kPackageFiles}},
 };
 

@@ -89,7 +89,7 @@ void ShowFreeMemory(platform::Platform& platform) {
     screen.Print(" Availible Ram : ", false);
     screen.Print(MemoryFigureText(platform.FreeMemory().largestBlock), true);
     screen.Locate(11, 11);
-    screen.Print("With Program and Quickbasic loaded", true);
+    screen.Print("With Program and Runtime loaded", true);
     platform.Keys().WaitKey();
 }
 

@@ -20,7 +20,7 @@ enum class PageId {
     kMenuOptions,
     kSupport,
     kVersionHistory,
-    kInterpreterUsers,
+    kSourceCodeNote,
     kPackageFiles,
     kPromptBackGround,
     kPromptForeGround,

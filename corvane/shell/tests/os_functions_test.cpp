@@ -61,7 +61,7 @@ TEST_F(OsFunctionsTest, FreeMemoryIsWrittenOverTheScreen) {
     const platform::TextScreen& s = Screen();
     EXPECT_EQ(RowText(s, 1, 1, 4), "menu");  // not cleared
     EXPECT_EQ(RowText(s, 10, 15, 39), " Availible Ram :  654321 ");
-    EXPECT_EQ(RowText(s, 11, 11, 44), "With Program and Quickbasic loaded");
+    EXPECT_EQ(RowText(s, 11, 11, 41), "With Program and Runtime loaded");
     EXPECT_TRUE(AttrRun(s, 10, 15, 39, 0x1E));
     EXPECT_EQ(MemoryFigureText(0), " 0 ");
     EXPECT_EQ(MemoryFigureText(-5), " 0 ");

@@ -25,7 +25,7 @@ const PageShape kShapes[] = {
     {PageId::kMenuOptions, 14, 14},
     {PageId::kSupport, 1, 1},
     {PageId::kVersionHistory, 12, 10},
-    {PageId::kInterpreterUsers, 11, 11},
+    {PageId::kSourceCodeNote, 11, 11},
     {PageId::kPackageFiles, 14, 13},
     {PageId::kPromptBackGround, 3, 2},
     {PageId::kPromptForeGround, 3, 2},
