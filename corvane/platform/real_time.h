@@ -3,11 +3,16 @@
 // that answers the clock calls and keeps the attached model.
 #pragma once
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <ctime>
+#include <deque>
+#include <string>
 
 #include "corvane/platform/display_picture.h"
 #include "corvane/platform/front_end.h"
+#include "corvane/platform/key_input.h"
 
 namespace corvane::platform {
 
@@ -77,8 +82,9 @@ inline BlinkPhase BlinkPhaseAt(double seconds) {
     return {textPhase % 2 == 0, cursorPhase % 2 == 0};
 }
 
-// A front end on the host's real clock: keeps the attached model, the start time and the
-// frame pacer, and answers the clock calls from the host.
+// A front end on the host's real clock: keeps the attached model, the start time, the frame
+// pacer and the keys read from the host but not yet handed over, and answers the clock calls
+// from the host.
 class RealTimeFrontEnd : public FrontEnd {
   public:
     void Attach(Platform& platform) override {
@@ -87,19 +93,53 @@ class RealTimeFrontEnd : public FrontEnd {
     }
     double LocalSeconds() override { return LocalWallSeconds(); }
     double Seconds() override { return SecondsSince(start_); }
+    void PictureChanged() override { pacer_.Changed(); }
+
+    // Sleeps in slices of at most SleepSlice(), showing a frame when one is due and reading
+    // the host's input while it waits.
+    void Sleep(double seconds, bool untilKey) override {
+        double end = Seconds() + std::max(0.0, seconds);
+        for (;;) {
+            if (untilKey && KeysPending()) return;
+            PresentIfDue();
+            double left = end - Seconds();
+            if (left <= 0) return;
+            int waitMs = static_cast<int>(std::ceil(std::min(left, SleepSlice()) * 1000.0));
+            WaitForInput(std::max(waitMs, 1));
+        }
+    }
 
   protected:
     explicit RealTimeFrontEnd(double frameInterval) : pacer_(frameInterval) {}
+
+    // Shows the picture when a frame is due (or the picture must be drawn again).
+    virtual void PresentIfDue() = 0;
+    // Waits up to `milliseconds` for input from the host and takes what arrives.
+    virtual void WaitForInput(int milliseconds) = 0;
+    // The longest slice of a sleep between looks at the picture: the frame interval.
+    virtual double SleepSlice() { return pacer_.Interval(); }
 
     // The attached model; null before Attach and after Forget.
     const Platform* Model() const { return platform_; }
     void Forget() { platform_ = nullptr; }
     FramePacer& Pacer() { return pacer_; }
 
+    // Keys read from the host wait here until the model pumps them.
+    void QueueKey(std::string key) { pendingKeys_.push_back(std::move(key)); }
+    bool KeysPending() const { return !pendingKeys_.empty(); }
+    // Hands the waiting keys over; a frame shown next then comes at once.
+    void DeliverKeys(KeyBuffer& keys) {
+        if (pendingKeys_.empty()) return;
+        for (std::string& key : pendingKeys_) keys.Push(std::move(key));
+        pendingKeys_.clear();
+        pacer_.KeyDelivered();
+    }
+
   private:
     const Platform* platform_ = nullptr;
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
     FramePacer pacer_;
+    std::deque<std::string> pendingKeys_;
 };
 
 }  // namespace corvane::platform

@@ -97,7 +97,7 @@ std::string TerminalFrontEnd::AfterEscape() {
     if (status == ERR) return "\x1b";
     if (status == KEY_CODE_YES) return TranslateRead(status, next);
     if (next == 27) {  // Esc pressed twice in quick succession
-        pendingKeys_.push_back("\x1b");
+        QueueKey("\x1b");
         return AfterEscape();
     }
     if (next == '[' || next == 'O') {
@@ -123,13 +123,13 @@ void TerminalFrontEnd::ReadKeys(int firstTimeoutMs) {
         timeout(0);
         if (status == ERR) return;
         std::string key = status == OK && ch == 27 ? AfterEscape() : TranslateRead(status, ch);
-        if (!key.empty()) pendingKeys_.push_back(key);
+        if (!key.empty()) QueueKey(key);
     }
 }
 
 void TerminalFrontEnd::PumpKeys(KeyBuffer& keys) {
     if (Model() != nullptr) NoteGraphicsChanges();
-    bool idle = pendingKeys_.empty() && !Pacer().TakeChangedSincePoll();
+    bool idle = !KeysPending() && !Pacer().TakeChangedSincePoll();
     double now = Seconds();
     if (idle) {
         // Nothing to do and nothing changed: wait a millisecond for input rather than spin.
@@ -141,30 +141,12 @@ void TerminalFrontEnd::PumpKeys(KeyBuffer& keys) {
         ReadKeys(0);
         lastKeyCheck_ = now;
     }
-    if (!pendingKeys_.empty()) {
-        while (!pendingKeys_.empty()) {
-            keys.Push(pendingKeys_.front());
-            pendingKeys_.pop_front();
-        }
-        Pacer().KeyDelivered();
-    }
+    DeliverKeys(keys);
     PresentIfDue();
 }
 
-void TerminalFrontEnd::Sleep(double seconds, bool untilKey) {
-    double end = Seconds() + std::max(0.0, seconds);
-    for (;;) {
-        if (untilKey && !pendingKeys_.empty()) return;
-        PresentIfDue();
-        double left = end - Seconds();
-        if (left <= 0) return;
-        int waitMs = static_cast<int>(std::ceil(std::min(left, kTextInterval) * 1000.0));
-        ReadKeys(std::max(waitMs, 1));
-    }
-}
-
-void TerminalFrontEnd::PictureChanged() {
-    Pacer().Changed();
+void TerminalFrontEnd::WaitForInput(int milliseconds) {
+    ReadKeys(milliseconds);
 }
 
 // The model asks before it blocks; a picture already on the screen is left alone.
@@ -209,6 +191,12 @@ std::vector<std::string> TerminalFrontEnd::LastScreenRows() const {
     }
     while (!rows.empty() && rows.back().empty()) rows.pop_back();
     return rows;
+}
+
+// Text-mode slices also in graphics modes: a changed picture is looked at as often as in
+// text mode, although graphics frames come less often.
+double TerminalFrontEnd::SleepSlice() {
+    return kTextInterval;
 }
 
 void TerminalFrontEnd::PresentIfDue() {

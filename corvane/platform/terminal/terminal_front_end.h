@@ -29,8 +29,6 @@ class TerminalFrontEnd : public RealTimeFrontEnd {
     void Detach() override;
 
     void PumpKeys(KeyBuffer& keys) override;
-    void Sleep(double seconds, bool untilKey) override;
-    void PictureChanged() override;
     void Present() override;
     void ToneQueued(const Tone& tone) override;
     int Finish(int status) override;
@@ -45,7 +43,9 @@ class TerminalFrontEnd : public RealTimeFrontEnd {
     std::string TranslateRead(int status, wint_t ch);
     std::string AfterEscape();
     void DiscardSequence(bool controlSequence);
-    void PresentIfDue();
+    void PresentIfDue() override;
+    void WaitForInput(int milliseconds) override;
+    double SleepSlice() override;
     std::vector<std::string> LastScreenRows() const;
     void NoteGraphicsChanges();
     void Draw();
@@ -58,7 +58,6 @@ class TerminalFrontEnd : public RealTimeFrontEnd {
     std::vector<std::string> lastScreen_;  // taken when the model goes away
     uint64_t graphicsVersion_ = 0;
     CursesKeyMap keyMap_;
-    std::deque<std::string> pendingKeys_;
     double lastKeyCheck_ = -1.0;
     std::vector<uint32_t> rgb_;   // graphics pixels as 0xRRGGBB, reused between frames
     bool manyColours_ = false;    // 256 colours: block art uses the xterm cube

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <vector>
 
 namespace corvane::platform {
 namespace {
@@ -82,6 +83,67 @@ TEST(LocalWallSeconds, IsTheLocalTimeOfDay) {
     long long ofDay = static_cast<long long>(seconds) % 86400;
     long long expected = local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
     EXPECT_LE(std::llabs(ofDay - expected), 2);
+}
+
+// The smallest real-time front end: what its base class keeps is all there is.
+class KeyQueueFrontEnd : public RealTimeFrontEnd {
+  public:
+    KeyQueueFrontEnd() : RealTimeFrontEnd(1.0) {}
+    void PumpKeys(KeyBuffer& keys) override { DeliverKeys(keys); }
+    void Present() override { Pacer().Presented(Seconds()); }
+    void ToneQueued(const Tone&) override {}
+    int Finish(int status) override { return status; }
+    void PresentIfDue() override { ++looks; }
+    void WaitForInput(int milliseconds) override { waits.push_back(milliseconds); }
+
+    int looks = 0;
+    std::vector<int> waits;
+
+    using RealTimeFrontEnd::KeysPending;
+    using RealTimeFrontEnd::Pacer;
+    using RealTimeFrontEnd::QueueKey;
+};
+
+TEST(RealTimeFrontEnd, KeysWaitInOrderUntilPumpedAndTheNextFrameIsDueAtOnce) {
+    KeyQueueFrontEnd front;
+    KeyBuffer keys;
+    front.Present();
+    front.PictureChanged();
+    EXPECT_FALSE(front.Pacer().Due(front.Seconds())) << "within the frame interval";
+    front.QueueKey("a");
+    front.QueueKey(std::string("\0H", 2));
+    EXPECT_TRUE(front.KeysPending());
+    EXPECT_EQ(keys.Size(), 0u);
+    front.PumpKeys(keys);
+    EXPECT_FALSE(front.KeysPending());
+    ASSERT_EQ(keys.Size(), 2u);
+    EXPECT_EQ(keys.Pop(), "a");
+    EXPECT_EQ(keys.Pop(), std::string("\0H", 2));
+    EXPECT_TRUE(front.Pacer().Due(front.Seconds())) << "a delivered key shows the change now";
+}
+
+TEST(RealTimeFrontEnd, TheClockIsTheHosts) {
+    KeyQueueFrontEnd front;
+    double before = LocalWallSeconds();
+    EXPECT_GE(front.LocalSeconds(), before);
+    EXPECT_LT(front.LocalSeconds() - before, 5.0);
+    double first = front.Seconds();
+    EXPECT_GE(first, 0.0);
+    EXPECT_GE(front.Seconds(), first);
+}
+
+TEST(RealTimeFrontEnd, SleepsInFrameSlicesAndAKeyEndsAWaitForOne) {
+    KeyQueueFrontEnd front;
+    front.Sleep(0.0, false);
+    EXPECT_EQ(front.looks, 1) << "a sleep of nothing still shows a due frame";
+    EXPECT_TRUE(front.waits.empty());
+    front.Sleep(0.003, false);
+    ASSERT_FALSE(front.waits.empty());
+    for (int ms : front.waits) EXPECT_TRUE(ms >= 1 && ms <= 3) << ms;
+    front.QueueKey("k");
+    int looks = front.looks;
+    front.Sleep(100.0, true);
+    EXPECT_EQ(front.looks, looks) << "a waiting key ends a wait for a key at once";
 }
 
 }  // namespace

@@ -120,7 +120,7 @@ WindowFrontEnd::~WindowFrontEnd() {
 
 void WindowFrontEnd::PumpKeys(KeyBuffer& keys) {
     if (Model() != nullptr) NoteGraphicsChanges();
-    bool idle = pendingKeys_.empty() && !Pacer().TakeChangedSincePoll();
+    bool idle = !KeysPending() && !Pacer().TakeChangedSincePoll();
     double now = Seconds();
     SDL_Event event;
     idlePolls_ = idle ? idlePolls_ + 1 : 0;
@@ -135,13 +135,7 @@ void WindowFrontEnd::PumpKeys(KeyBuffer& keys) {
         HandleEvents(nullptr);
         lastEventCheck_ = now;
     }
-    if (!pendingKeys_.empty()) {
-        while (!pendingKeys_.empty()) {
-            keys.Push(pendingKeys_.front());
-            pendingKeys_.pop_front();
-        }
-        Pacer().KeyDelivered();
-    }
+    DeliverKeys(keys);
     PresentIfDue();
 }
 
@@ -151,21 +145,9 @@ void WindowFrontEnd::HandleEvents(const SDL_Event* first) {
     while (SDL_PollEvent(&event)) HandleEvent(event);
 }
 
-void WindowFrontEnd::Sleep(double seconds, bool untilKey) {
-    double end = Seconds() + std::max(0.0, seconds);
-    for (;;) {
-        if (untilKey && !pendingKeys_.empty()) return;
-        PresentIfDue();
-        double left = end - Seconds();
-        if (left <= 0) return;
-        int waitMs = static_cast<int>(std::ceil(std::min(left, Pacer().Interval()) * 1000.0));
-        SDL_Event event;
-        if (SDL_WaitEventTimeout(&event, std::max(waitMs, 1))) HandleEvents(&event);
-    }
-}
-
-void WindowFrontEnd::PictureChanged() {
-    Pacer().Changed();
+void WindowFrontEnd::WaitForInput(int milliseconds) {
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, milliseconds)) HandleEvents(&event);
 }
 
 // The model asks before it blocks; a picture already on the screen is left alone.
@@ -216,7 +198,7 @@ void WindowFrontEnd::HandleKeyDown(const SDL_KeyboardEvent& key) {
         return;
     }
     std::string bytes = PcKeyForSdl(code, mods);
-    if (!bytes.empty()) pendingKeys_.push_back(bytes);
+    if (!bytes.empty()) QueueKey(bytes);
 }
 
 // Back from full screen the window size is set again: a window manager that does not do

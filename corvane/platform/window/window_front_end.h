@@ -35,8 +35,6 @@ class WindowFrontEnd : public RealTimeFrontEnd {
     ~WindowFrontEnd() override;
 
     void PumpKeys(KeyBuffer& keys) override;
-    void Sleep(double seconds, bool untilKey) override;
-    void PictureChanged() override;
     void Present() override;
     void ToneQueued(const Tone& tone) override;
     int Finish(int status) override;
@@ -62,7 +60,8 @@ class WindowFrontEnd : public RealTimeFrontEnd {
     void HandleEvent(const SDL_Event& event);
     void HandleEvents(const SDL_Event* first);
     void HandleKeyDown(const SDL_KeyboardEvent& key);
-    void PresentIfDue();
+    void PresentIfDue() override;
+    void WaitForInput(int milliseconds) override;
     void NoteGraphicsChanges();
     void Draw(double seconds);
     void ToggleFullScreen();
@@ -84,7 +83,6 @@ class WindowFrontEnd : public RealTimeFrontEnd {
     DisplayPicture picture_;
     std::vector<uint32_t> frame_;
     PixelRect pictureRect_;
-    std::deque<std::string> pendingKeys_;
     double lastEventCheck_ = -1.0;
     long idlePolls_ = 0;  // polls in a row that found nothing to do
     long frames_ = 0;
