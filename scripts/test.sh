@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test three times: in a normal build, in a Debug build
 # (-O0, where code that breaks the one-definition rule shows), and under AddressSanitizer
-# and UndefinedBehaviorSanitizer.
+# and UndefinedBehaviorSanitizer. A fourth build, with link-time optimisation, only links:
+# two different definitions of one name anywhere in the tree make it fail (-Werror=odr).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/setup.sh"
@@ -17,3 +18,5 @@ run_suite() {
 run_suite "$root/build"
 run_suite "$root/build-debug" -DCMAKE_BUILD_TYPE=Debug
 run_suite "$root/build-asan" -DSANITIZE=ON
+bash "$root/scripts/build.sh" "$root/build-lto" -DCMAKE_INTERPROCEDURAL_OPTIMIZATION=ON \
+    -DCMAKE_CXX_FLAGS="-Wodr -Werror=odr" -DCMAKE_EXE_LINKER_FLAGS="-Wodr -Werror=odr"
