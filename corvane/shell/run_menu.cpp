@@ -27,7 +27,6 @@ class MenuEngine {
                const std::string& title)
         : platform_(platform),
           settings_(settings),
-          labels_(labels),
           title_(title),
           painter_(platform.Text(), settings, labels),
           letters_(MenuLetters(labels)),
@@ -144,7 +143,6 @@ class MenuEngine {
 
     platform::Platform& platform_;
     const MenuSettings& settings_;
-    const MenuLabels& labels_;
     const std::string& title_;
     MenuPainter painter_;
     std::string letters_;
