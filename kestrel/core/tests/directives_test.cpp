@@ -160,7 +160,7 @@ TEST(Directives, BytesWordsAndText) {
 // generates: the first 128 are placed, the rest is dropped and takes no space, and flag R.
 TEST(Directives, TextLongerThanALineHoldsKeepsTheFirst128Bytes) {
     const std::string source = " TEXT '" + std::string(16, '\t') + "ABCDEFGH'\n RT\n";
-    const std::vector<listed_line> lines = assemble_program(source);
+    const std::vector<assembled_line> lines = assemble_program(source);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].flags, "R");
     std::string words;
@@ -220,7 +220,7 @@ TEST(Directives, ExportedNamesDefinedByValue) {
     for (const auto& c : cases) {
         program_result r = run_program(c.source);
         EXPECT_EQ(r.error_count, 0) << c.source;
-        for (const listed_line& line : r.lines) EXPECT_EQ(line.flags, "") << c.source;
+        for (const assembled_line& line : r.lines) EXPECT_EQ(line.flags, "") << c.source;
         EXPECT_EQ(r.symbols["MID"].value, c.value) << c.source;
         EXPECT_NE(r.symbols["MID"].flags & sym_external_definition, 0) << c.source;
     }

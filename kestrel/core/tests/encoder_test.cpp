@@ -602,7 +602,7 @@ TEST(EncodeProgram, ForwardAndBackwardReferencesResolveInTheOutputPass) {
         {0x0008, "1001", ""},       {0x000A, "1DC8", "R"}, {0x000C, "045B", ""},
         {0x000E, "045B", ""},
     };
-    std::vector<listed_line> lines = assemble_program(source);
+    std::vector<assembled_line> lines = assemble_program(source);
     ASSERT_EQ(lines.size(), std::size(expected));
     for (size_t i = 0; i < lines.size(); ++i) {
         EXPECT_EQ(lines[i].location, expected[i].location) << lines[i].source;
