@@ -28,12 +28,11 @@ uint16_t restart_at(code_buffer& code, uint16_t location) {
     code.half_word_open = false;
     code.first_word_carried = false;
     if (location & 1) {
-        // The zero high byte is padding, listed like a byte of an earlier line: the line
-        // shows only the low byte it places.
+        // The zero high byte is padding that no line placed: the word the line completes
+        // with its first byte is listed whole, as a complete word of this line.
         code.words[0] = 0;
         code.relocatable[0] = false;
         code.half_word_open = true;
-        code.first_word_carried = true;
     }
     return static_cast<uint16_t>(location & 0xFFFE);
 }

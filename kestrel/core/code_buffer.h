@@ -66,8 +66,8 @@ class aligned_location {
 //  1. close_half_word: an open half word gets a zero low byte (the counter does not move);
 //     the object writer then writes words[0 .. word_count-1] as data fields;
 //  2. restart_at: drops the complete words and, for an odd location, places a zero high byte
-//     (the counter does not move) marked as carried, so the listing shows only the low byte
-//     the line places. Returns the even load address to write.
+//     (the counter does not move); the word that the line's first byte completes is one of
+//     the line's complete words, not a carried one. Returns the even load address to write.
 void close_half_word(code_buffer& code);
 uint16_t restart_at(code_buffer& code, uint16_t location);
 

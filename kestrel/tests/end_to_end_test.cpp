@@ -208,6 +208,31 @@ TEST_F(EndToEnd, FarJumpsRepeatTheOutputPassOnlyWhenAJumpBecameFar) {
     }
 }
 
+struct listed_case {
+    const char* source;
+    const char* line;  // the listed second source line, whole
+};
+
+// A word that a load address at an odd location begins with a zero high byte is a complete
+// word of the line that places its low byte ("%04X"), whatever the line places: a byte, a
+// relocatable word after the alignment, an instruction. Only a byte begun on the previous line
+// is listed as carried ("  %02X").
+TEST_F(EndToEnd, WordsAfterAnOddLoadAddressAreListedWhole) {
+    const listed_case cases[] = {
+        {"       BSS  1\n       BYTE 5\n", "      2 0001 0005             BYTE 5"},
+        {"LAB    BSS  1\n       DATA LAB\n", "      2 0001 0000 0000'       DATA LAB"},
+        {"       BSS  1\n       MOV  R1,R2\n", "      2 0001 0000 C081        MOV  R1,R2"},
+        {"       AORG >0101\n       BYTE 1,2\n", "      2 0101 0001 02          BYTE 1,2"},
+        {"       BYTE 1\n       BYTE 2,3\n", "      2 0001   02 03          BYTE 2,3"},
+    };
+    for (const listed_case& c : cases) {
+        write("PROG.ASM", c.source);
+        ASSERT_EQ(run("PROG").status, 0);
+        EXPECT_NE(read("PROG.LST").find(std::string("\n") + c.line + "\n"), std::string::npos)
+            << c.source << read("PROG.LST");
+    }
+}
+
 // A COPY file that copies itself stops at the twentieth level with flag F on the line that
 // would open the twenty-first, and the run ends normally.
 TEST_F(EndToEnd, CopyFileThatCopiesItselfStopsAtTwentyLevels) {

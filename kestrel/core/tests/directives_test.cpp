@@ -71,7 +71,7 @@ TEST(Directives, BssLeavesGapsThatLaterCodeRealigns) {
         "FWD    EQU  2\n"
         "L2     DATA 7\n";
     const expected_line expected[] = {
-        {0x0000, "", ""},     {0x0003, "  00 0001", ""}, {0x0006, "", ""},  {0x0007, "  05", ""},
+        {0x0000, "", ""},     {0x0003, "0000 0001", ""}, {0x0006, "", ""},  {0x0007, "0005", ""},
         {0x0008, "06..", ""}, {0x0009, "  00", ""},      {0x000A, "", "U"}, {0x000C, "", "T"},
         {no_loc, "", ""},     {0x0010, "0007", ""},
     };
@@ -401,9 +401,9 @@ TEST(Directives, LabelsAfterOddGapsAgreeBetweenPasses) {
         "       DATA 8\n"
         "ABS    DATA ABS\n";
     const expected_line expected[] = {
-        {0x0000, "0460 0008'", ""}, {0x0004, "", ""},           {0x0005, "  05", ""},
+        {0x0000, "0460 0008'", ""}, {0x0004, "", ""},           {0x0005, "0005", ""},
         {0x0006, "0006", ""},       {0x0008, "0008' 0104", ""}, {0x0101, "", ""},
-        {0x0101, "  07", ""},       {0x0102, "0008", ""},       {0x0104, "0104", ""},
+        {0x0101, "0007", ""},       {0x0102, "0008", ""},       {0x0104, "0104", ""},
     };
     program_result r = run_program(source);
     expect_lines(r.lines, expected);
