@@ -158,6 +158,33 @@ TEST(Directives, BytesWordsAndText) {
 
 // Tabs in a string expand to blanks, so a TEXT line can hold more than the 128 bytes a line
 // generates: the first 128 are placed, the rest is dropped and takes no space, and flag R.
+// In the items of DATA and BYTE, "$" is the address of the word or byte that the item fills;
+// instructions and the other directives keep the statement's location.
+TEST(Directives, DollarInDataAndByteItemsIsTheAddressTheItemFills) {
+    const char* source =
+        "       AORG >0100\n"
+        "       DATA $,$\n"
+        "       AORG >0200\n"
+        "       DATA 1,$-2\n"
+        "       BYTE $->200,$->200\n"
+        "       BYTE 0\n"
+        "       DATA $,$\n"
+        "       JMP  $\n"
+        "       LI   R1,$\n";
+    const expected_line expected[] = {
+        {0x0100, "", ""},
+        {0x0100, "0100 0102", ""},
+        {0x0200, "", ""},
+        {0x0200, "0001 0200", ""},
+        {0x0204, "0405", ""},
+        {0x0206, "00..", ""},
+        {0x0207, "  00 0208 020A", ""},
+        {0x020C, "10FF", ""},
+        {0x020E, "0201 020E", ""},
+    };
+    expect_lines(assemble_program(source), expected);
+}
+
 TEST(Directives, TextLongerThanALineHoldsKeepsTheFirst128Bytes) {
     const std::string source = " TEXT '" + std::string(16, '\t') + "ABCDEFGH'\n RT\n";
     const std::vector<assembled_line> lines = assemble_program(source);
