@@ -120,6 +120,58 @@ TEST_F(EndToEnd, FatalErrors) {
     }
 }
 
+// A fatal error's "ERROR: ..." begins a listing line of its own, after the open line.
+TEST_F(EndToEnd, AFatalErrorBeginsItsOwnListingLine) {
+    write("PROG.ASM", "       REF  LAB\nLAB*   RT\n       END\n");  // both DEF and REF
+    result r = run("PROG -M");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.console.find("ERROR: invalid symbol flags\n\nKESTREL aborted\n"),
+              std::string::npos);
+    const std::string listing = read("PROG.LST");
+    EXPECT_NE(listing.find("      3                       END\nERROR: invalid symbol flags\n\xFF"),
+              std::string::npos)
+        << listing;
+}
+
+struct write_failure_case {
+    const char* full;  // the output file that is a link to /dev/full
+    const char* args;
+    const char* source;
+};
+
+// A listing or object file that cannot be written ends the run with "Cannot write NAME" and
+// status 1, whether the writes fail during a pass (a listing larger than its buffer), between
+// the passes of far jumps, or only when the file is closed. A listing that can be written
+// receives the error line.
+TEST_F(EndToEnd, WriteFailuresEndTheRunWithStatusOne) {
+    std::string long_source;
+    for (int i = 0; i < 400; ++i)
+        long_source += "       MOV  R1,R2             a line of the listing\n";
+    const char* small = "       DATA 1\n       END\n";
+    const char* far = "       JMP  AHEAD\n       BSS  300\nAHEAD  RT\n       END\n";
+    const write_failure_case cases[] = {
+        {"PROG.OBJ", "PROG", small},  {"PROG.OBJ", "PROG -B", small},
+        {"PROG.OBJ", "PROG -J", far}, {"PROG.OBJ", "PROG", long_source.c_str()},
+        {"PROG.LST", "PROG", small},  {"PROG.LST", "PROG", long_source.c_str()},
+        {"PROG.LST", "PROG -J", far},
+    };
+    for (const write_failure_case& c : cases) {
+        write("PROG.ASM", c.source);
+        fs::remove(dir / "PROG.OBJ");
+        fs::remove(dir / "PROG.LST");
+        fs::create_symlink("/dev/full", dir / c.full);
+        result r = run(c.args);
+        const std::string error = std::string("ERROR: Cannot write ") + c.full + "\n";
+        EXPECT_EQ(r.status, 1) << c.full << " " << c.args;
+        EXPECT_NE(r.console.find(error + "\nKESTREL aborted\n"), std::string::npos)
+            << c.full << " " << c.args << r.console;
+        EXPECT_EQ(r.console.find("normal completion"), std::string::npos);
+        if (std::string(c.full) == "PROG.OBJ") {
+            EXPECT_NE(read("PROG.LST").find("\n" + error + "\xFF"), std::string::npos) << c.args;
+        }
+    }
+}
+
 TEST_F(EndToEnd, MissingSourceCreatesNoFiles) {
     result r = run("MISSING");
     EXPECT_EQ(r.console, banner + "ERROR: Cannot open MISSING.ASM for r\n\nKESTREL aborted\n");

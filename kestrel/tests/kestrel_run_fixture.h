@@ -99,7 +99,7 @@ class EndToEnd : public ::testing::Test {
     // sequence numbers and the closing line, in the text or the compressed form.
     void check_objects(const std::string& args) {
         for (const auto& e : fs::directory_iterator(dir)) {
-            if (e.path().extension() != ".OBJ") continue;
+            if (e.path().extension() != ".OBJ" || !e.is_regular_file()) continue;
             const std::string contents = read(e.path().filename());
             ASSERT_FALSE(contents.empty()) << args;
             kestrel::testing::object_check check =
