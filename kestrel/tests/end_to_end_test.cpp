@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+
 #include "kestrel_run_fixture.h"
 
 namespace {
@@ -282,6 +286,47 @@ TEST_F(EndToEnd, WordsAfterAnOddLoadAddressAreListedWhole) {
         ASSERT_EQ(run("PROG").status, 0);
         EXPECT_NE(read("PROG.LST").find(std::string("\n") + c.line + "\n"), std::string::npos)
             << c.source << read("PROG.LST");
+    }
+}
+
+// Makes a FIFO and a socket file in the directory, for the tests of names that are no files.
+void make_special_files(const fs::path& dir) {
+    ASSERT_EQ(mkfifo((dir / "PIPE").c_str(), 0600), 0);
+    int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string path = (dir / "SOCKET").string();
+    ASSERT_LT(path.size(), sizeof address.sun_path);
+    std::copy(path.begin(), path.end(), address.sun_path);
+    EXPECT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    close(fd);
+}
+
+// A name that is no regular file (a device, a FIFO nobody writes to, a socket, a directory)
+// is refused like a missing file, at once: flag F on the COPY line, "Cannot open" for the
+// source. Reading one could wait for ever or never reach an end.
+TEST_F(EndToEnd, NamesThatAreNoRegularFilesAreRefused) {
+    make_special_files(dir);
+    fs::create_directory(dir / "FOLDER");
+    for (const char* name : {"/dev/zero", "PIPE", "SOCKET", "FOLDER"}) {
+        write("PROG.ASM", std::string("       COPY ") + name + "\n       DATA 1\n");
+        result r = run("PROG");
+        EXPECT_EQ(r.status, 0) << name;
+        EXPECT_NE(r.console.find("1 Assembly errors\nKESTREL normal completion\n"),
+                  std::string::npos)
+            << name << r.console;
+        EXPECT_NE(read("PROG.LST").find("\nF     1"), std::string::npos) << name;
+        EXPECT_NE(read("PROG.LST").find("      2 0000 0001"), std::string::npos) << name;
+    }
+    for (const char* target : {"/dev/zero", "PIPE", "SOCKET", "FOLDER"}) {
+        fs::remove(dir / "SRC.ASM");
+        fs::create_symlink(fs::path(target).is_absolute() ? target : (dir / target).string(),
+                           dir / "SRC.ASM");
+        result r = run("SRC");
+        EXPECT_EQ(r.status, 1) << target;
+        EXPECT_NE(r.console.find("ERROR: Cannot open SRC.ASM for r\n"), std::string::npos)
+            << target << r.console;
     }
 }
 
