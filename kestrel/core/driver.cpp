@@ -13,6 +13,7 @@
 
 #include <vector>
 
+#include "diagnostics.h"
 #include "error_flags.h"
 #include "fatal_error.h"
 #include "source_input.h"
@@ -106,6 +107,7 @@ void set_module_name(assembler_run& run, const std::string& argument) {
 // Options from the environment, then the arguments from the last to the first.
 void start_up(assembler_run& run) {
     run.console.write(format_text("\n%s\n", version_text).text);
+    run.diagnostics_on = diagnostics_wanted(run.env.diagnostics);
     take_date_and_time(run);
     if (run.env.kestrel && !read_option_letters(run.opts, *run.env.kestrel))
         fatal_exit("Unknown option specified");
@@ -312,6 +314,7 @@ void close_files(assembler_run& run, std::string& message) {
 
 // Normal completion (empty message) or fatal exit; returns the exit status.
 int complete(assembler_run& run, std::string message) {
+    write_diagnostics(run);
     if (message.empty()) message = write_failure(run);
     if (!message.empty()) report_fatal(run, message);
     if (run.listing_file) std::fputc(0xFF, run.listing_file);

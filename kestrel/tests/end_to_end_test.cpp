@@ -433,6 +433,54 @@ TEST_F(EndToEnd, FarJumpPassesSettleSizesAndAddressesThatDependOnMovedLabels) {
     }
 }
 
+// The listing without the figure of its "Free   Memory" line, which depends on the heap.
+std::string without_free_memory(std::string listing) {
+    const std::string label = "Free   Memory : ";
+    const size_t at = listing.find(label);
+    if (at != std::string::npos) {
+        const size_t digits = at + label.size();
+        listing.erase(digits, listing.find_first_not_of("0123456789", digits) - digits);
+    }
+    return listing;
+}
+
+// With KESTREL_DIAGNOSTICS set (not empty, not "0"), every line of the last output pass that
+// carries error flags is also reported on standard error, once, as "FILE:LINE: error: FLAGS:
+// TEXT", with the file as named (the source's composed name, a COPY file as its COPY line
+// writes it) and its line number in that file. Without it nothing appears there, and the
+// listing is the same either way. The far jump makes the output pass run twice.
+TEST_F(EndToEnd, DiagnosticsReportErrorLinesOnStandardError) {
+    write("PROG.ASM",
+          "       COPY ./INC.ASM\n"
+          "       CLR  16\n"
+          "       JMP  NOSUCH\n"
+          "       JMP  AHEAD\n"
+          "       BSS  300\n"
+          "AHEAD  RT\n"
+          "       END\n");
+    write("INC.ASM", "* included\n       DATA UNDEF\n       TEXT 'AB\n");
+    const std::string expected =
+        "./INC.ASM:2: error: U: undefined symbol\n"
+        "./INC.ASM:3: error: S: syntax\n"
+        "PROG.ASM:2: error: R: range\n"
+        "PROG.ASM:3: error: TU: relocation type; undefined symbol\n";
+    result quiet = run("PROG -J");
+    const std::string listing = without_free_memory(read("PROG.LST"));
+    EXPECT_EQ(quiet.errors, "");
+    EXPECT_NE(quiet.console.find("Pass 3\n4 Assembly errors\n"), std::string::npos)
+        << quiet.console;
+    for (const char* setting : {"", "0"}) {
+        result r = run("PROG -J", nullptr, std::string("KESTREL_DIAGNOSTICS=") + setting);
+        EXPECT_EQ(r.errors, "") << setting;
+    }
+    for (const char* setting : {"1", "yes"}) {
+        result r = run("PROG -J", nullptr, std::string("KESTREL_DIAGNOSTICS=") + setting);
+        EXPECT_EQ(r.errors, expected) << setting;
+        EXPECT_EQ(r.console, quiet.console);
+        EXPECT_EQ(without_free_memory(read("PROG.LST")), listing);
+    }
+}
+
 // A COPY file that copies itself stops at the twentieth level with flag F on the line that
 // would open the twenty-first, and the run ends normally.
 TEST_F(EndToEnd, CopyFileThatCopiesItselfStopsAtTwentyLevels) {
