@@ -1,0 +1,49 @@
+// Test helpers of kestrel-obj: an object file composer written apart from the assembler's
+// object writer (so hand-made modules can hold any field), a temporary folder, and runs of the
+// program in-process or as the real binaries.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace kestrel::objtool::testing {
+
+struct field {
+    char tag;
+    uint16_t word;
+    std::string name = "";
+};
+
+// Records by the record-filling rules (a tag and word field never past column 63, a 6-character
+// name field never past 63), checksums, sequence numbers, the closing line and the end byte.
+std::string compose_text(const std::vector<field>& fields, const std::string& module);
+// The same fields in the compressed form (the program start '0' becomes 0x01).
+std::string compose_compressed(const std::vector<field>& fields, const std::string& module);
+
+class temp_folder {
+  public:
+    temp_folder();
+    ~temp_folder();
+    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+    void write(const std::string& name, const std::string& bytes) const;
+    std::string read(const std::string& name) const;
+    bool exists(const std::string& name) const { return std::filesystem::exists(dir_ / name); }
+    const std::filesystem::path& dir() const { return dir_; }
+
+  private:
+    std::filesystem::path dir_;
+};
+
+struct tool_result {
+    int status = -1;
+    std::string out, err;
+};
+
+tool_result run_tool(const std::vector<std::string>& args);
+
+// Runs a shell command line in `folder`; returns the exit status, output in "console.out".
+int run_in(const temp_folder& folder, const std::string& command);
+
+}  // namespace kestrel::objtool::testing
