@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev googletest      # unit tests
   libbenchmark-dev                          # benchmarks
   clang-format                              # code format
+  clang                                     # fuzz targets (libFuzzer), scripts/fuzz.sh
   libsdl2-dev                               # corvane window front end: window, keys, sound
   libncurses-dev                            # corvane terminal front end (ncursesw)
   libpng-dev                                # corvane screenshots and PNG snapshots

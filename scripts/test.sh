@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: once in a normal build, once under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# AddressSanitizer and UndefinedBehaviorSanitizer; then the fuzz targets, under both.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/setup.sh"
@@ -11,3 +11,6 @@ bash "$root/scripts/build.sh" "$root/build"
 
 bash "$root/scripts/build.sh" "$root/build-asan" -DSANITIZE=ON
 (cd "$root/build-asan" && ctest --output-on-failure -j"$jobs")
+
+# Both fuzz targets (assembler and object reader), about 30 seconds each under the sanitizers.
+bash "$root/scripts/fuzz.sh" 30

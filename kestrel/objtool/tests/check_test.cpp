@@ -15,11 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string read_golden(const std::string& name) {
-    temp_folder none;
-    std::ifstream in(std::string(GOLDEN_DIR) + "/" + name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return read_file(std::string(GOLDEN_DIR) + "/" + name);
 }
 
 TEST(Check, EveryGoldenObjectFileIsSound) {

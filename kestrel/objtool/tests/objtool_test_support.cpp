@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <gtest/gtest.h>
+
 #include "commands.h"
 
 namespace kestrel::objtool::testing {
@@ -117,6 +119,13 @@ std::string temp_folder::read(const std::string& name) const {
     return text.str();
 }
 
+std::string read_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 tool_result run_tool(const std::vector<std::string>& args) {
     std::ostringstream out, err;
     tool_result result;
@@ -132,6 +141,45 @@ int run_in(const temp_folder& folder, const std::string& command) {
                              " >>console.out 2>&1";
     const int raw = std::system(line.c_str());
     return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+}
+
+std::vector<uint8_t> hex_bytes(const std::string& digits) {
+    std::vector<uint8_t> bytes;
+    for (size_t i = 0; i + 1 < digits.size(); i += 2)
+        bytes.push_back(static_cast<uint8_t>(std::stoul(digits.substr(i, 2), nullptr, 16)));
+    return bytes;
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// Intel HEX: ":" count, address, type, data, checksum; every line's bytes sum to 0 mod 256.
+std::map<uint16_t, uint8_t> read_intel_hex(const std::string& text) {
+    std::map<uint16_t, uint8_t> memory;
+    const auto lines = lines_of(text);
+    EXPECT_FALSE(lines.empty());
+    for (size_t n = 0; n < lines.size(); ++n) {
+        const std::string& line = lines[n];
+        EXPECT_EQ(line[0], ':') << line;
+        const auto bytes = hex_bytes(line.substr(1));
+        unsigned sum = 0;
+        for (uint8_t b : bytes) sum += b;
+        EXPECT_EQ(sum % 256, 0u) << line;
+        EXPECT_EQ(bytes.size(), bytes[0] + 5u) << line;
+        const uint16_t address = bytes[1] << 8 | bytes[2];
+        if (n + 1 == lines.size()) {
+            EXPECT_EQ(line, ":00000001FF");
+        } else {
+            EXPECT_EQ(bytes[3], 0) << line;
+            EXPECT_LE(bytes[0], 16) << line;
+            for (unsigned i = 0; i < bytes[0]; ++i) memory[address + i] = bytes[4 + i];
+        }
+    }
+    return memory;
 }
 
 }  // namespace kestrel::objtool::testing

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -41,7 +42,16 @@ struct tool_result {
     std::string out, err;
 };
 
+std::string read_file(const std::string& path);
+
 tool_result run_tool(const std::vector<std::string>& args);
+
+// Reads Intel HEX independently of the writer: ":" count, address, type, data and checksum on
+// every line (its bytes sum to 0 modulo 256, failures are test failures), data records of at
+// most 16 bytes, and ":00000001FF" last. Returns the bytes by address.
+std::map<uint16_t, uint8_t> read_intel_hex(const std::string& text);
+std::vector<uint8_t> hex_bytes(const std::string& digits);
+std::vector<std::string> lines_of(const std::string& text);
 
 // Runs a shell command line in `folder`; returns the exit status, output in "console.out".
 int run_in(const temp_folder& folder, const std::string& command);
