@@ -167,5 +167,40 @@ TEST_F(RoundTrip, TwoModulesThatReferenceEachOther) {
     }
 }
 
+// Gaps, bytes, text, an unused reference, an absolute definition, references in data and in
+// absolute code, and a module that ends in absolute code after a BSS.
+const char mixed_source[] =
+    "       IDT  'MIXED'\n       DEF  ENTRY,KONST,TABEND\n       REF  EXTA,EXTB,UNUSED\n"
+    "KONST  EQU  >1234\n       BSS  4\nENTRY  LI   R2,TABLE+4\n       MOV  @TABLE+2(R2),R3\n"
+    "       BLWP @EXTA\n       JEQ  NEXT\n       JMP  $+40\nNEXT   BYTE 1,2,3\n"
+    "       TEXT 'AB'\n       EVEN\nTABLE  DATA EXTB,EXTA,TABLE\nTABEND BSS  2\n"
+    "       AORG >F000\n       B    @ENTRY\n       LI   R0,EXTB\n       JMP  $\n"
+    "       BSS  6\n       END  ENTRY\n";
+
+// The disassembly of a module, assembled again with the same options, writes the same object
+// file byte for byte (the clock is fixed): every field, symbol and the entry, in both forms.
+TEST_F(RoundTrip, DisassembledModulesAssembleToTheSameObjectFile) {
+    folder.write("MAIN.ASM", main_source("       REF  PUTC,TABLE\n"));
+    folder.write("SUB.ASM", sub_source("       REF  COUNT,START\n"));
+    folder.write("MIXED.ASM", mixed_source);
+    for (const std::string options : {"", "-B"}) {
+        for (const std::string name : {"MAIN", "SUB", "MIXED"}) {
+            assemble(name, options);
+            run(obj + " disasm " + name + ".OBJ -o AGAIN.ASM");
+            assemble("AGAIN", options);
+            // The module name comes from IDT, so only the file names differ.
+            EXPECT_EQ(folder.read("AGAIN.OBJ"), folder.read(name + ".OBJ")) << name << options;
+        }
+    }
+    const std::string again = folder.read("AGAIN.ASM");
+    EXPECT_NE(again.find("       MOV  @RBASE+>001C(R2),R3\n"), std::string::npos) << again;
+    EXPECT_NE(again.find("       JEQ  L0014\n"), std::string::npos) << again;
+    EXPECT_NE(again.find("       JMP  $+40\n"), std::string::npos) << again;
+    EXPECT_NE(again.find("       DATA EXTB\n"), std::string::npos) << again;
+    EXPECT_NE(again.find("       RORG RBASE+>0022\n       AORG >F010\n       END  ENTRY\n"),
+              std::string::npos)
+        << again;
+}
+
 }  // namespace
 }  // namespace kestrel::objtool::testing
