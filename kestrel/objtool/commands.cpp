@@ -38,7 +38,7 @@ struct usage_error {
 
 // A whole regular file, or a message that says why it cannot be read.
 std::optional<std::string> read_input(const std::string& path, std::uintmax_t limit,
-                                      std::string& problem) {
+                                      std::string& problem, const std::string& limit_note = "") {
     std::error_code ec;
     const auto status = std::filesystem::status(path, ec);
     if (ec || !std::filesystem::exists(status)) {
@@ -50,7 +50,7 @@ std::optional<std::string> read_input(const std::string& path, std::uintmax_t li
         return std::nullopt;
     }
     if (std::filesystem::file_size(path, ec) > limit || ec) {
-        problem = path + ": larger than " + std::to_string(limit) + " bytes";
+        problem = path + ": larger than " + std::to_string(limit) + " bytes" + limit_note;
         return std::nullopt;
     }
     std::ifstream in(path, std::ios::binary);
@@ -266,9 +266,10 @@ int disasm_command(const std::vector<std::string>& args, std::ostream& out, std:
         const uint16_t origin = parse_address(options.values["--origin"], "--origin");
         if (origin & 1) throw usage_error{"--origin must be an even address"};
         std::string problem;
-        auto bytes = read_input(options.values["--binary"], 0x10000u - origin, problem);
+        auto bytes = read_input(options.values["--binary"], 0x10000u - origin, problem,
+                                " (the image must fit from the origin to >FFFF)");
         if (!bytes) {
-            err << "kestrel-obj: " << problem << " (the image must fit from the origin to >FFFF)\n";
+            err << "kestrel-obj: " << problem << "\n";
             return 1;
         }
         input = disassembly_of_image(*bytes, origin);
