@@ -217,31 +217,40 @@ std::string image_text(const link_result& linked, image_format format) {
     }
 }
 
-int link_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    option_reader options(args);
-    options.read({"-o", "--base", "--format", "--map"}, {"--entry-absolute"});
-    if (options.files.empty()) throw usage_error{"link needs at least one object file"};
+link_options link_options_of(option_reader& options) {
     link_options link;
     if (options.values.count("--base"))
         link.base = parse_address(options.values["--base"], "--base");
     if (link.base & 1) throw usage_error{"--base must be an even address"};
     link.entry_absolute = options.flags.count("--entry-absolute") > 0;
+    return link;
+}
+
+// Every module, in the order given; false after the faults of the first unsound one.
+bool load_modules(const std::vector<std::string>& files, std::vector<link_input>& inputs,
+                  std::ostream& err) {
+    for (const std::string& path : files) {
+        auto module = load_module(path, err);
+        if (!module) return false;
+        inputs.push_back({path, std::move(*module)});
+    }
+    return true;
+}
+
+int link_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    option_reader options(args);
+    options.read({"-o", "--base", "--format", "--map"}, {"--entry-absolute"});
+    if (options.files.empty()) throw usage_error{"link needs at least one object file"};
+    const link_options link = link_options_of(options);
     const image_format format = options.values.count("--format")
                                     ? format_named(options.values["--format"])
                                     : image_format::binary;
     std::vector<link_input> inputs;
-    for (const std::string& path : options.files) {
-        auto module = load_module(path, err);
-        if (!module) return 1;
-        inputs.push_back({path, std::move(*module)});
-    }
+    if (!load_modules(options.files, inputs, err)) return 1;
     const auto linked = std::make_unique<link_result>(link_modules(inputs, link));
+    if (linked->error.empty() && linked->image.empty()) linked->error = "the modules load no words";
     if (!linked->error.empty()) {
         err << "kestrel-obj: " << linked->error << "\n";
-        return 1;
-    }
-    if (linked->image.empty()) {
-        err << "kestrel-obj: the modules load no words\n";
         return 1;
     }
     const std::string image_path = options.values.count("-o")
