@@ -178,7 +178,7 @@ class source_writer {
         for (const auto& d : in_.definitions) {
             const uint32_t key = key_of(d.relocatable, d.value);
             if (!labels_.count(key) || labels_.at(key) != d.name)
-                put(d.name, "EQU", value_text({d.value, d.relocatable, ""}, false));
+                put(d.name, "EQU", d.relocatable ? relocatable_text(d.value) : hex(d.value));
         }
     }
 

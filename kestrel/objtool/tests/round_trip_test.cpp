@@ -167,11 +167,13 @@ TEST_F(RoundTrip, TwoModulesThatReferenceEachOther) {
     }
 }
 
-// Gaps, bytes, text, an unused reference, an absolute definition, references in data and in
-// absolute code, and a module that ends in absolute code after a BSS.
+// Gaps, bytes, text, an unused reference, an absolute definition, two definitions of one
+// address, references in data and in absolute code, and a module that ends in absolute code
+// after a BSS.
 const char mixed_source[] =
-    "       IDT  'MIXED'\n       DEF  ENTRY,KONST,TABEND\n       REF  EXTA,EXTB,UNUSED\n"
-    "KONST  EQU  >1234\n       BSS  4\nENTRY  LI   R2,TABLE+4\n       MOV  @TABLE+2(R2),R3\n"
+    "       IDT  'MIXED'\n       DEF  ENTRY,KONST,TABEND,ALIAS\n       REF  EXTA,EXTB,UNUSED\n"
+    "KONST  EQU  >1234\nALIAS  EQU  ENTRY\n       BSS  4\nENTRY  LI   R2,TABLE+4\n       MOV  "
+    "@TABLE+2(R2),R3\n"
     "       BLWP @EXTA\n       JEQ  NEXT\n       JMP  $+40\nNEXT   BYTE 1,2,3\n"
     "       TEXT 'AB'\n       EVEN\nTABLE  DATA EXTB,EXTA,TABLE\nTABEND BSS  2\n"
     "       AORG >F000\n       B    @ENTRY\n       LI   R0,EXTB\n       JMP  $\n"
@@ -197,7 +199,8 @@ TEST_F(RoundTrip, DisassembledModulesAssembleToTheSameObjectFile) {
     EXPECT_NE(again.find("       JEQ  L0014\n"), std::string::npos) << again;
     EXPECT_NE(again.find("       JMP  $+40\n"), std::string::npos) << again;
     EXPECT_NE(again.find("       DATA EXTB\n"), std::string::npos) << again;
-    EXPECT_NE(again.find("       RORG RBASE+>0022\n       AORG >F010\n       END  ENTRY\n"),
+    EXPECT_NE(again.find("ENTRY  EQU  RBASE+>0004\n"), std::string::npos) << again;
+    EXPECT_NE(again.find("       RORG RBASE+>0022\n       AORG >F010\n       END  ALIAS\n"),
               std::string::npos)
         << again;
 }
