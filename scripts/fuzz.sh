@@ -11,7 +11,7 @@ seconds=${1:-30}
 dir=$root/build-fuzz
 CC=clang CXX=clang++ cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DSANITIZE=ON -DKESTREL_FUZZ=ON >/dev/null
-cmake --build "$dir" --target kestrel_fuzz kestrel_obj_fuzz -j6 >/dev/null
+cmake --build "$dir" --target kestrel_fuzz kestrel_obj_fuzz -j"$(nproc)" >/dev/null
 
 golden=$root/kestrel/output/tests/golden
 mkdir -p "$dir/corpus-asm" "$dir/corpus-obj" "$dir/findings"
