@@ -30,6 +30,15 @@ std::string shown_char(char c) {
     return text;
 }
 
+// Bytes of a number field as a message shows them: anything but a printable character as '?'.
+std::string printable(std::string_view text) {
+    std::string shown(text);
+    for (char& c : shown) {
+        if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7F) c = '?';
+    }
+    return shown;
+}
+
 // Collects the faults of one file; `record` is the record being read.
 struct fault_list {
     object_file& file;
@@ -114,7 +123,7 @@ void check_closing_line(std::string_view line, fault_list& faults) {
 
 void check_sequence(std::string_view digits, size_t column, fault_list& faults) {
     if (digits != sequence_text(faults.record)) {
-        faults.add(column, "sequence number " + std::string(digits) + ", expected " +
+        faults.add(column, "sequence number " + printable(digits) + ", expected " +
                                sequence_text(faults.record));
     }
 }
@@ -198,6 +207,29 @@ void read_text(std::string_view bytes, object_file& file) {
     faults.add(0, "no closing line");
 }
 
+// The end of a compressed record at `at` (its F): as many blanks as the text form would have,
+// then the sequence number and the line end. `column` is the text form's column count.
+bool read_compressed_record_end(std::string_view bytes, size_t& at, size_t start, size_t column,
+                                fault_list& faults) {
+    if (at >= bytes.size()) {
+        faults.add(at - start + 1, "the file ends inside a record (no end tag F)");
+        return false;
+    }
+    column += 5;
+    const size_t blanks = column < 72 ? 72 - column : 0;
+    const std::string_view tail = bytes.substr(at + 1, blanks + 5);
+    const size_t not_blank = tail.find_first_not_of(' ');
+    if (tail.size() < blanks + 5 || not_blank != blanks || tail.back() != '\n') {
+        faults.add(at - start + 2 + std::min(not_blank, tail.size()),
+                   "record end is not F, " + std::to_string(blanks) +
+                       " blanks, a sequence number and the line end");
+        return false;
+    }
+    check_sequence(tail.substr(blanks, 4), at - start + 2 + blanks, faults);
+    at += 1 + tail.size();
+    return true;
+}
+
 // One compressed record from `at`; returns false when the reader cannot go on.
 bool read_compressed_record(std::string_view bytes, size_t& at, object_file& file,
                             fault_list& faults) {
@@ -227,24 +259,7 @@ bool read_compressed_record(std::string_view bytes, size_t& at, object_file& fil
         file.fields.push_back(field);
         at += 3 + width;
     }
-    if (at >= bytes.size()) {
-        faults.add(at - start + 1, "the file ends inside a record (no end tag F)");
-        return false;
-    }
-    // As many blanks as the text form would have, then the sequence number and the line end.
-    column += 5;
-    const size_t blanks = column < 72 ? 72 - column : 0;
-    const std::string_view tail = bytes.substr(at + 1, blanks + 5);
-    const size_t not_blank = tail.find_first_not_of(' ');
-    if (tail.size() < blanks + 5 || not_blank != blanks || tail.back() != '\n') {
-        faults.add(at - start + 2 + std::min(not_blank, tail.size()),
-                   "record end is not F, " + std::to_string(blanks) +
-                       " blanks, a sequence number and the line end");
-        return false;
-    }
-    check_sequence(tail.substr(blanks, 4), at - start + 2 + blanks, faults);
-    at += 1 + tail.size();
-    return true;
+    return read_compressed_record_end(bytes, at, start, column, faults);
 }
 
 void read_compressed(std::string_view bytes, object_file& file) {
