@@ -99,14 +99,23 @@ TEST(Robustness, AnImageLargerThanTheSpaceAboveItsOriginIsRefused) {
                   ": larger than 4096 bytes (the image must fit from the origin to >FFFF)\n");
 }
 
-TEST(Robustness, FuzzFindingsStayFixed) {
+// The golden object files are sound and go through every verb; every input a fuzz run found
+// goes through the fuzz target's path and every verb.
+TEST(Robustness, GoldenFilesAndFuzzFindingsGoThroughEveryVerb) {
     temp_folder folder;
+    std::vector<std::string> inputs = golden_objects();
+    const size_t golden = inputs.size();
     for (const auto& entry : fs::directory_iterator(REGRESSION_DIR)) {
-        if (entry.path().filename() == "README") continue;
-        const std::string bytes = read_file(entry.path().string());
+        if (entry.path().filename() != "README") inputs.push_back(entry.path().string());
+    }
+    for (size_t i = 0; i < inputs.size(); ++i) {
+        const std::string bytes = read_file(inputs[i]);
         exercise_object_input(bytes);
-        folder.write("FOUND.OBJ", bytes);
-        run_every_verb(folder, "FOUND.OBJ");
+        folder.write("INPUT.OBJ", bytes);
+        if (i < golden) {
+            EXPECT_EQ(run_tool({"check", folder.path("INPUT.OBJ")}).status, 0) << inputs[i];
+        }
+        run_every_verb(folder, "INPUT.OBJ");
     }
 }
 
