@@ -8,10 +8,7 @@ packages=(
   libgtest-dev googletest                   # unit tests
   libbenchmark-dev                          # benchmarks
   clang-format                              # code format
-<<<<<<< HEAD
   clang libclang-rt-dev                     # fuzz targets of kestrel and kestrel-obj (scripts/fuzz.sh)
-=======
->>>>>>> kobj
   libsdl2-dev                               # corvane window front end: window, keys, sound
   libncurses-dev                            # corvane terminal front end (ncursesw)
   libpng-dev                                # corvane screenshots and PNG snapshots
