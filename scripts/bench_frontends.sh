@@ -51,6 +51,15 @@ echo "window:   $(cpu_percent "$pid")% of one core"
 kill "$pid"
 wait "$pid" 2>/dev/null || true
 
+echo "== idle: corvane at the command interpreter's prompt (${seconds} s)"
+start_pane 80 25 "cd $work && CORVANE_DISPLAY=terminal $corvane"
+sleep 1
+send D 2
+wait_for "Enter EXIT To Return" >/dev/null
+sleep 1
+echo "terminal: $(cpu_percent "$(program_pid "$corvane")")% of one core"
+stop_tmux
+
 echo "== idle: a polling loop that rewrites the time on every pass (${seconds} s)"
 start_pane 80 25 "CORVANE_DISPLAY=terminal $probe menu"
 sleep 1

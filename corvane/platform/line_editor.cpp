@@ -91,17 +91,32 @@ void LineEdit::Recall(int step) {
 bool LineEdit::TakeExtended(int scanCode) {
     std::size_t before = line_.size();
     switch (scanCode) {
-        case scan::Left: cursor_ -= cursor_ > 0 ? 1 : 0; break;
-        case scan::Right: cursor_ += cursor_ < line_.size() ? 1 : 0; break;
-        case scan::Home: cursor_ = 0; break;
-        case scan::End: cursor_ = line_.size(); break;
-        case scan::Insert: overwrite_ = !overwrite_; return true;
+        case scan::Left:
+            cursor_ -= cursor_ > 0 ? 1 : 0;
+            break;
+        case scan::Right:
+            cursor_ += cursor_ < line_.size() ? 1 : 0;
+            break;
+        case scan::Home:
+            cursor_ = 0;
+            break;
+        case scan::End:
+            cursor_ = line_.size();
+            break;
+        case scan::Insert:
+            overwrite_ = !overwrite_;
+            return true;
         case scan::Delete:
             if (cursor_ < line_.size()) line_.erase(cursor_, 1);
             break;
-        case scan::Up: Recall(-1); return true;
-        case scan::Down: Recall(1); return true;
-        default: return true;
+        case scan::Up:
+            Recall(-1);
+            return true;
+        case scan::Down:
+            Recall(1);
+            return true;
+        default:
+            return true;
     }
     Redraw(before - line_.size());
     return true;

@@ -65,7 +65,8 @@ std::string PlatformConsole::ReadCommandLine(const std::vector<std::string>& his
     lines.reserve(history.size());
     for (const std::string& line : history) lines.push_back(Utf8ToCp437(line));
     std::string utf8;
-    for (char c : EditLine(keys_, screen_, lines).text) utf8 += Cp437ToUtf8(static_cast<std::uint8_t>(c));
+    for (char c : EditLine(keys_, screen_, lines).text)
+        utf8 += Cp437ToUtf8(static_cast<std::uint8_t>(c));
     return utf8;
 }
 

@@ -49,8 +49,9 @@ void PutCell(int y, int x, wchar_t character, attr_t attributes, int pair) {
 // A code page 437 character where the locale has no Unicode.
 void PutNarrowCell(int y, int x, uint8_t character, attr_t attributes, int pair) {
     NarrowGlyph glyph = NarrowGlyphFor(character);
-    chtype shown = glyph.alternate ? NCURSES_ACS(glyph.character)
-                                   : static_cast<chtype>(static_cast<unsigned char>(glyph.character));
+    chtype shown = glyph.alternate
+                       ? NCURSES_ACS(glyph.character)
+                       : static_cast<chtype>(static_cast<unsigned char>(glyph.character));
     attr_set(attributes, static_cast<short>(0), &pair);
     mvaddch(y, x, shown);
     attr_set(A_NORMAL, static_cast<short>(0), nullptr);
@@ -216,8 +217,10 @@ void TerminalFrontEnd::Detach() {
 int TerminalFrontEnd::Finish(int status) {
     if (started_) {
         // A terminal too small for the screen gets none of it.
-        if (TooSmall() || tooSmallAtDetach_) lastScreen_.clear();
-        else if (Model() != nullptr) lastScreen_ = LastScreenRows();
+        if (TooSmall() || tooSmallAtDetach_)
+            lastScreen_.clear();
+        else if (Model() != nullptr)
+            lastScreen_ = LastScreenRows();
         GuardTerminalRestore();
         // As on the PC, the last text screen (an exit screen, say) stays on the console
         // after the program ends.
