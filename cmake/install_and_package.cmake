@@ -5,8 +5,8 @@ include(GNUInstallDirs)
 
 set(velmora_doc_dir ${CMAKE_INSTALL_DATAROOTDIR}/doc/velmora-tools)
 
-install(TARGETS kestrel corvane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${PROJECT_SOURCE_DIR}/doc/man/kestrel.1
+install(TARGETS kestrel kestrel-obj corvane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/doc/man/kestrel.1 ${PROJECT_SOURCE_DIR}/doc/man/kestrel-obj.1
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${PROJECT_SOURCE_DIR}/doc/man/corvane.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${velmora_doc_dir})

@@ -7,6 +7,6 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/setup.sh"
 dir="$root/build-package"
 cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
-cmake --build "$dir" -j"$(nproc)" --target kestrel corvane
+cmake --build "$dir" -j"$(nproc)" --target kestrel kestrel-obj corvane
 (cd "$dir" && cpack -G DEB >/dev/null)
 ls "$dir"/velmora-tools_*.deb
