@@ -71,6 +71,15 @@ send Escape
 check "Esc ends with status 0 and the terminal restored" ended_cleanly_with 0
 stop_tmux
 
+# Without a Unicode locale: line pieces from the terminal's alternate character set.
+start_pane 80 25 "LC_ALL=C $run keys"
+wait_for "PROBE READY" >/dev/null
+check "LC_ALL=C: the double frame is drawn with line pieces" \
+    bash -c "tmux -L $TMUX_SOCKET capture-pane -p -e -t t | grep -qF \"PROBE READY $(printf '\016')lqk\""
+send Escape
+check "LC_ALL=C: ends with status 0" ended_cleanly_with 0
+stop_tmux
+
 # A too small terminal gets a message, and the picture once it is large enough.
 start_pane 60 20 "$run keys"
 check "too small terminal gets a message" wait_for "needs a terminal of at least 80x25"
