@@ -43,10 +43,14 @@ NarrowGlyph NarrowGlyphFor(uint8_t code) {
     for (const AlternateEntry& entry : kAlternates) {
         if (entry.code == code) return {entry.character, true};
     }
-    if (code < 32) return {kLowAscii[code], false};
-    if (code == 127) return {'^', false};
-    if (code < 128) return {static_cast<char>(code), false};
-    return {kHighAscii[code - 128], false};
+    return {AsciiLookAlike(code), false};
+}
+
+char AsciiLookAlike(uint8_t code) {
+    if (code < 32) return kLowAscii[code];
+    if (code == 127) return '^';
+    if (code < 128) return static_cast<char>(code);
+    return kHighAscii[code - 128];
 }
 
 }  // namespace corvane::platform

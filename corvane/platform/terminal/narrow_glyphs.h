@@ -15,4 +15,8 @@ struct NarrowGlyph {
 // The narrow form of code page 437 character `code`.
 NarrowGlyph NarrowGlyphFor(uint8_t code);
 
+// The plain ASCII look-alike of `code` (lines as - | + and =, shades as #), for text written
+// outside curses.
+char AsciiLookAlike(uint8_t code);
+
 }  // namespace corvane::platform

@@ -231,15 +231,22 @@ int TerminalFrontEnd::Finish(int status) {
     return status;
 }
 
-// The rows of the text screen as UTF-8, trailing blanks and blank rows at the end left out;
-// nothing in a graphics mode.
+// The rows of the text screen as UTF-8 (ASCII look-alikes without Unicode), trailing blanks and
+// blank rows at the end left out; nothing in a graphics mode.
 std::vector<std::string> TerminalFrontEnd::LastScreenRows() const {
     std::vector<std::string> rows;
     if (Model() == nullptr || Model()->GraphicsView().Active()) return rows;
     const TextScreen& screen = Model()->TextView();
     for (int r = 1; r <= screen.Rows(); ++r) {
         std::string row;
-        for (int c = 1; c <= screen.Columns(); ++c) row += Cp437ToUtf8(screen.Cell(r, c).character);
+        for (int c = 1; c <= screen.Columns(); ++c) {
+            uint8_t character = screen.Cell(r, c).character;
+            if (unicode_) {
+                row += Cp437ToUtf8(character);
+            } else {
+                row += AsciiLookAlike(character);
+            }
+        }
         row.erase(row.find_last_not_of(' ') + 1);
         rows.push_back(row);
     }

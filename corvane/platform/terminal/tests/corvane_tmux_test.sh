@@ -91,6 +91,9 @@ send D
 check "LC_ALL=C: an opened menu has its frame" wait_for "x2.  Shell To Dos       x"
 send Escape Escape
 check "LC_ALL=C: ends with status 0" ended_cleanly_with 0
+check "LC_ALL=C: the last screen is left on the console in ASCII" \
+    bash -c "tmux -L $TMUX_SOCKET capture-pane -p -t t | grep -q '^+=*+\$' &&
+             ! tmux -L $TMUX_SOCKET capture-pane -p -t t | LC_ALL=C grep -q '[^ -~]'"
 stop_tmux
 
 # In a larger terminal the 80x25 screen is in the middle.

@@ -50,5 +50,14 @@ TEST(NarrowGlyphs, EveryOtherCharacterIsPrintableAscii) {
     EXPECT_EQ(NarrowGlyphFor(0xFF).character, ' ');  // no-break space
 }
 
+TEST(NarrowGlyphs, AsciiLookAlikesOfLinesAndShades) {
+    EXPECT_EQ(AsciiLookAlike(0xC4), '-');
+    EXPECT_EQ(AsciiLookAlike(0xCD), '=');
+    EXPECT_EQ(AsciiLookAlike(0xB3), '|');
+    EXPECT_EQ(AsciiLookAlike(0xC9), '+');
+    EXPECT_EQ(AsciiLookAlike(0xB1), '#');
+    EXPECT_EQ(AsciiLookAlike('A'), 'A');
+}
+
 }  // namespace
 }  // namespace corvane::platform
