@@ -1,6 +1,8 @@
-// The terminal front end: shows the model with ncursesw (code page 437 as Unicode, the 16
-// colours, blink, cursor; graphics modes as half-block art), reads keys through ncurses'
-// own key decoding, keeps tone durations in silence, and restores the terminal on every exit.
+// The terminal front end: shows the model with ncursesw (code page 437 as Unicode, or through
+// the line-drawing set and ASCII without a Unicode locale; the 16 colours, blink, cursor;
+// graphics modes as half-block art), centred in a larger terminal, reads keys through
+// ncurses' own key decoding (Ctrl+C among them), keeps tone durations in silence, and
+// restores the terminal on every exit.
 #pragma once
 
 #include <wchar.h>
