@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "corvane/demos_graphics/graphics_demo.h"
+#include "corvane/demos_graphics/pyramid_intro.h"
 #include "corvane/platform/platform.h"
 #include "corvane/shell/info_pages.h"
 #include "corvane/shell/os_functions.h"
@@ -54,6 +56,8 @@ void Dispatch(Platform& platform, ShellState& state, int code) {
     if (code >= 11 && code <= 19) return EditSettings(platform, state.settings, code);
     if (code == 21 || code == 111) ShowExitScreen(platform);
     if (IsOsFunction(code)) return RunOsFunction(platform, code);
+    if (code == 87) return demos_graphics::RunGraphicsDemo(platform);
+    if (code == 88) return demos_graphics::RunPyramidIntro(platform);
     // The demonstrations (31-39, 85-89, 106-109) and the empty slots have no function here:
     // the menu comes back at once.
 }

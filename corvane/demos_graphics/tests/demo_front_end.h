@@ -1,0 +1,50 @@
+// A front end for the tests of the graphics demonstrations: the platform tests' fake (a
+// clock that moves only when slept, timed keys) plus keys that arrive at a given keyboard
+// poll, hooks called on every poll and sleep, and a count of clock readings.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "corvane/platform/key_input.h"
+#include "corvane/platform/platform.h"
+#include "corvane/platform/tests/fake_front_end.h"
+
+namespace corvane::demos_graphics {
+
+using corvane::FakeFrontEnd;
+using corvane::KeyBuffer;
+using corvane::Platform;
+
+class DemoFrontEnd : public FakeFrontEnd {
+  public:
+    void Attach(Platform& attached) override { platform = &attached; }
+    void PumpKeys(KeyBuffer& keys) override {
+        FakeFrontEnd::PumpKeys(keys);
+        auto [first, last] = keysAtPoll.equal_range(polls);
+        for (auto it = first; it != last; ++it) keys.Push(it->second);
+        if (onPoll) onPoll(polls);
+    }
+    void Sleep(double seconds, bool untilKey) override {
+        FakeFrontEnd::Sleep(seconds, untilKey);
+        if (onSleep) onSleep(seconds, untilKey);
+    }
+    double LocalSeconds() override {
+        ++clockReadings;
+        return FakeFrontEnd::LocalSeconds();
+    }
+
+    // `key` arrives at keyboard poll number `poll` (1 is the first), before it is read.
+    void KeyAtPoll(int poll, std::string key) { keysAtPoll.emplace(poll, std::move(key)); }
+
+    Platform* platform = nullptr;
+    std::multimap<int, std::string> keysAtPoll;
+    std::function<void(int)> onPoll;
+    std::function<void(double, bool)> onSleep;
+    long clockReadings = 0;
+};
+
+inline const std::string kEsc(1, 27);
+
+}  // namespace corvane::demos_graphics
