@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <stdexcept>
 #include <string>
 
 #include "corvane/platform/key_input.h"
@@ -22,13 +23,15 @@ class DemoFrontEnd : public FakeFrontEnd {
     void Attach(Platform& attached) override { platform = &attached; }
     void PumpKeys(KeyBuffer& keys) override {
         FakeFrontEnd::PumpKeys(keys);
+        if (polls > maxPolls) throw std::runtime_error("the program kept polling");
         auto [first, last] = keysAtPoll.equal_range(polls);
         for (auto it = first; it != last; ++it) keys.Push(it->second);
         if (onPoll) onPoll(polls);
     }
     void Sleep(double seconds, bool untilKey) override {
+        double startedAt = now;
         FakeFrontEnd::Sleep(seconds, untilKey);
-        if (onSleep) onSleep(seconds, untilKey);
+        if (onSleep) onSleep(startedAt, untilKey);
     }
     double LocalSeconds() override {
         ++clockReadings;
@@ -41,8 +44,9 @@ class DemoFrontEnd : public FakeFrontEnd {
     Platform* platform = nullptr;
     std::multimap<int, std::string> keysAtPoll;
     std::function<void(int)> onPoll;
-    std::function<void(double, bool)> onSleep;
+    std::function<void(double startedAt, bool untilKey)> onSleep;  // after each sleep
     long clockReadings = 0;
+    int maxPolls = 2000000;  // a test whose program does not end fails instead of hanging
 };
 
 inline const std::string kEsc(1, 27);
