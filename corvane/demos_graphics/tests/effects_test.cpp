@@ -3,6 +3,7 @@
 // effects' rules, or checked pixel by pixel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -191,6 +192,49 @@ TEST_F(EffectsTest, ColourGridWithALargeStepDrawsFewBoxes) {
     for (int k = 0; k < first; ++k, m += s) {
         // The middle of its left edge: no later box crosses it.
         EXPECT_EQ(seen[100 * 320 + RoundHalfEven(m)], colours[k]) << "box " << k;
+    }
+}
+
+// Where the keys are checked: a key typed at the start is read after the first shape by the
+// per-shape effects and after a whole pass by the per-pass ones, told by the random numbers
+// drawn until then. D-K and M-R clear the screen before returning; A-C and S-U do not.
+TEST_F(EffectsTest, KeyChecksPerShapeOrPerPass) {
+    struct Case {
+        char letter;
+        int drawsBeforeCheck;
+    } cases[] = {
+        {'D', 250 * 3}, {'E', 3},   {'F', 2},   {'G', 3}, {'H', 4}, {'I', 3},
+        {'J', 2},       {'K', 440}, {'M', 301}, {'R', 4}, {'A', 0}, {'T', 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.letter);
+        Randomizer replica = platform.Random();
+        for (int i = 0; i < c.drawsBeforeCheck; ++i) replica.Draw();
+        std::uint32_t stateAtCheck = 0;
+        std::vector<uint8_t> seen =
+            PixelsAtCheck(c.letter, 1, [&] { stateAtCheck = platform.Random().State(); });
+        EXPECT_EQ(stateAtCheck, replica.State());
+        std::vector<uint8_t> after = PixelsOf(platform.GraphicsView());
+        bool clears = std::string("ABCSTU").find(c.letter) == std::string::npos;
+        EXPECT_EQ(std::count(after.begin(), after.end(), 0) == static_cast<long>(after.size()),
+                  clears);
+        EXPECT_EQ(after == seen, !clears);
+    }
+}
+
+// S and U draw int(R x 231 + 1), T int(R x 232 + 1): colours 1-231 and 1-232.
+TEST_F(EffectsTest, RandomColoursOfTheBouncingEffects) {
+    for (auto [letter, top] : {std::pair{'S', 231}, std::pair{'T', 232}, std::pair{'U', 231}}) {
+        SCOPED_TRACE(letter);
+        float lowest = 1000, highest = 0;
+        front.onPoll = [&](int) {
+            lowest = std::min(lowest, state.colourValue);
+            highest = std::max(highest, state.colourValue);
+        };
+        Run(letter, 3000);
+        front.onPoll = nullptr;
+        EXPECT_EQ(lowest, 1);
+        EXPECT_EQ(highest, top);
     }
 }
 

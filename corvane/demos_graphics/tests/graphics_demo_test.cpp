@@ -163,6 +163,28 @@ TEST_F(GraphicsDemoTest, TheRingTurnsAnticlockwise) {
         EXPECT_EQ(Shifted(a.left, 1, 2, 21), Shifted(b.left, 0, 3, 21));
         EXPECT_EQ(a.right.size(), 4u);
     }
+    // After step k (ringPhase p = (k - 1) mod 5 + 1) row 1 shows the 80 characters of the
+    // star text from character p, row 22 those from 6 - p, and rows r of column 80 (and
+    // 23 - r of column 1) an asterisk where (p + r) mod 5 is 1.
+    for (std::size_t k = 1; k <= steps.size(); ++k) {
+        SCOPED_TRACE(k);
+        int p = static_cast<int>((k - 1) % 5) + 1;
+        RingPicture expected;
+        for (int c = 1; c <= 80; ++c) {
+            if ((c - 1 + p - 1) % 5 == 0) expected.top.insert(c);
+            if ((c - 1 + 6 - p - 1) % 5 == 0) expected.bottom.insert(c);
+        }
+        for (int r = 2; r <= 21; ++r) {
+            if ((p + r) % 5 == 1) {
+                expected.right.insert(r);
+                expected.left.insert(23 - r);
+            }
+        }
+        EXPECT_EQ(steps[k - 1].top, expected.top);
+        EXPECT_EQ(steps[k - 1].bottom, expected.bottom);
+        EXPECT_EQ(steps[k - 1].right, expected.right);
+        EXPECT_EQ(steps[k - 1].left, expected.left);
+    }
     const auto& screen = platform.TextView();
     for (int c = 1; c <= 80; ++c) EXPECT_EQ(screen.Cell(1, c).attribute, 0x1E);
     for (int r = 2; r <= 21; ++r) EXPECT_EQ(screen.Cell(r, 80).attribute, 0x1E);

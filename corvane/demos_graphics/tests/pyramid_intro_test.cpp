@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "corvane/demos_graphics/tests/demo_front_end.h"
@@ -39,10 +40,32 @@ class PyramidIntroTest : public ::testing::Test {
     Platform platform{front};
 };
 
-// Every dot reseeds from the clock: one clock reading per dot, 25682 of them.
+std::string GridRow(const Platform& platform, int row) {
+    std::string text;
+    for (int c = 1; c <= 80; ++c) {
+        text += static_cast<char>(platform.TextView().Cell(row, c).character);
+    }
+    return text;
+}
+
+// Every dot reseeds from the clock: one clock reading per dot, 25682 of them. The welcome
+// line stands at row 16, column 20 during the first wait, the closing line at row 26,
+// column 5 during the second, in the mode's default colour 15.
 TEST_F(PyramidIntroTest, DrawsTheDotsOfSeventyPasses) {
+    std::vector<std::string> rows;
+    front.onSleep = [&](double, bool untilKey) {
+        if (!untilKey) return;
+        rows.push_back(GridRow(platform, rows.empty() ? 16 : 26));
+        EXPECT_EQ(platform.TextView().Cell(rows.size() == 1 ? 16 : 26, 21).attribute, 15);
+    };
     RunPyramidIntro(platform);
     EXPECT_EQ(front.clockReadings, 25682);
+    ASSERT_EQ(rows.size(), 2u);
+    std::string welcome(80, ' '), closing(80, ' ');
+    welcome.replace(19, 43, " W E L C O M E   T O   V E L M O R A       ");
+    closing.replace(4, 66, "    A    P I R A M I D                        O F     V A L U E   ");
+    EXPECT_EQ(rows[0], welcome);
+    EXPECT_EQ(rows[1], closing);
     EXPECT_FALSE(platform.TextView().InGraphicsMode());
     EXPECT_EQ(platform.TextView().Columns(), 80);
 }
