@@ -60,8 +60,8 @@ bool RandomRays(EffectContext& c) {  // 2: no key check
 }
 
 // Phases 12 and 13: `rounds` times `steps` bouncing steps on a cleared screen.
-bool BouncingRounds(EffectContext& c, ShapeKind trail, int steps, bool clearFirst) {
-    if (clearFirst) c.ClearScreen();
+bool BouncingRounds(EffectContext& c, ShapeKind trail, int steps) {
+    c.ClearScreen();
     c.state.shape = BouncingShape{};
     const BouncingShape& shape = c.state.shape;
     c.screen.Line(shape.x1, shape.y1, shape.x2, shape.y2, RoundHalfEven(Colour(c)));
@@ -177,11 +177,11 @@ bool WideFilledBoxes(EffectContext& c) {  // 11: checked before each group of 10
 }
 
 bool BouncingBoxes(EffectContext& c) {  // 12
-    return BouncingRounds(c, ShapeKind::kBox, 400, true);
+    return BouncingRounds(c, ShapeKind::kBox, 400);
 }
 
 bool BouncingFilledBoxes(EffectContext& c) {  // 13
-    return BouncingRounds(c, ShapeKind::kFilledBox, 150, true);
+    return BouncingRounds(c, ShapeKind::kFilledBox, 150);
 }
 
 bool ChainedFilledBoxes(EffectContext& c) {  // 14
