@@ -59,7 +59,8 @@ bool RandomRays(EffectContext& c) {  // 2: no key check
     return false;
 }
 
-// Phases 12 and 13: `rounds` times `steps` bouncing steps on a cleared screen.
+// Phases 12 and 13: a cleared screen, a fresh shape, then 20 rounds of `steps` bouncing
+// steps, the screen cleared after each round.
 bool BouncingRounds(EffectContext& c, ShapeKind trail, int steps) {
     c.ClearScreen();
     c.state.shape = BouncingShape{};
