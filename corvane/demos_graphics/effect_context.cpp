@@ -4,7 +4,7 @@
 
 namespace corvane::demos_graphics {
 
-namespace key = corvane::key;
+namespace key = corvane::platform::key;
 
 EffectContext::EffectContext(Platform& platform, GraphicsDemoState& state)
     : platform(platform), screen(platform.Graphics()), state(state), pace_(platform.Front(), 400) {}

@@ -11,12 +11,12 @@
 
 namespace corvane::demos_graphics {
 
-using corvane::AnimationPace;
-using corvane::FloorInt;
-using corvane::GraphicsMode;
-using corvane::GraphicsScreen;
-using corvane::Platform;
-using corvane::RoundHalfEven;
+using corvane::platform::AnimationPace;
+using corvane::platform::FloorInt;
+using corvane::platform::GraphicsMode;
+using corvane::platform::GraphicsScreen;
+using corvane::platform::Platform;
+using corvane::platform::RoundHalfEven;
 
 class EffectContext {
   public:

@@ -10,9 +10,9 @@
 
 namespace corvane::demos_graphics {
 
-using corvane::AnimationPace;
-using corvane::TextScreen;
-namespace key = corvane::key;
+using corvane::platform::AnimationPace;
+using corvane::platform::TextScreen;
+namespace key = corvane::platform::key;
 
 namespace {
 

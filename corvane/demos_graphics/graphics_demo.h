@@ -10,7 +10,7 @@
 
 namespace corvane::demos_graphics {
 
-using corvane::Platform;
+using corvane::platform::Platform;
 
 // Ring steps per second in the paced front ends.
 constexpr double kRingStepsPerSecond = 60;

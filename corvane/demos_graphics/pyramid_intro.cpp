@@ -7,11 +7,11 @@
 
 namespace corvane::demos_graphics {
 
-using corvane::AnimationPace;
-using corvane::FloorInt;
-using corvane::GraphicsMode;
-using corvane::GraphicsScreen;
-using corvane::TextScreen;
+using corvane::platform::AnimationPace;
+using corvane::platform::FloorInt;
+using corvane::platform::GraphicsMode;
+using corvane::platform::GraphicsScreen;
+using corvane::platform::TextScreen;
 
 namespace {
 

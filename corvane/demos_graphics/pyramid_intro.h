@@ -7,7 +7,7 @@
 
 namespace corvane::demos_graphics {
 
-using corvane::Platform;
+using corvane::platform::Platform;
 
 // Dots and points per second in the paced front ends.
 constexpr double kIntroDotsPerSecond = 4000;

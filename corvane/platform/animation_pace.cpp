@@ -2,7 +2,7 @@
 
 #include "corvane/platform/front_end.h"
 
-namespace corvane {
+namespace corvane::platform {
 
 AnimationPace::AnimationPace(FrontEnd& frontEnd, double unitsPerSecond) : frontEnd_(frontEnd) {
     SetRate(unitsPerSecond);
@@ -33,4 +33,4 @@ void AnimationPace::Step(double units) {
     frontEnd_.Sleep(due - now, false);
 }
 
-}  // namespace corvane
+}  // namespace corvane::platform

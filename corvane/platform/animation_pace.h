@@ -3,7 +3,7 @@
 // the front end sleeps, so the headless one keeps its virtual clock and costs no real time.
 #pragma once
 
-namespace corvane {
+namespace corvane::platform {
 
 class FrontEnd;
 
@@ -31,4 +31,4 @@ class AnimationPace {
     bool started_ = false;
 };
 
-}  // namespace corvane
+}  // namespace corvane::platform

@@ -13,15 +13,15 @@
 
 namespace {
 
-using corvane::FrontEnd;
-using corvane::KeyBuffer;
-using corvane::Tone;
+using corvane::platform::FrontEnd;
+using corvane::platform::KeyBuffer;
+using corvane::platform::Tone;
 
 // No keys, no display, a clock that only moves when slept, sleeps that cost nothing: the
 // model alone is measured. Counts what the programs drew through the pace's sleeps.
 class NullFrontEnd : public FrontEnd {
   public:
-    void Attach(corvane::Platform&) override {}
+    void Attach(corvane::platform::Platform&) override {}
     double LocalSeconds() override { return now += 0.001; }
     double Seconds() override { return now; }
     void PumpKeys(KeyBuffer&) override { ++polls; }
@@ -45,7 +45,7 @@ int main() {
     using namespace corvane::demos_graphics;
     {
         NullFrontEnd front;
-        corvane::Platform platform(front);
+        corvane::platform::Platform platform(front);
         GraphicsDemoState state;
         EffectContext context(platform, state);
         double start = CpuSeconds();
@@ -56,7 +56,7 @@ int main() {
     }
     {
         NullFrontEnd front;
-        corvane::Platform platform(front);
+        corvane::platform::Platform platform(front);
         double start = CpuSeconds();
         RunPyramidIntro(platform);
         double used = CpuSeconds() - start;

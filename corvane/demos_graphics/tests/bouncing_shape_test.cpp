@@ -38,7 +38,7 @@ TEST_F(BouncingShapeTest, ACornerBeyondTheEdgeBouncesWithANewSpeed) {
         float coordinate, step, limit;
     } cases[] = {{2, -3, 640}, {639, 2, 640}, {199, 1.5f, 200}, {0, -2.5f, 200}};
     for (const Case& c : cases) {
-        corvane::Randomizer replica = platform.Random();
+        corvane::platform::Randomizer replica = platform.Random();
         float a = replica.Draw(), b = replica.Draw(), r = replica.Draw();
         float expected = (c.step > 0 ? -1.0f : 1.0f) * (10.0f * a * b + 5.0f * r);
         float coordinate = c.coordinate, step = c.step;
@@ -53,7 +53,7 @@ TEST_F(BouncingShapeTest, ACornerBeyondTheEdgeBouncesWithANewSpeed) {
 // Each step draws the entry stored eleven steps earlier and stores the moved corners in its
 // place; the index wraps from 10 to 0.
 TEST_F(BouncingShapeTest, StepDrawsTheOldEntryAndStoresTheNewCorners) {
-    platform.EnterGraphicsMode(corvane::GraphicsMode::k640x480x16);
+    platform.EnterGraphicsMode(corvane::platform::GraphicsMode::k640x480x16);
     state.rings.firstX[1] = 100;
     state.rings.firstY[1] = 50;
     state.rings.secondX[1] = 120;
@@ -76,7 +76,7 @@ TEST_F(BouncingShapeTest, StepDrawsTheOldEntryAndStoresTheNewCorners) {
 }
 
 TEST_F(BouncingShapeTest, StepReportsEscapeAndDropsOtherKeys) {
-    platform.EnterGraphicsMode(corvane::GraphicsMode::k320x200x256);
+    platform.EnterGraphicsMode(corvane::platform::GraphicsMode::k320x200x256);
     front.KeyAtPoll(1, "a");
     front.KeyAtPoll(2, kEsc);
     EXPECT_FALSE(BounceStep(context, ShapeKind::kFilledBox, 320, 200));

@@ -13,8 +13,8 @@
 namespace corvane::demos_graphics {
 namespace {
 
-using corvane::GraphicsMode;
-using corvane::Randomizer;
+using corvane::platform::GraphicsMode;
+using corvane::platform::Randomizer;
 
 std::vector<uint8_t> Pixels(const Platform& platform) {
     const auto& screen = platform.GraphicsView();

@@ -14,9 +14,9 @@
 
 namespace corvane::demos_graphics {
 
-using corvane::FakeFrontEnd;
-using corvane::KeyBuffer;
-using corvane::Platform;
+using corvane::platform::FakeFrontEnd;
+using corvane::platform::KeyBuffer;
+using corvane::platform::Platform;
 
 class DemoFrontEnd : public FakeFrontEnd {
   public:

@@ -16,10 +16,10 @@
 namespace corvane::demos_graphics {
 namespace {
 
-using corvane::GraphicsMode;
-using corvane::GraphicsScreen;
-using corvane::Randomizer;
-using corvane::RoundHalfEven;
+using corvane::platform::GraphicsMode;
+using corvane::platform::GraphicsScreen;
+using corvane::platform::Randomizer;
+using corvane::platform::RoundHalfEven;
 
 std::vector<uint8_t> PixelsOf(const GraphicsScreen& screen) {
     return {screen.Pixels(), screen.Pixels() + screen.Width() * screen.Height()};

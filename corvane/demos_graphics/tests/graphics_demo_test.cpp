@@ -14,7 +14,7 @@
 namespace corvane::demos_graphics {
 namespace {
 
-using corvane::TextAttribute;
+using corvane::platform::TextAttribute;
 
 std::string RowText(const Platform& platform, int row) {
     std::string text;

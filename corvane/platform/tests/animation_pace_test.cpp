@@ -4,7 +4,7 @@
 
 #include "corvane/platform/tests/fake_front_end.h"
 
-namespace corvane {
+namespace corvane::platform {
 namespace {
 
 // A program that draws instantly: the pace alone sets how long its units take (the first
@@ -54,4 +54,4 @@ TEST(AnimationPaceTest, CountsUnitsAndRestartsWithANewRate) {
 }
 
 }  // namespace
-}  // namespace corvane
+}  // namespace corvane::platform
