@@ -6,5 +6,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 dir=$root/build-release
 cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$dir" -j6 --target corvane_demos_graphics_bench >/dev/null
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+cmake --build "$dir" -j6 --target corvane_demos_graphics_bench >"$log" 2>&1 || { cat "$log"; exit 1; }
 "$dir/bin/corvane_demos_graphics_bench"
