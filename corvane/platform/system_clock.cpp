@@ -97,4 +97,10 @@ void SystemClock::TimedWait(float seconds) {
     }
 }
 
+void SystemClock::CountingDelay(double counts) {
+    if (!(counts > 0)) return;
+    frontEnd_.Present();
+    frontEnd_.Sleep(counts * SecondsPerCount, false);
+}
+
 }  // namespace corvane
