@@ -26,8 +26,8 @@ class CalendarTest : public ::testing::Test {
     }
     // Schedules `check` one second after the step before, while the calendar waits.
     void CheckNext(std::function<void()> check) { frontEnd.At(++step, std::move(check)); }
-    std::string Header() { return RowText(screen(), 1, 17, 24); }
-    TextScreen& screen() { return platform.Text(); }
+    std::string Header() { return RowText(Screen(), 1, 17, 24); }
+    TextScreen& Screen() { return platform.Text(); }
     int Pauses() const {
         int pauses = 0;
         for (double s : frontEnd.sleeps) {
@@ -51,26 +51,26 @@ TEST_F(CalendarTest, EachEndKeyEndsItInEightyColumnsAndLeavesLaterKeysForTheMenu
             platform.Keys().Buffer().Push(key);
         }
         RunCalendar(platform);
-        EXPECT_EQ(screen().Columns(), 80) << end;
-        EXPECT_EQ(screen().BorderColour(), 1) << end;
+        EXPECT_EQ(Screen().Columns(), 80) << end;
+        EXPECT_EQ(Screen().BorderColour(), 1) << end;
         EXPECT_EQ(platform.Keys().Poll(), "z") << end;
     }
 }
 
 TEST_F(CalendarTest, OpensOnTheSystemMonthRead19yyWithTodayFramed) {
     CheckNext([this] {
-        EXPECT_EQ(screen().Columns(), 40);
+        EXPECT_EQ(Screen().Columns(), 40);
         EXPECT_EQ(Header(), "DEC 1926");
         // The 21st of December 1926 is a Tuesday (column 16) in the fourth week row (row 11).
-        EXPECT_EQ(RowText(screen(), 10, 15, 18), "\xC9\xCD\xCD\xBB");
-        EXPECT_EQ(RowText(screen(), 11, 15, 18),
+        EXPECT_EQ(RowText(Screen(), 10, 15, 18), "\xC9\xCD\xCD\xBB");
+        EXPECT_EQ(RowText(Screen(), 11, 15, 18),
                   "\xBA"
                   "21\xBA");
-        EXPECT_EQ(RowText(screen(), 12, 15, 18), "\xC8\xCD\xCD\xBC");
-        for (int c = 15; c <= 18; ++c) EXPECT_EQ(screen().Cell(11, c).attribute, 0x1D);
-        EXPECT_EQ(screen().Cell(11, 20).attribute, 0x1F);  // the 22nd in colour 15 on 1
-        EXPECT_EQ(screen().CursorRow(), 23);
-        EXPECT_EQ(screen().CursorColumn(), 22);
+        EXPECT_EQ(RowText(Screen(), 12, 15, 18), "\xC8\xCD\xCD\xBC");
+        for (int c = 15; c <= 18; ++c) EXPECT_EQ(Screen().Cell(11, c).attribute, 0x1D);
+        EXPECT_EQ(Screen().Cell(11, 20).attribute, 0x1F);  // the 22nd in colour 15 on 1
+        EXPECT_EQ(Screen().CursorRow(), 23);
+        EXPECT_EQ(Screen().CursorColumn(), 22);
     });
     TypeNext("e");
     RunCalendar(platform);
@@ -80,15 +80,15 @@ TEST_F(CalendarTest, OnlyTheLengthDecidesAndRefusalsPauseBriefly) {
     std::vector<std::string> messages;
     frontEnd.OnSleep([&](double seconds) {
         // The message stands on the row after the typed line; the cursor is below it.
-        if (seconds < 0.04) messages.push_back(RowText(screen(), screen().CursorRow() - 1, 1, 30));
+        if (seconds < 0.04) messages.push_back(RowText(Screen(), Screen().CursorRow() - 1, 1, 30));
     });
     const std::string refused[] = {
         "1/95", "", "123456", std::string(255, '1'), std::string(300, '7'), "12/95,"};
     TypeNext("c");
     for (const std::string& line : refused) TypeNext(line + "\r");
     CheckNext([this] {
-        EXPECT_EQ(RowText(screen(), 4, 1, 33), kMonthPrompt);  // asked again, nothing typed
-        EXPECT_EQ(RowText(screen(), 5), std::string(40, ' '));
+        EXPECT_EQ(RowText(Screen(), 4, 1, 33), kMonthPrompt);  // asked again, nothing typed
+        EXPECT_EQ(RowText(Screen(), 5), std::string(40, ' '));
     });
     struct Accepted {
         std::string line;
@@ -117,7 +117,7 @@ TEST_F(CalendarTest, OnlyTheLengthDecidesAndRefusalsPauseBriefly) {
 // frame, nothing lands right of it, and the header never reaches past column 24.
 TEST_F(CalendarTest, AnyFiveCharacterTextDrawsInsideTheSheet) {
     const std::string alphabet = std::string("019 -+/,a\x7F\xFF") + '\0' + '\x01';
-    TextScreen& s = screen();
+    TextScreen& s = Screen();
     s.SetMode(40);
     std::string text = "00/00";
     for (char a : alphabet) {

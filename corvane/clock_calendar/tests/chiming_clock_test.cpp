@@ -26,26 +26,24 @@ bool IsTick(const Tone& t) {
 
 class ChimingClockTest : public ::testing::Test {
   protected:
-    explicit ChimingClockTest(CivilTime start = {2026, 12, 21, 10, 59, 58})
-        : frontEnd(start), platform(frontEnd) {}
-    TextScreen& screen() { return platform.Text(); }
+    TextScreen& Screen() { return platform.Text(); }
     void Mark() {
         for (int column : kColumns) {
-            screen().Locate(10, column);
-            screen().Print("X", false);
+            Screen().Locate(10, column);
+            Screen().Print("X", false);
         }
     }
     // The columns whose marks are gone (the glyph there was written again).
     std::vector<int> Redrawn() {
         std::vector<int> redrawn;
         for (int column : kColumns) {
-            if (screen().Cell(10, column).character != 'X') redrawn.push_back(column);
+            if (Screen().Cell(10, column).character != 'X') redrawn.push_back(column);
         }
         return redrawn;
     }
 
-    TestFrontEnd frontEnd;
-    corvane::Platform platform;
+    TestFrontEnd frontEnd{CivilTime{2026, 12, 21, 10, 59, 58}};
+    corvane::Platform platform{frontEnd};
 };
 
 TEST_F(ChimingClockTest, OnlyTheDigitsThatChangedAreWrittenAgain) {
@@ -62,8 +60,8 @@ TEST_F(ChimingClockTest, OnlyTheDigitsThatChangedAreWrittenAgain) {
     EXPECT_EQ(atNewHour, (std::vector<int>{14, 26, 32, 42, 54, 60, 70}));
     // The glyph rows of the new hour units digit, 1, and the colon after it.
     for (int row = 0; row < kGlyphRows; ++row) {
-        EXPECT_EQ(RowText(screen(), 10 + row, 14, 21), DigitGlyph(1)[row]);
-        EXPECT_EQ(RowText(screen(), 10 + row, 26, 27), ColonGlyph()[row]);
+        EXPECT_EQ(RowText(Screen(), 10 + row, 14, 21), DigitGlyph(1)[row]);
+        EXPECT_EQ(RowText(Screen(), 10 + row, 26, 27), ColonGlyph()[row]);
     }
 }
 
