@@ -7,8 +7,8 @@
 namespace corvane::clock_calendar {
 namespace {
 
-using corvane::KeyInput;
-using corvane::TextScreen;
+using corvane::platform::KeyInput;
+using corvane::platform::TextScreen;
 
 constexpr std::size_t kMonthTextLength = 5;
 constexpr double kRefusalPauseCounts = 1000;

@@ -6,7 +6,7 @@
 
 namespace corvane::clock_calendar {
 
-using corvane::Platform;
+using corvane::platform::Platform;
 
 // Runs the calendar until an end key and gives the screen back in 80 columns.
 void RunCalendar(Platform& platform);

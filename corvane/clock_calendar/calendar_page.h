@@ -9,7 +9,7 @@
 
 namespace corvane::clock_calendar {
 
-using corvane::TextScreen;
+using corvane::platform::TextScreen;
 
 // Clears the screen and draws the month of `monthText` ("MM/YY"). The day of `today`
 // ("mm-dd-yyyy") is framed when the sheet shows today's month and year. Leaves the cursor

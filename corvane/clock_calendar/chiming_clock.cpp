@@ -12,7 +12,7 @@
 namespace corvane::clock_calendar {
 namespace {
 
-using corvane::TextScreen;
+using corvane::platform::TextScreen;
 
 constexpr int kGlyphTop = 10;
 constexpr int kDateRow = 22;
@@ -26,8 +26,8 @@ constexpr std::array<int, kPositions> kTimeIndex = {0, 1, 3, 4, 6, 7};  // in "h
 constexpr int kNoDigit = -1;
 constexpr float kHighTick = 5000.0f;
 constexpr float kLowTick = 2000.0f;
-// Between two passes the loop rests this long, or until a key comes: a new second is still
-// seen within 10 ms, and the window or terminal is not kept busy a thousand times a second.
+// Between two passes the loop rests this long: a new second and a key are still noticed
+// within 10 ms, and the window or terminal is not kept busy a thousand times a second.
 constexpr double kPassRest = 0.01;
 
 struct ClockState {
@@ -121,7 +121,7 @@ void RunChimingClock(Platform& platform) {
         if (ArmsChime(minute)) state.armed = true;
         state.chime.Feed(platform.Music());
         if (time[7] - '0' != state.secondUnits) NewSecond(platform, state, time, date);
-        platform.Front().Sleep(kPassRest, true);
+        platform.Clock().Pause(kPassRest);
     }
 }
 

@@ -7,7 +7,7 @@
 
 namespace corvane::clock_calendar {
 
-using corvane::Platform;
+using corvane::platform::Platform;
 
 // Runs the clock until a key is pressed (the key is consumed). The screen keeps the clock.
 void RunChimingClock(Platform& platform);

@@ -4,8 +4,8 @@
 
 namespace corvane::clock_calendar {
 
-using corvane::MusicState;
-using corvane::ParseMusic;
+using corvane::platform::MusicState;
+using corvane::platform::ParseMusic;
 
 bool ArmsChime(int minute) {
     switch (minute) {

@@ -11,7 +11,7 @@
 
 namespace corvane::clock_calendar {
 
-using corvane::MusicPlayer;
+using corvane::platform::MusicPlayer;
 
 inline constexpr const char* kPhraseA = "MbMLP14O4EO4CDO3G";
 inline constexpr const char* kPhraseB = "MbMLP14O3GO4DEC";

@@ -7,7 +7,7 @@
 #include "corvane/platform/key_input.h"
 #include "corvane/platform/numeric.h"
 
-namespace corvane {
+namespace corvane::platform {
 
 namespace {
 
@@ -97,10 +97,12 @@ void SystemClock::TimedWait(float seconds) {
     }
 }
 
-void SystemClock::CountingDelay(double counts) {
-    if (!(counts > 0)) return;
-    frontEnd_.Present();
-    frontEnd_.Sleep(counts * SecondsPerCount, false);
+void SystemClock::Pause(double seconds) {
+    frontEnd_.Sleep(seconds, false);
 }
 
-}  // namespace corvane
+void SystemClock::CountingDelay(double counts) {
+    Pause(counts * SecondsPerCount);
+}
+
+}  // namespace corvane::platform

@@ -10,12 +10,12 @@
 
 namespace {
 
-int Calendar(corvane::Platform& platform) {
+int Calendar(corvane::platform::Platform& platform) {
     corvane::clock_calendar::RunCalendar(platform);
     return 0;
 }
 
-int Clock(corvane::Platform& platform) {
+int Clock(corvane::platform::Platform& platform) {
     corvane::clock_calendar::RunChimingClock(platform);
     return 0;
 }
@@ -24,5 +24,5 @@ int Clock(corvane::Platform& platform) {
 
 int main(int argc, char** argv) {
     bool calendar = argc > 1 && std::strcmp(argv[1], "calendar") == 0;
-    return corvane::CorvaneMain(calendar ? Calendar : Clock);
+    return corvane::app::CorvaneMain(calendar ? Calendar : Clock);
 }

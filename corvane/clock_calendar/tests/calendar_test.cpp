@@ -12,7 +12,7 @@
 namespace corvane::clock_calendar {
 namespace {
 
-using corvane::TextScreen;
+using corvane::platform::TextScreen;
 
 constexpr double kPause = 0.025;  // 1000 counts of 25 microseconds
 
@@ -40,14 +40,14 @@ class CalendarTest : public ::testing::Test {
     }
 
     TestFrontEnd frontEnd{CivilTime{2026, 12, 21, 17, 7, 0}};
-    corvane::Platform platform{frontEnd};
+    corvane::platform::Platform platform{frontEnd};
     double step = 0;
 };
 
 TEST_F(CalendarTest, EachEndKeyEndsItInEightyColumnsAndLeavesLaterKeysForTheMenu) {
     for (std::string end : {"E", "e", "\x1B", "\r"}) {
         for (const std::string& key : std::vector<std::string>{
-                 "x", corvane::ExtendedKey(corvane::scan::Up), " ", end, "z"}) {
+                 "x", corvane::platform::ExtendedKey(corvane::platform::scan::Up), " ", end, "z"}) {
             platform.Keys().Buffer().Push(key);
         }
         RunCalendar(platform);

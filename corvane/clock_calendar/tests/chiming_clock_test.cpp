@@ -13,7 +13,7 @@
 namespace corvane::clock_calendar {
 namespace {
 
-using corvane::TextScreen;
+using corvane::platform::TextScreen;
 
 constexpr int kColumns[] = {5, 14, 26, 32, 42, 54, 60, 70};  // digits and colons
 constexpr double kTickSeconds = 1 / 18.2;
@@ -43,7 +43,7 @@ class ChimingClockTest : public ::testing::Test {
     }
 
     TestFrontEnd frontEnd{CivilTime{2026, 12, 21, 10, 59, 58}};
-    corvane::Platform platform{frontEnd};
+    corvane::platform::Platform platform{frontEnd};
 };
 
 TEST_F(ChimingClockTest, OnlyTheDigitsThatChangedAreWrittenAgain) {
@@ -66,7 +66,8 @@ TEST_F(ChimingClockTest, OnlyTheDigitsThatChangedAreWrittenAgain) {
 }
 
 TEST_F(ChimingClockTest, AnyKeyEndsItAndIsTakenAlone) {
-    const std::string keys[] = {"a", "\x1B", "\r", " ", corvane::ExtendedKey(corvane::scan::F12)};
+    const std::string keys[] = {"a", "\x1B", "\r", " ",
+                                corvane::platform::ExtendedKey(corvane::platform::scan::F12)};
     double at = 0.5;
     for (const std::string& key : keys) {
         frontEnd.KeyAt(at, key);
@@ -82,7 +83,7 @@ TEST_F(ChimingClockTest, AnyKeyEndsItAndIsTakenAlone) {
 // Runs the clock from `start` for `seconds` and returns the tones.
 std::vector<Tone> RunFor(CivilTime start, double seconds, std::vector<double>* sleeps = nullptr) {
     TestFrontEnd frontEnd(start);
-    corvane::Platform platform(frontEnd);
+    corvane::platform::Platform platform(frontEnd);
     frontEnd.KeyAt(seconds, "q");
     RunChimingClock(platform);
     if (sleeps) *sleeps = frontEnd.sleeps;

@@ -8,7 +8,7 @@
 namespace corvane::clock_calendar {
 
 // Characters of `row` from `first` to `last` (1-based, inclusive; 0 means the last column).
-inline std::string RowText(const corvane::TextScreen& screen, int row, int first = 1,
+inline std::string RowText(const corvane::platform::TextScreen& screen, int row, int first = 1,
                            int last = 0) {
     if (last == 0) last = screen.Columns();
     std::string text;

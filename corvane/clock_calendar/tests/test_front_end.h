@@ -17,12 +17,12 @@
 
 namespace corvane::clock_calendar {
 
-using corvane::CivilTime;
-using corvane::FromCivilTime;
-using corvane::KeyBuffer;
-using corvane::Tone;
+using corvane::platform::CivilTime;
+using corvane::platform::FromCivilTime;
+using corvane::platform::KeyBuffer;
+using corvane::platform::Tone;
 
-class TestFrontEnd : public corvane::FrontEnd {
+class TestFrontEnd : public corvane::platform::FrontEnd {
   public:
     static constexpr double Step = 0.001;
 
@@ -44,7 +44,7 @@ class TestFrontEnd : public corvane::FrontEnd {
     std::vector<double> sleeps;  // the length of every sleep
     double limit = 600.0;        // a run that polls beyond this has lost its way
 
-    void Attach(corvane::Platform& platform) override { platform_ = &platform; }
+    void Attach(corvane::platform::Platform& platform) override { platform_ = &platform; }
     double LocalSeconds() override {
         now += Step;
         return base_ + now;
@@ -92,7 +92,7 @@ class TestFrontEnd : public corvane::FrontEnd {
     }
 
     double base_;
-    corvane::Platform* platform_ = nullptr;
+    corvane::platform::Platform* platform_ = nullptr;
     std::vector<Action> actions_;
     std::function<void(double)> onSleep_;
 };
