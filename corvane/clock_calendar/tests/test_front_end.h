@@ -24,7 +24,7 @@ using corvane::platform::Tone;
 
 class TestFrontEnd : public corvane::platform::FrontEnd {
   public:
-    static constexpr double Step = 0.001;
+    static constexpr double kStep = 0.001;
 
     explicit TestFrontEnd(CivilTime start) : base_(FromCivilTime(start)) {}
 
@@ -46,12 +46,12 @@ class TestFrontEnd : public corvane::platform::FrontEnd {
 
     void Attach(corvane::platform::Platform& platform) override { platform_ = &platform; }
     double LocalSeconds() override {
-        now += Step;
+        now += kStep;
         return base_ + now;
     }
     double Seconds() override { return now; }
     void PumpKeys(KeyBuffer&) override {
-        now += Step;
+        now += kStep;
         if (now > limit) throw std::runtime_error("the run went past its time limit");
         RunDue();
     }
