@@ -47,8 +47,16 @@ def check(name, produced, expected):
 
 # --- calendar ---------------------------------------------------------------------------
 
-def sheet(header, year=None, month=None, today=None):
-    """The month sheet: `header` at row 1; days of year/month (None: no days); `today` framed."""
+def weeks_from(first_weekday, days):
+    """Weeks (Sunday first) of a month whose day 1 falls on `first_weekday` (0 = Sunday)."""
+    cells = [0] * first_weekday + list(range(1, days + 1))
+    cells += [0] * (-len(cells) % 7)
+    return [cells[i:i + 7] for i in range(0, len(cells), 7)]
+
+
+def sheet(header, year=None, month=None, today=None, weeks=None):
+    """The month sheet: `header` at row 1; days of year/month or the given `weeks` (neither:
+    no days); `today` framed."""
     s = Screen(40)
     s.put(1, 17, header)
     s.put(2, 6, FRAME["tl"] + FRAME["h"] * 27 + FRAME["tr"])
@@ -56,6 +64,7 @@ def sheet(header, year=None, month=None, today=None):
     framed = None
     if year is not None:
         weeks = calendar.Calendar(firstweekday=6).monthdayscalendar(year, month)
+    if weeks is not None:
         for w, week in enumerate(weeks):
             for d, day in enumerate(week):
                 if day:
@@ -119,6 +128,10 @@ CALENDAR_TEXTS = {
         # A month part outside 1-12: the header without a month name, no days.
         "month13": sheet(" 1995"), "month00": sheet(" 1995"), "negative": sheet(" 19-5"),
         "letters": sheet(" 19cd"), "high": sheet(" 19ÿÿ"),
+        # "2,/-5": February of year part -5, not a leap year. The weekday rule gives
+        # -5\12 + -5 mod 12 + (-5 mod 12)\4 + 1 + 4 = 0 - 5 - 1 + 1 + 4 = -1, brought into
+        # 1-7 by adding 7: 6, a Friday.
+        "feb_negative_year": sheet("FEB 19-5", weeks=weeks_from(5, 28)),
     },
 }
 
