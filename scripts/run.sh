@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets up and builds, assembles the shipped example program with kestrel, and shows corvane
-# without a display: a short scripted run writes pictures of a menu and an information page.
+# without a display: a short scripted run writes pictures of a menu, the calendar and the clock.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/setup.sh"
