@@ -97,4 +97,15 @@ void SystemClock::TimedWait(float seconds) {
     }
 }
 
+void SystemClock::CountDelay(int counts) {
+    if (counts <= 0) return;
+    double end = frontEnd_.Seconds() + counts * SecondsPerCount;
+    frontEnd_.Present();
+    for (;;) {
+        double left = end - frontEnd_.Seconds();
+        if (left <= 0) return;
+        frontEnd_.Sleep(left, false);
+    }
+}
+
 }  // namespace corvane

@@ -31,6 +31,12 @@ class SystemClock {
     // stays unread. Zero or less waits for a key only.
     void TimedWait(float seconds);
 
+    // A counting loop that only passes time: `counts` x 25 microseconds (1000 counts are
+    // 25 ms) on the front end's clock, so the pace is the same on every machine and headless
+    // runs stay in virtual time. Keys that arrive meanwhile stay waiting.
+    static constexpr double SecondsPerCount = 25e-6;
+    void CountDelay(int counts);
+
   private:
     FrontEnd& frontEnd_;
     KeyInput& keys_;

@@ -4,6 +4,11 @@
 #include <optional>
 #include <string>
 
+#include "corvane/demos_graphics/button_grid.h"
+#include "corvane/demos_graphics/invoice_form.h"
+#include "corvane/demos_graphics/key_identification.h"
+#include "corvane/demos_graphics/level_meters.h"
+#include "corvane/demos_graphics/slide_controls.h"
 #include "corvane/platform/platform.h"
 #include "corvane/shell/info_pages.h"
 #include "corvane/shell/os_functions.h"
@@ -54,6 +59,11 @@ void Dispatch(Platform& platform, ShellState& state, int code) {
     if (code >= 11 && code <= 19) return EditSettings(platform, state.settings, code);
     if (code == 21 || code == 111) ShowExitScreen(platform);
     if (IsOsFunction(code)) return RunOsFunction(platform, code);
+    if (code == 33) return demos_graphics::RunSlideControls(platform);
+    if (code == 34) return demos_graphics::RunButtonGrid(platform);
+    if (code == 38) return demos_graphics::RunKeyIdentification(platform);
+    if (code == 85) return demos_graphics::RunLevelMeters(platform);
+    if (code == 86) return demos_graphics::ShowInvoiceForm(platform);
     // The demonstrations (31-39, 85-89, 106-109) and the empty slots have no function here:
     // the menu comes back at once.
 }

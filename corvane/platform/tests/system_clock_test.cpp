@@ -85,5 +85,19 @@ TEST_F(SystemClockTest, ZeroWaitsForAKeyOnly) {
     EXPECT_EQ(keys.Poll(), "z");
 }
 
+TEST_F(SystemClockTest, CountDelayLastsTwentyFiveMicrosecondsPerCountAndLeavesKeys) {
+    keys.Buffer().Push("a");
+    frontEnd.KeyAt(0.01, "b");
+    clock.CountDelay(2000);
+    EXPECT_NEAR(frontEnd.now, 0.05, 1e-12);
+    clock.CountDelay(8000);
+    EXPECT_NEAR(frontEnd.now, 0.25, 1e-12);
+    clock.CountDelay(0);
+    clock.CountDelay(-5);
+    EXPECT_NEAR(frontEnd.now, 0.25, 1e-12);
+    EXPECT_EQ(keys.Poll(), "a");
+    EXPECT_EQ(keys.Poll(), "b");
+}
+
 }  // namespace
 }  // namespace corvane
