@@ -42,21 +42,54 @@ ScreenGrid ExpectedGrid(int selected, bool enterOnFirst = false) {
     grid.Fill(1, 23, 1, 78, ' ', 1, 7);
     LayoutRow(grid, 1, {{2, 201}, {27, 203}, {53, 203}, {78, 187}}, {{3, 26}, {28, 52}, {54, 77}});
     LayoutRow(grid, 23, {{2, 200}, {27, 202}, {53, 202}, {78, 188}}, {{3, 26}, {28, 52}, {54, 77}});
-    const std::initializer_list<std::pair<int, int>> edgeRuns = {
-        {5, 8}, {31, 34}, {57, 60}, {10, 24}, {36, 50}, {62, 75}};
+    const std::initializer_list<std::pair<int, int>> edgeRuns = {{5, 8},   {31, 34}, {57, 60},
+                                                                 {10, 24}, {36, 50}, {62, 75}};
     for (int gridRow = 0; gridRow < 7; ++gridRow) {
         int top = 2 + 3 * gridRow, face = top + 1, bottom = top + 2;
         LayoutRow(grid, top,
-                  {{2, 186}, {27, 186}, {53, 186}, {78, 186}, {4, 201}, {30, 201}, {56, 201},
-                   {9, 203}, {35, 203}, {61, 203}, {25, 187}, {51, 187}, {76, 187}},
+                  {{2, 186},
+                   {27, 186},
+                   {53, 186},
+                   {78, 186},
+                   {4, 201},
+                   {30, 201},
+                   {56, 201},
+                   {9, 203},
+                   {35, 203},
+                   {61, 203},
+                   {25, 187},
+                   {51, 187},
+                   {76, 187}},
                   edgeRuns);
         LayoutRow(grid, bottom,
-                  {{2, 186}, {27, 186}, {53, 186}, {78, 186}, {4, 200}, {30, 200}, {56, 200},
-                   {9, 202}, {35, 202}, {61, 202}, {25, 188}, {51, 188}, {76, 188}},
+                  {{2, 186},
+                   {27, 186},
+                   {53, 186},
+                   {78, 186},
+                   {4, 200},
+                   {30, 200},
+                   {56, 200},
+                   {9, 202},
+                   {35, 202},
+                   {61, 202},
+                   {25, 188},
+                   {51, 188},
+                   {76, 188}},
                   edgeRuns);
         LayoutRow(grid, face,
-                  {{2, 186}, {27, 186}, {53, 186}, {78, 186}, {4, 186}, {9, 186}, {25, 186},
-                   {30, 186}, {35, 186}, {51, 186}, {56, 186}, {61, 186}, {76, 186}},
+                  {{2, 186},
+                   {27, 186},
+                   {53, 186},
+                   {78, 186},
+                   {4, 186},
+                   {9, 186},
+                   {25, 186},
+                   {30, 186},
+                   {35, 186},
+                   {51, 186},
+                   {56, 186},
+                   {61, 186},
+                   {76, 186}},
                   {});
         for (auto [first, last] : {std::pair{5, 8}, {31, 34}, {57, 60}})
             grid.Fill(face, face, first, last, 219, 1, 7);
@@ -179,9 +212,10 @@ TEST(ButtonGridScenario, ExpectedFilesAreTheLayout) {
         int selected;
         bool enterOnFirst;
     };
-    const Snap snaps[] = {{"entry", 10, false},   {"down_006", 0, false}, {"up_000", 6, false},
-                          {"left_000", 14, false}, {"right_014", 0, false}, {"left_007", 0, false},
-                          {"enter_000", 0, true},  {"next_key", 0, false},  {"enter_001", 1, false}};
+    const Snap snaps[] = {
+        {"entry", 10, false},    {"down_006", 0, false},  {"up_000", 6, false},
+        {"left_000", 14, false}, {"right_014", 0, false}, {"left_007", 0, false},
+        {"enter_000", 0, true},  {"next_key", 0, false},  {"enter_001", 1, false}};
     for (const Snap& s : snaps) {
         ScreenGrid grid = ExpectedGrid(s.selected, s.enterOnFirst);
         EXPECT_EQ(ScenarioFile("button_grid", std::string(s.name) + ".txt"), GridText(grid))

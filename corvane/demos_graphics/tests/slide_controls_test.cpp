@@ -28,8 +28,9 @@ constexpr Knobs kStart{38, 38, 38, 38, 38, 38, 38, 38, 38, 38};
 ScreenGrid ExpectedSlides(const Knobs& knobs) {
     ScreenGrid grid(14, 1);
     grid.Fill(1, 23, 1, 80, ' ', 1, 7);
-    grid.Text(1, 1, "   S  L  I  D  I  N  G       C  O  N  T  R  O  L  S       S  E  C  T  I  O  N   ",
-              1, 7);
+    grid.Text(1, 1,
+              "   S  L  I  D  I  N  G       C  O  N  T  R  O  L  S       S  E  C  T  I  O  N   ", 1,
+              7);
     grid.Fill(2, 2, 1, 80, '-', 1, 7);
     for (int n = 1; n <= 10; ++n) {
         int row = 2 * n + 2;
