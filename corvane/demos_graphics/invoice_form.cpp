@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "corvane/demos_graphics/key_polling.h"
 #include "corvane/demos_graphics/text_line.h"
@@ -41,43 +42,45 @@ std::string PaymentBoxLine(int left, int fill, int right) {
     return line.Str();
 }
 
-void PrintFrame(TextScreen& screen) {
+// The top or bottom edge: a double line with one joint.
+std::string EdgeRow(int left, int jointColumn, int joint, int right) {
+    return TextLine(80)
+        .Put(1, left)
+        .Fill(2, 79, kDouble)
+        .Put(jointColumn, joint)
+        .Put(80, right)
+        .Str();
+}
+
+// Rows 1-21 of the frame, top to bottom.
+std::vector<std::string> FrameRows() {
     const std::string header = Uprights({1, 33, 80}).Str();
     const std::string itemLine = Uprights({1, 16, 51, 62, 69, 80}).Str();
     const int underHeader[4] = {kTeeDown, kTeeDown, kTeeDown, kTeeDown};
     const int underTitles[4] = {kCross, kCross, kCross, kCross};
     const int underItems[4] = {kTeeUp, kCross, kTeeUp, kTeeUp};
-    std::string rows[22];
-    rows[1] = TextLine(80)
-                  .Put(1, kTopLeft)
-                  .Fill(2, 79, kDouble)
-                  .Put(33, kTeeDown)
-                  .Put(80, kTopRight)
-                  .Str();
-    rows[2] = rows[3] = rows[5] = rows[6] = header;
-    rows[4] = TextLine(80)
-                  .Put(1, kTeeRight)
-                  .Fill(2, 32, kDouble)
-                  .Put(33, kTeeLeft)
-                  .Put(80, kUpright)
-                  .Str();
-    rows[7] = TextLine(80).Text(1, ItemRule(underHeader)).Put(33, kTeeUp).Str();
-    rows[8] = itemLine;
-    rows[9] = ItemRule(underTitles);
-    for (int r = 10; r <= 14; ++r) rows[r] = itemLine;
-    rows[15] = ItemRule(underItems);
-    rows[16] = PaymentBoxLine(kBoxTopLeft, kSingle, kBoxTopRight);
-    for (int r = 17; r <= 19; ++r) rows[r] = PaymentBoxLine(kSingleUpright, ' ', kSingleUpright);
-    rows[20] = PaymentBoxLine(kBoxBottomLeft, kSingle, kBoxBottomRight);
-    rows[21] = TextLine(80)
-                   .Put(1, kBottomLeft)
-                   .Fill(2, 79, kDouble)
-                   .Put(51, kTeeUp)
-                   .Put(80, kBottomRight)
-                   .Str();
+    std::vector<std::string> rows;
+    rows.push_back(EdgeRow(kTopLeft, 33, kTeeDown, kTopRight));
+    rows.insert(rows.end(), 2, header);
+    rows.push_back(
+        TextLine(80).Text(1, EdgeRow(kTeeRight, 33, kTeeLeft, kUpright)).Fill(34, 79, ' ').Str());
+    rows.insert(rows.end(), 2, header);
+    rows.push_back(TextLine(80).Text(1, ItemRule(underHeader)).Put(33, kTeeUp).Str());
+    rows.push_back(itemLine);
+    rows.push_back(ItemRule(underTitles));
+    rows.insert(rows.end(), 5, itemLine);
+    rows.push_back(ItemRule(underItems));
+    rows.push_back(PaymentBoxLine(kBoxTopLeft, kSingle, kBoxTopRight));
+    rows.insert(rows.end(), 3, PaymentBoxLine(kSingleUpright, ' ', kSingleUpright));
+    rows.push_back(PaymentBoxLine(kBoxBottomLeft, kSingle, kBoxBottomRight));
+    rows.push_back(EdgeRow(kBottomLeft, 51, kTeeUp, kBottomRight));
+    return rows;
+}
+
+void PrintFrame(TextScreen& screen) {
     screen.Color(7, 1);
     screen.Locate(1, 1);
-    for (int r = 1; r <= 21; ++r) screen.Print(rows[r], true);
+    for (const std::string& row : FrameRows()) screen.Print(row, true);
 }
 
 struct Label {
