@@ -49,9 +49,9 @@ void ApplySlideKey(SlideControls& controls, const std::string& keyText) {
     if (keyText == ExtendedKey(scan::Down)) ++controls.selectedControl;
     // Only the knob of the control selected before the key can have moved.
     int& knob = Knob(controls, before);
-    knob = ClampInt(knob, SlideControls::LeftmostKnob, SlideControls::RightmostKnob);
-    if (controls.selectedControl < 1) controls.selectedControl = SlideControls::Count;
-    if (controls.selectedControl > SlideControls::Count) controls.selectedControl = 1;
+    knob = ClampInt(knob, SlideControls::kLeftmostKnob, SlideControls::kRightmostKnob);
+    if (controls.selectedControl < 1) controls.selectedControl = SlideControls::kCount;
+    if (controls.selectedControl > SlideControls::kCount) controls.selectedControl = 1;
 }
 
 void DrawSlideControls(TextScreen& screen, const SlideControls& controls) {
@@ -61,13 +61,13 @@ void DrawSlideControls(TextScreen& screen, const SlideControls& controls) {
     screen.Locate(1, 1);
     screen.Print(kTitle, true);
     screen.Print(std::string(80, '-'), true);
-    for (int n = 1; n <= SlideControls::Count; ++n) {
+    for (int n = 1; n <= SlideControls::kCount; ++n) {
         screen.Print(blanks, true);
         screen.Print(track, true);
     }
     screen.Print(blanks, true);
     screen.Color(kKnobColour, kPaper);
-    for (int n = 1; n <= SlideControls::Count; ++n) {
+    for (int n = 1; n <= SlideControls::kCount; ++n) {
         screen.Locate(2 * n + 2, Knob(controls, n));
         screen.Print(Repeat(kFullBlock, 4), false);
     }

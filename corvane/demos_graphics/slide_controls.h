@@ -17,15 +17,15 @@ using corvane::Platform;
 using corvane::TextScreen;
 
 struct SlideControls {
-    static constexpr int Count = 10;
-    static constexpr int LeftmostKnob = 5;
-    static constexpr int RightmostKnob = 73;
-    static constexpr int StartColumn = 38;
+    static constexpr int kCount = 10;
+    static constexpr int kLeftmostKnob = 5;
+    static constexpr int kRightmostKnob = 73;
+    static constexpr int kStartColumn = 38;
 
     // Column of the left end of each knob; element 0 is control 1, the top one.
-    std::array<int, Count> knobColumn{StartColumn, StartColumn, StartColumn, StartColumn,
-                                      StartColumn, StartColumn, StartColumn, StartColumn,
-                                      StartColumn, StartColumn};
+    std::array<int, kCount> knobColumn{kStartColumn, kStartColumn, kStartColumn, kStartColumn,
+                                       kStartColumn, kStartColumn, kStartColumn, kStartColumn,
+                                       kStartColumn, kStartColumn};
     // The control that Left and Right move, 1-10; no mark on the screen shows it.
     int selectedControl = 1;
 };
