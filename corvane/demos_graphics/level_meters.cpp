@@ -95,7 +95,7 @@ void RunLevelMeters(Platform& platform) {
         for (int meter = 1; meter <= 4; ++meter) {
             DrawMeterFrame(screen, meter);
             // The only pacing besides the tone: a counting loop, as a real delay.
-            if (meter == 1) platform.Clock().CountDelay(kBusyWaitCounts);
+            if (meter == 1) platform.Clock().CountingDelay(kBusyWaitCounts);
             DrawMeterBar(screen, meter, cycle.meterLevel[static_cast<std::size_t>(meter - 1)]);
             if (IsEscape(platform.Keys().Poll())) return;
         }

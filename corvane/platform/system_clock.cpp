@@ -97,15 +97,10 @@ void SystemClock::TimedWait(float seconds) {
     }
 }
 
-void SystemClock::CountDelay(int counts) {
-    if (counts <= 0) return;
-    double end = frontEnd_.Seconds() + counts * SecondsPerCount;
+void SystemClock::CountingDelay(double counts) {
+    if (!(counts > 0)) return;
     frontEnd_.Present();
-    for (;;) {
-        double left = end - frontEnd_.Seconds();
-        if (left <= 0) return;
-        frontEnd_.Sleep(left, false);
-    }
+    frontEnd_.Sleep(counts * SecondsPerCount, false);
 }
 
 }  // namespace corvane

@@ -31,11 +31,11 @@ class SystemClock {
     // stays unread. Zero or less waits for a key only.
     void TimedWait(float seconds);
 
-    // A counting loop that only passes time: `counts` x 25 microseconds (1000 counts are
-    // 25 ms) on the front end's clock, so the pace is the same on every machine and headless
-    // runs stay in virtual time. Keys that arrive meanwhile stay waiting.
+    // A counting loop that only passes time (an empty count from 1 to `counts`) lasts
+    // counts x 25 microseconds on every machine: 1000 counts are 25 ms. Keys typed meanwhile
+    // stay waiting for the next read.
     static constexpr double SecondsPerCount = 25e-6;
-    void CountDelay(int counts);
+    void CountingDelay(double counts);
 
   private:
     FrontEnd& frontEnd_;
