@@ -173,6 +173,16 @@ TEST_F(KeyIdentificationTest, EachKeyShowsItsTextNameAndValue) {
     EXPECT_EQ(platform_.Keys().Poll(), "m");
 }
 
+// Keys typed faster than they are read are shown one by one: each read takes one key, and
+// an extended key stays one key of two characters.
+TEST_F(KeyIdentificationTest, KeysTypedAheadAreShownOneByOne) {
+    front_.Keys({"x", "1", ExtendedKey(80), "3"});
+    CheckScreen(ExpectedKeyScreen("3", "", 51), "the last of the keys typed ahead");
+    front_.Keys({ExtendedKey(73), kEsc});
+    RunKeyIdentification(platform_);
+    EXPECT_TRUE(SameScreen(platform_.TextView(), ExpectedKeyScreen(kEsc, " ESC", 27)));
+}
+
 TEST_F(KeyIdentificationTest, EscOnTheCodeTableOnlyContinues) {
     front_.Keys({kEsc, "q"});
     CheckScreen(ExpectedKeyScreen("q", "", 113), "q after ESC as the continue key");
