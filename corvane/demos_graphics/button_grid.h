@@ -5,15 +5,15 @@
 
 #include <string>
 
-namespace corvane {
+namespace corvane::platform {
 class Platform;
 class TextScreen;
-}  // namespace corvane
+}  // namespace corvane::platform
 
 namespace corvane::demos_graphics {
 
-using corvane::Platform;
-using corvane::TextScreen;
+using corvane::platform::Platform;
+using corvane::platform::TextScreen;
 
 struct ButtonGrid {
     int buttonRow = 10;     // 7-13, 7 is the top row; a key may take it one step outside

@@ -3,15 +3,15 @@
 // coloured entry fields. It only shows the form: ESC returns, every other key is discarded.
 #pragma once
 
-namespace corvane {
+namespace corvane::platform {
 class Platform;
 class TextScreen;
-}  // namespace corvane
+}  // namespace corvane::platform
 
 namespace corvane::demos_graphics {
 
-using corvane::Platform;
-using corvane::TextScreen;
+using corvane::platform::Platform;
+using corvane::platform::TextScreen;
 
 // Draws the whole form on a screen cleared in black.
 void DrawInvoiceForm(TextScreen& screen);

@@ -10,8 +10,8 @@
 
 namespace corvane::demos_graphics {
 
-using corvane::ExtendedKey;
-namespace scan = corvane::scan;
+using corvane::platform::ExtendedKey;
+namespace scan = corvane::platform::scan;
 
 namespace {
 

@@ -7,15 +7,15 @@
 #include <string>
 #include <string_view>
 
-namespace corvane {
+namespace corvane::platform {
 class Platform;
 class TextScreen;
-}  // namespace corvane
+}  // namespace corvane::platform
 
 namespace corvane::demos_graphics {
 
-using corvane::Platform;
-using corvane::TextScreen;
+using corvane::platform::Platform;
+using corvane::platform::TextScreen;
 
 // The name shown for a key text ("\x1b" gives " ESC", "\0H" gives " UP"), or nothing for a
 // key without a name.

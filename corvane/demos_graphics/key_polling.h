@@ -9,8 +9,8 @@
 
 namespace corvane::demos_graphics {
 
-using corvane::KeyInput;
-namespace key = corvane::key;
+using corvane::platform::KeyInput;
+namespace key = corvane::platform::key;
 
 inline std::string PollForKey(KeyInput& keys) {
     for (;;) {

@@ -12,8 +12,8 @@
 
 namespace corvane::demos_graphics {
 
-using corvane::FloorInt;
-using corvane::RoundHalfEven;
+using corvane::platform::FloorInt;
+using corvane::platform::RoundHalfEven;
 
 namespace {
 

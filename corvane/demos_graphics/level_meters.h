@@ -5,17 +5,17 @@
 
 #include <array>
 
-namespace corvane {
+namespace corvane::platform {
 class Platform;
 class Randomizer;
 class TextScreen;
-}  // namespace corvane
+}  // namespace corvane::platform
 
 namespace corvane::demos_graphics {
 
-using corvane::Platform;
-using corvane::Randomizer;
-using corvane::TextScreen;
+using corvane::platform::Platform;
+using corvane::platform::Randomizer;
+using corvane::platform::TextScreen;
 
 // The random values of one cycle.
 struct MeterCycle {

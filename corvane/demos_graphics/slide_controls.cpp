@@ -9,9 +9,9 @@
 
 namespace corvane::demos_graphics {
 
-using corvane::ClampInt;
-using corvane::ExtendedKey;
-namespace scan = corvane::scan;
+using corvane::platform::ClampInt;
+using corvane::platform::ExtendedKey;
+namespace scan = corvane::platform::scan;
 
 namespace {
 

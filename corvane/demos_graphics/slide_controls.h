@@ -6,15 +6,15 @@
 #include <array>
 #include <string>
 
-namespace corvane {
+namespace corvane::platform {
 class Platform;
 class TextScreen;
-}  // namespace corvane
+}  // namespace corvane::platform
 
 namespace corvane::demos_graphics {
 
-using corvane::Platform;
-using corvane::TextScreen;
+using corvane::platform::Platform;
+using corvane::platform::TextScreen;
 
 struct SlideControls {
     static constexpr int kCount = 10;

@@ -7,7 +7,7 @@
 #include "corvane/platform/key_input.h"
 #include "corvane/platform/numeric.h"
 
-namespace corvane {
+namespace corvane::platform {
 
 namespace {
 
@@ -103,4 +103,8 @@ void SystemClock::CountingDelay(double counts) {
     frontEnd_.Sleep(counts * SecondsPerCount, false);
 }
 
-}  // namespace corvane
+void SystemClock::Pause(double seconds) {
+    frontEnd_.Sleep(seconds, false);
+}
+
+}  // namespace corvane::platform

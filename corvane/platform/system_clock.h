@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace corvane {
+namespace corvane::platform {
 
 class FrontEnd;
 class KeyInput;
@@ -37,9 +37,13 @@ class SystemClock {
     static constexpr double SecondsPerCount = 25e-6;
     void CountingDelay(double counts);
 
+    // Lets `seconds` pass (0 or less: none) without reading keys: keys typed meanwhile stay
+    // waiting. A window shows a due frame meanwhile; headless runs pass virtual time.
+    void Pause(double seconds);
+
   private:
     FrontEnd& frontEnd_;
     KeyInput& keys_;
 };
 
-}  // namespace corvane
+}  // namespace corvane::platform

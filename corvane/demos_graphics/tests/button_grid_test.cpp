@@ -14,7 +14,7 @@
 namespace corvane::demos_graphics {
 namespace {
 
-using corvane::ExtendedKey;
+using corvane::platform::ExtendedKey;
 
 const std::string kLeft = ExtendedKey(75), kRight = ExtendedKey(77);
 const std::string kUp = ExtendedKey(72), kDown = ExtendedKey(80);

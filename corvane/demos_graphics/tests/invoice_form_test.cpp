@@ -12,8 +12,8 @@
 namespace corvane::demos_graphics {
 namespace {
 
-using corvane::ExtendedKey;
-using corvane::Platform;
+using corvane::platform::ExtendedKey;
+using corvane::platform::Platform;
 
 // Frame rows as (row, first column, last column, character) runs, in 7 on 1; the rest of
 // rows 1-21 are blanks in 7 on 1.

@@ -13,7 +13,7 @@
 namespace corvane::demos_graphics {
 namespace {
 
-using corvane::ExtendedKey;
+using corvane::platform::ExtendedKey;
 
 const std::string kEsc = "\x1b";
 

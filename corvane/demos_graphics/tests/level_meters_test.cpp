@@ -20,6 +20,7 @@
 namespace corvane::demos_graphics {
 namespace {
 
+using corvane::platform::ExtendedKey;
 using Levels = std::array<int, 4>;
 
 struct Cycle {
@@ -87,7 +88,7 @@ class LevelMetersTest : public ::testing::Test {
 };
 
 TEST(LevelMetersModel, CyclesDrawLevelsThenToneFromTheRandomSequence) {
-    corvane::Randomizer random;
+    Randomizer random;
     for (const Cycle& want : ExpectedCycles(400)) {
         MeterCycle got = DrawMeterCycle(random);
         for (int m = 0; m < 4; ++m) {
@@ -152,8 +153,8 @@ TEST(LevelMetersEsc, NoticedAfterTheMeterBeingDrawn) {
 // those of the sequence alone.
 TEST_F(LevelMetersTest, OtherKeysHaveNoEffect) {
     std::vector<Cycle> cycles = ExpectedCycles(4);
-    front_.Key("a").Key("\r").Key(corvane::ExtendedKey(72)).Key(" ");  // cycle 1
-    front_.Key("q").Key("w").Key("e");                                 // cycle 2, meters 1-3
+    front_.Key("a").Key("\r").Key(ExtendedKey(72)).Key(" ");  // cycle 1
+    front_.Key("q").Key("w").Key("e");                        // cycle 2, meters 1-3
     front_.Check(
         [&] { EXPECT_TRUE(SameScreen(platform_.TextView(), ExpectedMeters(cycles[1].levels))); });
     front_.Keys({"r", "t", "y", "u"});  // read one each by the four meters of cycle 3

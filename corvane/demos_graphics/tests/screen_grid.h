@@ -15,9 +15,10 @@
 
 namespace corvane::demos_graphics {
 
-using corvane::TextAttribute;
-using corvane::TextCell;
-using corvane::TextScreen;
+using corvane::platform::Cp437ToUtf8;
+using corvane::platform::TextAttribute;
+using corvane::platform::TextCell;
+using corvane::platform::TextScreen;
 
 class ScreenGrid {
   public:
@@ -81,7 +82,7 @@ inline ::testing::AssertionResult SameScreen(const TextScreen& screen, const Scr
 inline std::string GridText(const ScreenGrid& grid) {
     std::string out;
     for (int r = 1; r <= 25; ++r) {
-        for (int c = 1; c <= 80; ++c) out += corvane::Cp437ToUtf8(grid.Cell(r, c).character);
+        for (int c = 1; c <= 80; ++c) out += Cp437ToUtf8(grid.Cell(r, c).character);
         out += '\n';
     }
     return out;

@@ -15,9 +15,10 @@
 
 namespace corvane::demos_graphics {
 
-using corvane::FrontEnd;
-using corvane::KeyBuffer;
-using corvane::Tone;
+using corvane::platform::FrontEnd;
+using corvane::platform::KeyBuffer;
+using corvane::platform::Platform;
+using corvane::platform::Tone;
 
 struct OutOfSteps {};
 
@@ -44,7 +45,7 @@ class ScriptedFrontEnd : public FrontEnd {
     double Now() const { return now_; }
     int Polls() const { return polls_; }
 
-    void Attach(corvane::Platform&) override {}
+    void Attach(Platform&) override {}
     double LocalSeconds() override { return now_; }
     double Seconds() override { return now_; }
     void PumpKeys(KeyBuffer& keys) override {

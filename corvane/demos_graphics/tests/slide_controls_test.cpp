@@ -15,7 +15,7 @@
 namespace corvane::demos_graphics {
 namespace {
 
-using corvane::ExtendedKey;
+using corvane::platform::ExtendedKey;
 using Knobs = std::array<int, 10>;
 
 const std::string kLeft = ExtendedKey(75), kRight = ExtendedKey(77);
