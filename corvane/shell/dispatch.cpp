@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "corvane/clock_calendar/calendar.h"
+#include "corvane/clock_calendar/chiming_clock.h"
 #include "corvane/demos_graphics/button_grid.h"
 #include "corvane/demos_graphics/invoice_form.h"
 #include "corvane/demos_graphics/key_identification.h"
@@ -59,12 +61,14 @@ void Dispatch(platform::Platform& platform, ShellState& state, int code) {
     if (code >= 11 && code <= 19) return EditSettings(platform, state.settings, code);
     if (code == 21 || code == 111) ShowExitScreen(platform);
     if (IsOsFunction(code)) return RunOsFunction(platform, code);
+    if (code == 31) return clock_calendar::RunCalendar(platform);
+    if (code == 32) return clock_calendar::RunChimingClock(platform);
     if (code == 33) return demos_graphics::RunSlideControls(platform);
     if (code == 34) return demos_graphics::RunButtonGrid(platform);
     if (code == 38) return demos_graphics::RunKeyIdentification(platform);
     if (code == 85) return demos_graphics::RunLevelMeters(platform);
     if (code == 86) return demos_graphics::ShowInvoiceForm(platform);
-    // The demonstrations (31-39, 85-89, 106-109) and the empty slots have no function here:
+    // The demonstrations (35-37, 39, 87-89, 106-109) and the empty slots have no function here:
     // the menu comes back at once.
 }
 
