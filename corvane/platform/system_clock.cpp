@@ -97,12 +97,6 @@ void SystemClock::TimedWait(float seconds) {
     }
 }
 
-void SystemClock::CountingDelay(double counts) {
-    if (!(counts > 0)) return;
-    frontEnd_.Present();
-    frontEnd_.Sleep(counts * SecondsPerCount, false);
-}
-
 void SystemClock::Pause(double seconds) {
     frontEnd_.Sleep(seconds, false);
 }

@@ -31,12 +31,6 @@ class SystemClock {
     // stays unread. Zero or less waits for a key only.
     void TimedWait(float seconds);
 
-    // A counting loop that only passes time (an empty count from 1 to `counts`) lasts
-    // counts x 25 microseconds on every machine: 1000 counts are 25 ms. Keys typed meanwhile
-    // stay waiting for the next read.
-    static constexpr double SecondsPerCount = 25e-6;
-    void CountingDelay(double counts);
-
     // Lets `seconds` pass (0 or less: none) without reading keys: keys typed meanwhile stay
     // waiting. A window shows a due frame meanwhile; headless runs pass virtual time.
     void Pause(double seconds);

@@ -85,18 +85,6 @@ TEST_F(SystemClockTest, ZeroWaitsForAKeyOnly) {
     EXPECT_EQ(keys.Poll(), "z");
 }
 
-TEST_F(SystemClockTest, CountingDelayIs25MicrosecondsPerCountAndLeavesKeysWaiting) {
-    frontEnd.KeyAt(0.001, "q");
-    clock.CountingDelay(1000);
-    EXPECT_NEAR(frontEnd.now, 0.025, 1e-12);
-    clock.CountingDelay(8000);
-    EXPECT_NEAR(frontEnd.now, 0.225, 1e-12);
-    clock.CountingDelay(0);
-    clock.CountingDelay(-5);
-    EXPECT_NEAR(frontEnd.now, 0.225, 1e-12);
-    EXPECT_EQ(keys.Poll(), "q");  // arrived during the first delay, did not end it
-}
-
 TEST_F(SystemClockTest, PausePassesTimeAndLeavesKeysWaiting) {
     frontEnd.KeyAt(0.5, "p");
     clock.Pause(1.25);
