@@ -104,8 +104,9 @@ inline std::string GridAttr(const ScreenGrid& grid) {
 
 // A scenario's expected file, "" when it cannot be read.
 inline std::string ScenarioFile(const std::string& scenario, const std::string& name) {
-    std::ifstream in(std::string(DEMOS_GRAPHICS_SCENARIOS) + "/" + scenario + "/expected/" + name,
-                     std::ios::binary);
+    std::ifstream in(
+        std::string(CORVANE_DEMOS_GRAPHICS_SCENARIOS) + "/" + scenario + "/expected/" + name,
+        std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
