@@ -20,7 +20,7 @@ inline constexpr uint16_t directive_endc = 0xF107;     // ASMEND, ENDC
 inline constexpr uint16_t directive_asmif = 0xF10A;    // ASMIF, IFC
 inline constexpr uint16_t directive_asmelse = 0xF11C;  // ASMELSE
 
-// The operation table (binary search, folded to upper case), then the pseudo-instructions.
+// The operation table and the pseudo-instructions, the name folded to upper case.
 std::optional<operation_match> find_operation(std::string_view name);
 
 // Assembles the operand field of an instruction; format 1-13.
