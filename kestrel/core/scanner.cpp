@@ -25,31 +25,42 @@ void skip_blanks(assembler_run& run) {
 
 namespace {
 
-uint16_t fold(const assembler_run& run, uint16_t c) {
-    if (!run.opts.case_sensitive && c >= 'a' && c <= 'z') return static_cast<uint16_t>(c - 32);
+uint16_t fold(bool folding, uint16_t c) {
+    if (folding && c >= 'a' && c <= 'z') return static_cast<uint16_t>(c - 32);
     return c;
 }
 
 }  // namespace
 
+// The same as calling next_char over the name, with the scan position kept in locals and
+// stored once: this runs for every symbol of every line.
 symbol_record* scan_symbol(assembler_run& run) {
+    line_state& line = run.line;
+    const bool folding = !run.opts.case_sensitive;
     char name[max_name_length + 1];
-    uint16_t c = fold(run, run.line.ch);
+    uint16_t c = fold(folding, line.ch);
     if (!is_symbol_char(c)) {
-        run.line.error_flags |= flag_label;
+        line.error_flags |= flag_label;
         return nullptr;
     }
     int length = 0;
     name[length++] = static_cast<char>(c);
-    for (;;) {
-        next_char(run);
-        c = fold(run, run.line.ch);
+    int pos = line.pos + 1;
+    bool too_long = false;
+    for (;; ++pos) {
+        c = fold(folding, static_cast<unsigned char>(line.text[pos]));
         if (!is_symbol_char(c)) break;
         if (length >= run.opts.label_length) {
-            run.line.error_flags |= flag_label;
-            return nullptr;
+            too_long = true;
+            break;
         }
         name[length++] = static_cast<char>(c);
+    }
+    line.pos = pos;
+    line.ch = static_cast<unsigned char>(line.text[pos]);
+    if (too_long) {
+        line.error_flags |= flag_label;
+        return nullptr;
     }
     return run.symbols.find_or_enter(std::string_view(name, length), 0, 0);
 }

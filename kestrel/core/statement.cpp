@@ -77,15 +77,21 @@ void scan_label(assembler_run& run) {
 }
 
 // Reads the operation field after the current character. False on a bad field (flag O).
+// The field is scanned with a local position, stored once, as next_char would leave it.
 bool scan_operation_field(assembler_run& run, char* name, int& length) {
     if (peek_char(run) == '.') next_char(run);
+    line_state& line = run.line;
     length = 0;
     bool valid = true;
-    for (uint16_t c = peek_char(run); c != ' ' && c != 0; c = peek_char(run)) {
-        next_char(run);
-        if (!is_symbol_char(c)) valid = false;
-        if (length < max_operation_length) name[length] = static_cast<char>(c);
+    int pos = line.pos + 1;
+    for (char c; (c = line.text[pos]) != ' ' && c != '\0'; ++pos) {
+        if (!is_symbol_char(static_cast<unsigned char>(c))) valid = false;
+        if (length < max_operation_length) name[length] = c;
         ++length;
+    }
+    if (pos > line.pos + 1) {
+        line.pos = pos - 1;
+        line.ch = static_cast<unsigned char>(line.text[pos - 1]);
     }
     // A field longer than any operation name cannot name one.
     if (!valid || length > max_operation_length) {

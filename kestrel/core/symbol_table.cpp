@@ -80,6 +80,7 @@ symbol_record* symbol_table::find_or_enter(std::string_view name, uint16_t value
     record->home_slot = home;
     std::memcpy(record->name, name.data(), name.size());
     record->name[name.size()] = '\0';
+    record->name_length = static_cast<uint8_t>(name.size());
     record->next = head_;
     head_ = record;
     ++symbol_count_;

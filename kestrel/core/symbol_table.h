@@ -35,9 +35,10 @@ struct symbol_record {
     uint16_t reference_count = 0;
     uint16_t reference_start = 0;
     uint16_t home_slot = 0;
+    uint8_t name_length = 0;
     char name[max_name_length + 1] = {};
 
-    std::string_view name_view() const { return name; }
+    std::string_view name_view() const { return std::string_view(name, name_length); }
     bool has(uint16_t flag) const { return (flags & flag) != 0; }
 };
 

@@ -52,6 +52,7 @@ void listing_writer::start_pass() {
 
 void listing_writer::newline() {
     end_line(false);
+    flush_row();
 }
 
 void listing_writer::write(std::string_view text) {
@@ -70,25 +71,32 @@ void listing_writer::new_page() {
     heading_due_ = heading_ != page_heading_ && heading_ != heading_kind::none;
 }
 
-// `forced` lists the line end even with the listing off: the line has error flags.
+// `forced` lists the line end even with the listing off: the line has error flags. A plain
+// line end joins the row being composed; everything written straight to the file is preceded
+// by flushing the row, so the order of the bytes stays as written.
 void listing_writer::end_line(bool forced) {
-    flush_row();
     if (discarded_ || (listing_off_ && !forced) || file_ == nullptr) {
+        flush_row();
         line_dropped_ = true;
         return;
     }
     line_dropped_ = false;
     if (heading_due_) {
         // The empty line under the header is written: this line end begins the page again.
+        flush_row();
         heading_due_ = false;
         lines_on_page_ = 0;
         write_heading();
         return;
     }
-    const bool page_begins = ++lines_on_page_ >= page_lines;
-    if (page_begins) write_page_header();
+    if (++lines_on_page_ < page_lines) {
+        put_char('\n');
+        return;
+    }
+    flush_row();
+    write_page_header();
     fputc('\n', file_);
-    if (page_begins) write_heading();
+    write_heading();
 }
 
 // The heading under a page header; the page's first line begins after it.
@@ -240,7 +248,21 @@ void listing_writer::put_hex_byte(uint8_t byte) {
 }
 
 void listing_writer::put_decimal(long value, int width) {
-    row_length_ += format_decimal(value, width, room(20));
+    char* out = room(20);
+    if (width == 4 && value >= 0 && value <= 9999) {
+        // The line number field, on every line: four digits at most, blank padded.
+        for (int i = 3; i >= 0; --i) {
+            out[i] = static_cast<char>('0' + value % 10);
+            value /= 10;
+            if (value == 0) {
+                for (int j = i - 1; j >= 0; --j) out[j] = ' ';
+                break;
+            }
+        }
+        row_length_ += 4;
+        return;
+    }
+    row_length_ += format_decimal(value, width, out);
 }
 
 void listing_writer::flush_row() {
