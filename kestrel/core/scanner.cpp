@@ -25,10 +25,20 @@ void skip_blanks(assembler_run& run) {
 
 namespace {
 
-uint16_t fold(bool folding, uint16_t c) {
-    if (folding && c >= 'a' && c <= 'z') return static_cast<uint16_t>(c - 32);
-    return c;
-}
+// For every byte: the symbol character it stands for in a name (folded to upper case in the
+// first table, as it is in the second), or 0 if it is not one.
+struct symbol_char_tables {
+    unsigned char folded[256];
+    unsigned char as_is[256];
+    constexpr symbol_char_tables() : folded{}, as_is{} {
+        for (int c = 0; c < 256; ++c) {
+            if (!is_symbol_char(static_cast<uint16_t>(c))) continue;
+            as_is[c] = static_cast<unsigned char>(c);
+            folded[c] = static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+        }
+    }
+};
+constexpr symbol_char_tables symbol_chars;
 
 }  // namespace
 
@@ -36,10 +46,10 @@ uint16_t fold(bool folding, uint16_t c) {
 // stored once: this runs for every symbol of every line.
 symbol_record* scan_symbol(assembler_run& run) {
     line_state& line = run.line;
-    const bool folding = !run.opts.case_sensitive;
+    const unsigned char* chars = run.opts.case_sensitive ? symbol_chars.as_is : symbol_chars.folded;
     char name[max_name_length + 1];
-    uint16_t c = fold(folding, line.ch);
-    if (!is_symbol_char(c)) {
+    unsigned char c = line.ch < 256 ? chars[line.ch] : 0;
+    if (c == 0) {
         line.error_flags |= flag_label;
         return nullptr;
     }
@@ -48,8 +58,8 @@ symbol_record* scan_symbol(assembler_run& run) {
     int pos = line.pos + 1;
     bool too_long = false;
     for (;; ++pos) {
-        c = fold(folding, static_cast<unsigned char>(line.text[pos]));
-        if (!is_symbol_char(c)) break;
+        c = chars[static_cast<unsigned char>(line.text[pos])];
+        if (c == 0) break;
         if (length >= run.opts.label_length) {
             too_long = true;
             break;

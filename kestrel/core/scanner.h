@@ -13,12 +13,12 @@ struct symbol_record;
 // The character operations are inline: they run for every character of every line.
 
 // A-Z a-z _
-inline bool is_symbol_start(uint16_t c) {
+constexpr bool is_symbol_start(uint16_t c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
 }
 
 // symbol start, 0-9, $
-inline bool is_symbol_char(uint16_t c) {
+constexpr bool is_symbol_char(uint16_t c) {
     return is_symbol_start(c) || (c >= '0' && c <= '9') || c == '$';
 }
 

@@ -1,6 +1,7 @@
 #include "source_input.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdio>
 #include <cstring>
 
@@ -61,7 +62,12 @@ std::size_t printable_prefix(const char* text, std::size_t length) {
         // out of one byte comes only from a byte that is not printable itself.
         const uint64_t below = (x - ones * 0x20) & ~x & high_bits;
         const uint64_t above = ((x + ones) | x) & high_bits;
-        if ((below | above) != 0) break;
+        const uint64_t found = below | above;
+        if (found == 0) continue;
+        // Borrows and carries run towards the later bytes, so the lowest mark is exact.
+        if constexpr (std::endian::native == std::endian::little)
+            return i + static_cast<std::size_t>(std::countr_zero(found)) / 8;
+        break;
     }
     while (i < length && is_printable(text[i])) ++i;
     return i;

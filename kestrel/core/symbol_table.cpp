@@ -55,10 +55,22 @@ uint16_t symbol_table::home_slot(std::string_view name) const {
     return static_cast<uint16_t>(magnitude % (table_size_ + 1));
 }
 
+namespace {
+
+// Names are a few characters long: an inline comparison is cheaper than a library call.
+bool same_name(const symbol_record& record, std::string_view name) {
+    if (record.name_length != name.size()) return false;
+    for (std::size_t i = 0; i < name.size(); ++i)
+        if (record.name[i] != name[i]) return false;
+    return true;
+}
+
+}  // namespace
+
 // Slot holding the name, or the empty slot where the probe from home stopped.
 int symbol_table::probe(std::string_view name, uint16_t home) const {
     int slot = home;
-    while (slots_[slot] && slots_[slot]->name_view() != name)
+    while (slots_[slot] && !same_name(*slots_[slot], name))
         slot = slot == table_size_ ? 0 : slot + 1;
     return slot;
 }

@@ -247,22 +247,23 @@ void listing_writer::put_hex_byte(uint8_t byte) {
     row_length_ += format_hex_byte(byte, room(2));
 }
 
+// Digits from the right into the row: the line number field of every line takes this path.
 void listing_writer::put_decimal(long value, int width) {
     char* out = room(20);
-    if (width == 4 && value >= 0 && value <= 9999) {
-        // The line number field, on every line: four digits at most, blank padded.
-        for (int i = 3; i >= 0; --i) {
-            out[i] = static_cast<char>('0' + value % 10);
-            value /= 10;
-            if (value == 0) {
-                for (int j = i - 1; j >= 0; --j) out[j] = ' ';
-                break;
-            }
-        }
-        row_length_ += 4;
+    if (value < 0 || width > 20) {
+        row_length_ += format_decimal(value, width, out);
         return;
     }
-    row_length_ += format_decimal(value, width, out);
+    char digits[20];
+    int count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value != 0);
+    int length = 0;
+    for (; length < width - count; ++length) out[length] = ' ';
+    while (count > 0) out[length++] = digits[--count];
+    row_length_ += length;
 }
 
 void listing_writer::flush_row() {
