@@ -96,6 +96,10 @@ struct expression_result {
     uint16_t value = 0;
     bool relocatable = false;
     uint16_t last_term_flags = 0;  // symbol flags of the last symbol term, or "$" relocation
+    // The last external reference of the expression. Its term is the reference chain's head
+    // (the previous reference); a word that emit_word places with this value becomes the new
+    // head. Expressions that place no such word leave the chain as it was.
+    symbol_record* external = nullptr;
 };
 
 struct location_state {

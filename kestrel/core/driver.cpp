@@ -14,6 +14,7 @@
 #include "fatal_error.h"
 #include "source_input.h"
 #include "statement.h"
+#include "version.h"
 
 namespace kestrel {
 
@@ -40,14 +41,19 @@ constexpr int object_buffer_size = 2048;
 // with its NUL, must fit the 200-byte message buffer whole (the composed names then fit too).
 constexpr std::size_t max_file_argument = name_buffer_size - 32;
 
-// Console text of one printf format; the longest is a fatal message.
-__attribute__((format(printf, 2, 3))) void print(assembler_run& run, const char* format, ...) {
+// The text of one printf format, for the console and the listing; the longest is a fatal
+// message that names a file.
+struct formatted_text {
     char text[name_buffer_size + 64];
+};
+
+__attribute__((format(printf, 1, 2))) formatted_text format_text(const char* format, ...) {
+    formatted_text out;
     va_list args;
     va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
+    std::vsnprintf(out.text, sizeof out.text, format, args);
     va_end(args);
-    run.console.write(text);
+    return out;
 }
 
 void take_date_and_time(assembler_run& run) {
@@ -68,10 +74,7 @@ std::FILE* open_file(const std::string& argument, const char* extension, const c
     std::snprintf(name, sizeof name, "%s.%s", argument.c_str(), extension);
     std::FILE* file = std::strcmp(mode, "r") == 0 ? open_source_text(name) : std::fopen(name, mode);
     if (!file) {
-        char message[name_buffer_size];
-        std::snprintf(message, sizeof message, "Cannot open %s.%s for %s", argument.c_str(),
-                      extension, mode);
-        fatal_exit(message);
+        fatal_exit(format_text("Cannot open %s.%s for %s", argument.c_str(), extension, mode).text);
     }
     std::setvbuf(file, nullptr, _IOFBF, buffer_size);
     return file;
@@ -98,7 +101,7 @@ void set_module_name(assembler_run& run, const std::string& argument) {
 
 // Options from the environment, then the arguments from the last to the first.
 void start_up(assembler_run& run) {
-    run.console.write("\nKESTREL v2.1\n");
+    run.console.write(format_text("\n%s\n", version_text).text);
     take_date_and_time(run);
     if (run.env.kestrel && !read_option_letters(run.opts, *run.env.kestrel))
         fatal_exit("Unknown option specified");
@@ -121,7 +124,7 @@ void start_up(assembler_run& run) {
     run.object_file =
         open_file(file_argument, "OBJ", run.opts.binary ? "wb" : "w", object_buffer_size);
     set_module_name(run, file_argument);
-    print(run, "== %s ==\n", run.module_name);
+    run.console.write(format_text("== %s ==\n", run.module_name).text);
     run.symbols.create(run.opts.table_size);
 }
 
@@ -140,28 +143,26 @@ long free_heap_bytes() {
 #endif
 }
 
-// A line end, then the text of one printf format, on the listing.
-__attribute__((format(printf, 2, 3))) void list_line(assembler_run& run, const char* format, ...) {
-    char text[name_buffer_size + 64];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
-    va_end(args);
+// A line end, then the text, on the listing.
+void list_line(assembler_run& run, const formatted_text& line) {
     run.out.listing->newline(run);
-    run.out.listing->text(run, text);
+    run.out.listing->text(run, line.text);
 }
 
 void write_statistics(assembler_run& run) {
     if (!run.out.listing) return;
     const symbol_table& symbols = run.symbols;
-    list_line(run, "No. of Lines  : %ld", static_cast<long>(run.source.previous_lines_read));
-    list_line(run, "No. of Symbols: %d (%d max)", symbols.symbol_count(), symbols.table_size());
-    list_line(run, "Clash count   : %d ", symbols.clash_count());
-    list_line(run, "Symbol Memory : %ld Bytes", symbols.memory_bytes());
-    list_line(run, "X-Ref  Memory : %ld Bytes", run.xref.memory_bytes);
-    list_line(run, "Free   Memory : %ld Bytes", free_heap_bytes());
-    list_line(run, "Far Jumps     : %d", static_cast<int>(run.far_jumps.positions.size()));
-    list_line(run, "Command line  :");
+    list_line(
+        run, format_text("No. of Lines  : %ld", static_cast<long>(run.source.previous_lines_read)));
+    list_line(run, format_text("No. of Symbols: %d (%d max)", symbols.symbol_count(),
+                               symbols.table_size()));
+    list_line(run, format_text("Clash count   : %d ", symbols.clash_count()));
+    list_line(run, format_text("Symbol Memory : %ld Bytes", symbols.memory_bytes()));
+    list_line(run, format_text("X-Ref  Memory : %ld Bytes", run.xref.memory_bytes));
+    list_line(run, format_text("Free   Memory : %ld Bytes", free_heap_bytes()));
+    list_line(run,
+              format_text("Far Jumps     : %d", static_cast<int>(run.far_jumps.positions.size())));
+    list_line(run, format_text("Command line  :"));
     for (const std::string& arg : run.arguments) {
         run.out.listing->text(run, " ");
         run.out.listing->text(run, arg);
@@ -172,7 +173,7 @@ void write_statistics(assembler_run& run) {
 
 void run_pass(assembler_run& run) {
     ++run.pass;
-    print(run, "Pass %d\n", run.pass);
+    run.console.write(format_text("Pass %d\n", run.pass).text);
     reset_pass_state(run);
     restart_file(run.source.main_file, false);
     restart_file(run.listing_file, true);
@@ -209,15 +210,13 @@ void write_summary(assembler_run& run) {
         listing->text(run, "<><><><><><><> CONDITIONAL ASSEMBLY NESTING ERROR <><><><><><><>");
         listing->newline(run);
     }
-    char text[96];
     if (run.error_count != 0) {
-        std::snprintf(text, sizeof text, "%d Error%s", run.error_count,
-                      run.error_count == 1 ? "" : "s");
-        listing->text(run, text);
+        const char* plural = run.error_count == 1 ? "" : "s";
+        listing->text(run, format_text("%d Error%s", run.error_count, plural).text);
         if (run.last_error_line != 0) {
-            std::snprintf(text, sizeof text, ", Last error at line %d%c", run.last_error_line,
-                          run.last_error_tag);
-            listing->text(run, text);
+            listing->text(run, format_text(", Last error at line %d%c", run.last_error_line,
+                                           run.last_error_tag)
+                                   .text);
         }
     } else {
         listing->text(run, "No Errors");
@@ -251,7 +250,8 @@ int complete(assembler_run& run, const std::string& message) {
         run.console.write("KESTREL aborted\n");
         return 1;
     }
-    if (run.error_count != 0) print(run, "%d Assembly errors\n", run.error_count);
+    if (run.error_count != 0)
+        run.console.write(format_text("%d Assembly errors\n", run.error_count).text);
     run.console.write("KESTREL normal completion\n");
     return 0;
 }

@@ -26,9 +26,6 @@ enum error_flag : uint16_t {
 inline constexpr char error_letters[] = "+XMOSRDCTLGUF";
 inline constexpr int error_letter_count = 13;
 
-// Flag bit of a letter, 0 for a character that is no error letter.
-uint16_t flag_of_letter(char letter);
-
 // A line counts as an error line when it carries any flag except '+'.
 inline bool is_error_line(uint16_t flags) {
     return (flags & ~uint16_t{flag_far_jump}) != 0;

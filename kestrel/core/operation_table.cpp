@@ -193,10 +193,6 @@ std::span<const operation_entry> operation_table() {
     return operations;
 }
 
-std::span<const operation_entry> pseudo_instructions() {
-    return pseudo_list;
-}
-
 std::optional<operation_match> find_operation(std::string_view name) {
     const uint64_t key = pack_name(name);
     if (key == 0) return std::nullopt;

@@ -66,7 +66,6 @@ struct operation_entry {
 };
 
 std::span<const operation_entry> operation_table();
-std::span<const operation_entry> pseudo_instructions();
 
 // find_operation (declared in operation_dispatch.h) finds a name of the operation table or of
 // the pseudo-instructions, folded to upper case.

@@ -1,107 +1,14 @@
 // End-to-end tests of the kestrel program: each test runs the real binary in a fresh temporary
 // directory and checks its console output, exit status and the files it leaves. Every object
 // file a successful run leaves is read back by the independent object checker.
-#include <gtest/gtest.h>
-
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <algorithm>
-#include <atomic>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "object_checker.h"
+#include "kestrel_run_fixture.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-const std::string banner = "\nKESTREL v2.1\n";
-const std::string usage =
-    "\nUSAGE: KESTREL file [-options...]\n"
-    " options:  B    compressed object output\n"
-    "           C    case-sensitive symbols\n"
-    "           D    debug mode\n"
-    "           J    allow far jumps\n"
-    "           K    use K tag for idt\n"
-    "           Lnn  max label length nn, default=6\n"
-    "           M    MDEX compatabitity mode\n"
-    "           S    local symbols in object\n"
-    "           Tnnn Symbols table size\n"
-    "           X    symbol cross-reference\n"
-    "Produces file.lst & file.obj from file.asm\n";
-
-struct result {
-    int status = -1;
-    std::string console;
-};
-
-class EndToEnd : public ::testing::Test {
-  protected:
-    EndToEnd() {
-        static std::atomic<int> counter{0};
-        dir = fs::temp_directory_path() /
-              ("kestrel_e2e_" + std::to_string(getpid()) + "_" + std::to_string(counter++));
-        fs::create_directories(dir);
-    }
-    ~EndToEnd() override {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-
-    void write(const std::string& name, const std::string& bytes) {
-        std::ofstream(dir / name, std::ios::binary) << bytes;
-    }
-    std::string read(const std::string& name) {
-        std::ifstream in(dir / name, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    std::vector<std::string> files() {
-        std::vector<std::string> names;
-        for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
-    // Runs kestrel in the directory with the arguments (plain words, no quoting needed) and,
-    // when given, the KESTREL variable; the rest of the environment is inherited without it.
-    // The clock is fixed, so that two runs compare equal even across a second boundary.
-    result run(const std::string& args, const char* kestrel_env = nullptr) {
-        std::string command =
-            "cd '" + dir.string() + "' && env -u KESTREL SOURCE_DATE_EPOCH=1700000000";
-        if (kestrel_env) command += " KESTREL='" + std::string(kestrel_env) + "'";
-        command += " '" KESTREL_BINARY "' " + args + " > console.out 2>&1";
-        int raw = std::system(command.c_str());
-        result r;
-        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        r.console = read("console.out");
-        fs::remove(dir / "console.out");
-        if (r.status == 0) check_objects(args);
-        return r;
-    }
-
-    // Reads every object file in the directory with the checker: record lengths, checksums,
-    // sequence numbers and the closing line, in the text or the compressed form.
-    void check_objects(const std::string& args) {
-        for (const auto& e : fs::directory_iterator(dir)) {
-            if (e.path().extension() != ".OBJ") continue;
-            const std::string contents = read(e.path().filename());
-            ASSERT_FALSE(contents.empty()) << args;
-            kestrel::testing::object_check check =
-                contents[0] == '\x01' ? kestrel::testing::check_compressed_object(contents)
-                                      : kestrel::testing::check_text_object(contents, true);
-            EXPECT_TRUE(check.ok) << args << ": " << e.path().filename() << ": " << check.problem;
-        }
-    }
-
-    fs::path dir;
-};
+using namespace kestrel::end_to_end;
 
 TEST_F(EndToEnd, NoArgumentsShowsUsage) {
     result r = run("");
@@ -298,6 +205,31 @@ TEST_F(EndToEnd, FarJumpsRepeatTheOutputPassOnlyWhenAJumpBecameFar) {
         EXPECT_NE(read("PROG.LST").find(std::string("\n") + c.line), std::string::npos)
             << c.source << c.args;
         EXPECT_EQ(object_words(read("PROG.OBJ")), c.words) << c.source << c.args;
+    }
+}
+
+struct listed_case {
+    const char* source;
+    const char* line;  // the listed second source line, whole
+};
+
+// A word that a load address at an odd location begins with a zero high byte is a complete
+// word of the line that places its low byte ("%04X"), whatever the line places: a byte, a
+// relocatable word after the alignment, an instruction. Only a byte begun on the previous line
+// is listed as carried ("  %02X").
+TEST_F(EndToEnd, WordsAfterAnOddLoadAddressAreListedWhole) {
+    const listed_case cases[] = {
+        {"       BSS  1\n       BYTE 5\n", "      2 0001 0005             BYTE 5"},
+        {"LAB    BSS  1\n       DATA LAB\n", "      2 0001 0000 0000'       DATA LAB"},
+        {"       BSS  1\n       MOV  R1,R2\n", "      2 0001 0000 C081        MOV  R1,R2"},
+        {"       AORG >0101\n       BYTE 1,2\n", "      2 0101 0001 02          BYTE 1,2"},
+        {"       BYTE 1\n       BYTE 2,3\n", "      2 0001   02 03          BYTE 2,3"},
+    };
+    for (const listed_case& c : cases) {
+        write("PROG.ASM", c.source);
+        ASSERT_EQ(run("PROG").status, 0);
+        EXPECT_NE(read("PROG.LST").find(std::string("\n") + c.line + "\n"), std::string::npos)
+            << c.source << read("PROG.LST");
     }
 }
 
