@@ -93,15 +93,17 @@ TEST(OperationTable, LookupFoldsCaseAndRejectsUnknownNames) {
     for (const char* name : unknown) EXPECT_FALSE(find_operation(name).has_value()) << name;
 }
 
-// The lookup by name against a plain search of both lists, over names near the real ones: each
+// The lookup by name against a plain search of the table and the pseudo-instructions, over names near the real ones: each
 // name, in lower case, cut by one character, grown by one, with a NUL inside, and every name of
 // one or two letters.
+const operation_entry pseudo_list[] = {{"SPIN", 0x10FF}, {"NOP", 0x1000}, {"RT", 0x045B}};
+
 std::optional<operation_match> search_lists(std::string_view name) {
     std::string folded(name);
     for (char& c : folded) c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
     for (const operation_entry& e : operation_table())
         if (e.name == folded) return operation_match{e.code, false};
-    for (const operation_entry& e : pseudo_instructions())
+    for (const operation_entry& e : pseudo_list)
         if (e.name == folded) return operation_match{e.code, true};
     return std::nullopt;
 }
@@ -119,7 +121,7 @@ TEST(OperationTable, LookupAgreesWithAPlainSearchOfBothLists) {
         names.push_back(std::string(1, '\0') + name);
     };
     for (const operation_entry& e : operation_table()) near(std::string(e.name));
-    for (const operation_entry& e : pseudo_instructions()) near(std::string(e.name));
+    for (const operation_entry& e : pseudo_list) near(std::string(e.name));
     for (char a = 'A'; a <= 'Z'; ++a) {
         names.push_back(std::string(1, a));
         for (char b = 'A'; b <= 'Z'; ++b) names.push_back(std::string{a, b});
