@@ -158,12 +158,14 @@ constexpr char fold(char c) {
 }
 
 // The key of a name, or 0 for a name too long (or too short) to be an operation.
+// Built by shifting in a register from the last character to the first (stores of single bytes
+// into a word that is then loaded whole stall the processor).
 constexpr uint64_t pack_name(std::string_view name) {
     if (name.empty() || name.size() > max_packed_length) return 0;
-    uint64_t key = uint64_t{name.size()} << 56;
-    for (size_t i = 0; i < name.size(); ++i)
-        key |= uint64_t{static_cast<unsigned char>(fold(name[i]))} << (8 * i);
-    return key;
+    uint64_t key = 0;
+    for (size_t i = name.size(); i-- > 0;)
+        key = key << 8 | static_cast<unsigned char>(fold(name[i]));
+    return key | uint64_t{name.size()} << 56;
 }
 
 constexpr size_t home_slot(uint64_t key) {

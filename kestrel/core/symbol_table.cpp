@@ -43,6 +43,9 @@ void symbol_table::create(int table_size) {
         fatal_exit("Not enough memory for symbol table");
     }
     table_size_ = table_size;
+    const auto divisor = static_cast<uint64_t>(table_size) + 1;
+    slot_reciprocal_ =
+        divisor < 65536 ? static_cast<uint32_t>(((uint64_t{1} << 32) + divisor - 1) / divisor) : 0;
     head_ = nullptr;
     symbol_count_ = 0;
     clash_count_ = 0;
@@ -52,7 +55,11 @@ void symbol_table::create(int table_size) {
 uint16_t symbol_table::home_slot(std::string_view name) const {
     auto shifted = static_cast<int16_t>(static_cast<uint16_t>(symbol_hash(cut_name(name)) << 3));
     int magnitude = shifted < 0 ? -static_cast<int>(shifted) : shifted;
-    return static_cast<uint16_t>(magnitude % (table_size_ + 1));
+    if (slot_reciprocal_ == 0) return static_cast<uint16_t>(magnitude % (table_size_ + 1));
+    // magnitude mod (T + 1) by a multiplication: with the reciprocal rounded up to 32 bits
+    // the quotient is exact for a dividend and a divisor below 65536.
+    const auto quotient = static_cast<uint32_t>((uint64_t{slot_reciprocal_} * magnitude) >> 32);
+    return static_cast<uint16_t>(magnitude - quotient * static_cast<uint32_t>(table_size_ + 1));
 }
 
 namespace {

@@ -82,6 +82,7 @@ class symbol_table {
     std::vector<std::unique_ptr<symbol_record>> slots_;  // owns the records
     symbol_record* head_ = nullptr;
     int table_size_ = 0;
+    uint32_t slot_reciprocal_ = 0;  // 2^32 / (T + 1) rounded up; 0: divide instead
     uint16_t symbol_count_ = 0;
     uint16_t clash_count_ = 0;
     long memory_bytes_ = 0;

@@ -258,10 +258,11 @@ void listing_writer::put_decimal(long value, int width) {
     }
     char digits[20];
     int count = 0;
+    auto rest = static_cast<unsigned long>(value);
     do {
-        digits[count++] = static_cast<char>('0' + value % 10);
-        value /= 10;
-    } while (value != 0);
+        digits[count++] = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
     int length = 0;
     for (; length < width - count; ++length) out[length] = ' ';
     while (count > 0) out[length++] = digits[--count];

@@ -24,6 +24,27 @@ TEST(SymbolTable, HomeSlots) {
     EXPECT_EQ(t.home_slot("START"), 521);
 }
 
+// The home slot for every hash value the names of two letters and digits give (about 40,000
+// of the 32,769 magnitudes), in tables of many sizes, against the plain remainder.
+TEST(SymbolTable, HomeSlotIsTheRemainderForEveryTableSize) {
+    const int sizes[] = {20, 21, 96, 97, 1023, 1024, 2000, 4095, 7999, 8000, 9999, 10000, 65535};
+    const std::string chars = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_$";
+    for (int size : sizes) {
+        symbol_table t;
+        t.create(size);
+        for (char a : chars) {
+            for (char b : chars) {
+                for (char c : chars) {
+                    const std::string name{a, b, c};
+                    const auto shifted = static_cast<int16_t>(symbol_hash(name) << 3);
+                    const int magnitude = shifted < 0 ? -shifted : shifted;
+                    ASSERT_EQ(t.home_slot(name), magnitude % (size + 1)) << name << " " << size;
+                }
+            }
+        }
+    }
+}
+
 // Finds two distinct names with the same home slot in a table of the given size.
 std::pair<std::string, std::string> colliding_names(const symbol_table& t) {
     std::vector<std::string> seen(t.slot_count());
