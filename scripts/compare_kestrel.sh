@@ -10,10 +10,11 @@
 # Usage: scripts/compare_kestrel.sh REFERENCE [CANDIDATE]
 #   REFERENCE  a kestrel binary built from the code to compare with (e.g. the main branch)
 #   CANDIDATE  defaults to build-release/bin/kestrel of this tree, built in Release
-# Environment: COMPARE_BENCH_LINES (default 250000) sizes the benchmark source.
+# Environment: COMPARE_BENCH_LINES (default 250000) sizes the benchmark source; COMPARE_ONLY, a
+# pattern of case names (e.g. "captured-*"), limits the run to those cases.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-[ $# -ge 1 ] || { sed -n 2,13p "$0" | sed 's/^# \{0,1\}//'; exit 2; }
+[ $# -ge 1 ] || { sed -n 2,14p "$0" | sed 's/^# \{0,1\}//'; exit 2; }
 reference=$(realpath "$1")
 dir=$root/build-release
 # Builds quietly; the output is shown when the build fails.
@@ -34,7 +35,7 @@ option_spread=("" -X -C -J -S -K -B -M -D -L8 -T500)
 scratch=/dev/shm
 [ -d "$scratch" ] && [ -w "$scratch" ] || scratch=${TMPDIR:-/tmp}
 work=$(mktemp -d "$scratch/kestrel_compare.XXXXXX")
-trap 'rm -rf "$work"' EXIT
+trap 'rm -rf "$work"' EXIT  # kept when cases differ, for a closer look
 corpus=$work/corpus
 mkdir -p "$corpus"
 
@@ -134,7 +135,7 @@ run_binary() {  # run_binary BINARY CASE_DIR RESULT_DIR OPTION
 cases=0
 runs=0
 differences=0
-for case_dir in "$corpus"/*/; do
+for case_dir in "$corpus"/${COMPARE_ONLY:-*}/; do
     case_dir=${case_dir%/}
     ((cases += 1))
     for option in "${option_spread[@]}"; do
@@ -153,4 +154,8 @@ for case_dir in "$corpus"/*/; do
     done
 done
 echo "compare_kestrel: $cases cases, $runs runs with each binary, $differences different"
-[ "$differences" -eq 0 ]
+if [ "$differences" -ne 0 ]; then
+    trap - EXIT
+    echo "compare_kestrel: the cases are in $corpus"
+    exit 1
+fi
