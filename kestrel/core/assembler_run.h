@@ -166,6 +166,8 @@ struct assembler_run {
 
     std::FILE* listing_file = nullptr;
     std::FILE* object_file = nullptr;
+    std::string listing_name;  // composed names, for "Cannot write"
+    std::string object_name;
     char module_name[9] = "        ";  // 8 characters, blank padded
     char date_text[16] = {};           // 05-MAR-95
     char time_text[16] = {};           // 14:03:59

@@ -89,6 +89,7 @@ void take_file_argument(assembler_run& run, const std::string& argument, bool& t
     run.source.current = run.source.main_file;
     run.source.main_path = argument + ".ASM";
     run.listing_file = open_file(argument, "LST", "w", listing_buffer_size);
+    run.listing_name = argument + ".LST";
 }
 
 void set_module_name(assembler_run& run, const std::string& argument) {
@@ -123,6 +124,7 @@ void start_up(assembler_run& run) {
     }
     run.object_file =
         open_file(file_argument, "OBJ", run.opts.binary ? "wb" : "w", object_buffer_size);
+    run.object_name = file_argument + ".OBJ";
     set_module_name(run, file_argument);
     run.console.write(format_text("== %s ==\n", run.module_name).text);
     run.symbols.create(run.opts.table_size);
@@ -191,12 +193,32 @@ void run_pass(assembler_run& run) {
     close_copy_files(run);
 }
 
+// Everything written to the file so far has reached it.
+bool written(std::FILE* file) {
+    return !file || (std::fflush(file) == 0 && !std::ferror(file));
+}
+
+// "Cannot write NAME" for the first output file whose writes failed (a full disk, a device
+// that refuses them), else empty. A lost listing or object file must never pass for success.
+std::string write_failure(assembler_run& run) {
+    if (!written(run.listing_file)) return "Cannot write " + run.listing_name;
+    if (!written(run.object_file)) return "Cannot write " + run.object_name;
+    return "";
+}
+
+// Checked after every output pass, before the next one starts the files again.
+void check_written(assembler_run& run) {
+    const std::string failure = write_failure(run);
+    if (!failure.empty()) fatal_exit(failure);
+}
+
 void run_passes(assembler_run& run) {
     run_pass(run);
     if (run.out.listing) run.out.listing->pass_one_finished(run);
     do {
         run_pass(run);
         if (run.out.object) run.out.object->end_pass(run);
+        check_written(run);
     } while (run.far_jumps.new_far_jump);
 }
 
@@ -225,27 +247,45 @@ void write_summary(assembler_run& run) {
     listing->end_of_run(run);
 }
 
-void close_file(std::FILE*& file) {
-    if (file) std::fclose(file);
+// False when the close failed (the last buffered writes did not reach the file).
+bool close_file(std::FILE*& file) {
+    const bool closed = !file || std::fclose(file) == 0;
     file = nullptr;
+    return closed;
 }
 
-// Normal completion (empty message) or fatal exit; returns the exit status.
-int complete(assembler_run& run, const std::string& message) {
-    if (!message.empty()) {
-        char text[name_buffer_size];
-        std::snprintf(text, sizeof text, "ERROR: %s\n", message.c_str());
-        if (run.listing_file) std::fputs(text, run.listing_file);
-        run.console.write(text);
-        run.console.write("\n");
+// "ERROR: message" on a listing line of its own (if the listing is open) and on the console.
+void report_fatal(assembler_run& run, const std::string& message) {
+    char text[name_buffer_size];
+    std::snprintf(text, sizeof text, "ERROR: %s\n", message.c_str());
+    if (std::FILE* listing = run.listing_file) {
+        if (std::ftell(listing) > 0) std::fputc('\n', listing);
+        std::fputs(text, listing);
     }
-    if (run.listing_file) std::fputc(0xFF, run.listing_file);
-    if (run.object_file && !run.opts.binary) std::fputc(0xFF, run.object_file);
+    run.console.write(text);
+    run.console.write("\n");
+}
+
+// Closes the files; a listing or object file that fails to close is reported (only on the
+// console now) unless the run already ends on a fatal error.
+void close_files(assembler_run& run, std::string& message) {
     close_copy_files(run);
     close_file(run.source.main_file);
     run.source.current = nullptr;
-    close_file(run.listing_file);
-    close_file(run.object_file);
+    const bool listing_closed = close_file(run.listing_file);
+    const bool object_closed = close_file(run.object_file);
+    if (!message.empty() || (listing_closed && object_closed)) return;
+    message = "Cannot write " + (listing_closed ? run.object_name : run.listing_name);
+    report_fatal(run, message);
+}
+
+// Normal completion (empty message) or fatal exit; returns the exit status.
+int complete(assembler_run& run, std::string message) {
+    if (message.empty()) message = write_failure(run);
+    if (!message.empty()) report_fatal(run, message);
+    if (run.listing_file) std::fputc(0xFF, run.listing_file);
+    if (run.object_file && !run.opts.binary) std::fputc(0xFF, run.object_file);
+    close_files(run, message);
     if (!message.empty()) {
         run.console.write("KESTREL aborted\n");
         return 1;

@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "assembler_run.h"
 #include "error_flags.h"
@@ -118,13 +120,19 @@ void clean_line(const char* raw, std::size_t raw_length, char* out, std::size_t 
 }
 
 std::FILE* open_source_text(const char* name) {
-    std::FILE* file = std::fopen(name, "r");
-    if (!file) return nullptr;
+    // Opened without waiting (a FIFO would wait for a writer), then refused unless it is a
+    // regular file: a directory, device, FIFO or socket holds no source text, and reading one
+    // could block or never end.
+    const int fd = ::open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return nullptr;
     struct stat info;
-    if (fstat(fileno(file), &info) != 0 || S_ISDIR(info.st_mode)) {
-        std::fclose(file);
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
+        fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+        ::close(fd);
         return nullptr;
     }
+    std::FILE* file = fdopen(fd, "r");
+    if (!file) ::close(fd);
     return file;
 }
 

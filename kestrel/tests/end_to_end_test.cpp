@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+
 #include "kestrel_run_fixture.h"
 
 namespace {
@@ -120,6 +124,58 @@ TEST_F(EndToEnd, FatalErrors) {
     }
 }
 
+// A fatal error's "ERROR: ..." begins a listing line of its own, after the open line.
+TEST_F(EndToEnd, AFatalErrorBeginsItsOwnListingLine) {
+    write("PROG.ASM", "       REF  LAB\nLAB*   RT\n       END\n");  // both DEF and REF
+    result r = run("PROG -M");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.console.find("ERROR: invalid symbol flags\n\nKESTREL aborted\n"),
+              std::string::npos);
+    const std::string listing = read("PROG.LST");
+    EXPECT_NE(listing.find("      3                       END\nERROR: invalid symbol flags\n\xFF"),
+              std::string::npos)
+        << listing;
+}
+
+struct write_failure_case {
+    const char* full;  // the output file that is a link to /dev/full
+    const char* args;
+    const char* source;
+};
+
+// A listing or object file that cannot be written ends the run with "Cannot write NAME" and
+// status 1, whether the writes fail during a pass (a listing larger than its buffer), between
+// the passes of far jumps, or only when the file is closed. A listing that can be written
+// receives the error line.
+TEST_F(EndToEnd, WriteFailuresEndTheRunWithStatusOne) {
+    std::string long_source;
+    for (int i = 0; i < 400; ++i)
+        long_source += "       MOV  R1,R2             a line of the listing\n";
+    const char* small = "       DATA 1\n       END\n";
+    const char* far = "       JMP  AHEAD\n       BSS  300\nAHEAD  RT\n       END\n";
+    const write_failure_case cases[] = {
+        {"PROG.OBJ", "PROG", small},  {"PROG.OBJ", "PROG -B", small},
+        {"PROG.OBJ", "PROG -J", far}, {"PROG.OBJ", "PROG", long_source.c_str()},
+        {"PROG.LST", "PROG", small},  {"PROG.LST", "PROG", long_source.c_str()},
+        {"PROG.LST", "PROG -J", far},
+    };
+    for (const write_failure_case& c : cases) {
+        write("PROG.ASM", c.source);
+        fs::remove(dir / "PROG.OBJ");
+        fs::remove(dir / "PROG.LST");
+        fs::create_symlink("/dev/full", dir / c.full);
+        result r = run(c.args);
+        const std::string error = std::string("ERROR: Cannot write ") + c.full + "\n";
+        EXPECT_EQ(r.status, 1) << c.full << " " << c.args;
+        EXPECT_NE(r.console.find(error + "\nKESTREL aborted\n"), std::string::npos)
+            << c.full << " " << c.args << r.console;
+        EXPECT_EQ(r.console.find("normal completion"), std::string::npos);
+        if (std::string(c.full) == "PROG.OBJ") {
+            EXPECT_NE(read("PROG.LST").find("\n" + error + "\xFF"), std::string::npos) << c.args;
+        }
+    }
+}
+
 TEST_F(EndToEnd, MissingSourceCreatesNoFiles) {
     result r = run("MISSING");
     EXPECT_EQ(r.console, banner + "ERROR: Cannot open MISSING.ASM for r\n\nKESTREL aborted\n");
@@ -230,6 +286,47 @@ TEST_F(EndToEnd, WordsAfterAnOddLoadAddressAreListedWhole) {
         ASSERT_EQ(run("PROG").status, 0);
         EXPECT_NE(read("PROG.LST").find(std::string("\n") + c.line + "\n"), std::string::npos)
             << c.source << read("PROG.LST");
+    }
+}
+
+// Makes a FIFO and a socket file in the directory, for the tests of names that are no files.
+void make_special_files(const fs::path& dir) {
+    ASSERT_EQ(mkfifo((dir / "PIPE").c_str(), 0600), 0);
+    int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string path = (dir / "SOCKET").string();
+    ASSERT_LT(path.size(), sizeof address.sun_path);
+    std::copy(path.begin(), path.end(), address.sun_path);
+    EXPECT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    close(fd);
+}
+
+// A name that is no regular file (a device, a FIFO nobody writes to, a socket, a directory)
+// is refused like a missing file, at once: flag F on the COPY line, "Cannot open" for the
+// source. Reading one could wait for ever or never reach an end.
+TEST_F(EndToEnd, NamesThatAreNoRegularFilesAreRefused) {
+    make_special_files(dir);
+    fs::create_directory(dir / "FOLDER");
+    for (const char* name : {"/dev/zero", "PIPE", "SOCKET", "FOLDER"}) {
+        write("PROG.ASM", std::string("       COPY ") + name + "\n       DATA 1\n");
+        result r = run("PROG");
+        EXPECT_EQ(r.status, 0) << name;
+        EXPECT_NE(r.console.find("1 Assembly errors\nKESTREL normal completion\n"),
+                  std::string::npos)
+            << name << r.console;
+        EXPECT_NE(read("PROG.LST").find("\nF     1"), std::string::npos) << name;
+        EXPECT_NE(read("PROG.LST").find("      2 0000 0001"), std::string::npos) << name;
+    }
+    for (const char* target : {"/dev/zero", "PIPE", "SOCKET", "FOLDER"}) {
+        fs::remove(dir / "SRC.ASM");
+        fs::create_symlink(fs::path(target).is_absolute() ? target : (dir / target).string(),
+                           dir / "SRC.ASM");
+        result r = run("SRC");
+        EXPECT_EQ(r.status, 1) << target;
+        EXPECT_NE(r.console.find("ERROR: Cannot open SRC.ASM for r\n"), std::string::npos)
+            << target << r.console;
     }
 }
 

@@ -83,7 +83,8 @@ class EndToEnd : public ::testing::Test {
                               "SOURCE_DATE_EPOCH=1700000000 " +
                               more_env;
         if (kestrel_env) command += " KESTREL='" + std::string(kestrel_env) + "'";
-        command += " '" KESTREL_BINARY "' " + args + " > console.out 2> errors.out";
+        // A run that would block (reading a FIFO, say) ends after a minute with status 124.
+        command += " timeout 60 '" KESTREL_BINARY "' " + args + " > console.out 2> errors.out";
         int raw = std::system(command.c_str());
         result r;
         r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -99,7 +100,7 @@ class EndToEnd : public ::testing::Test {
     // sequence numbers and the closing line, in the text or the compressed form.
     void check_objects(const std::string& args) {
         for (const auto& e : fs::directory_iterator(dir)) {
-            if (e.path().extension() != ".OBJ") continue;
+            if (e.path().extension() != ".OBJ" || !e.is_regular_file()) continue;
             const std::string contents = read(e.path().filename());
             ASSERT_FALSE(contents.empty()) << args;
             kestrel::testing::object_check check =
