@@ -149,8 +149,7 @@ constexpr size_t slot_count = size_t{1} << slot_bits;
 
 struct operation_slot {
     uint64_t key = 0;  // 0: empty (every name has a length)
-    uint16_t code = 0;
-    bool pseudo = false;
+    operation_match match;
 };
 
 constexpr char fold(char c) {
@@ -176,7 +175,7 @@ constexpr void insert(std::array<operation_slot, slot_count>& slots, const opera
                       bool pseudo) {
     size_t slot = home_slot(pack_name(e.name));
     while (slots[slot].key != 0) slot = (slot + 1) % slot_count;
-    slots[slot] = operation_slot{pack_name(e.name), e.code, pseudo};
+    slots[slot] = operation_slot{pack_name(e.name), operation_match{e.code, pseudo}};
 }
 
 // The pseudo-instructions come after the table; their names are not in it.
@@ -195,13 +194,13 @@ std::span<const operation_entry> operation_table() {
     return operations;
 }
 
-std::optional<operation_match> find_operation(std::string_view name) {
+const operation_match* find_operation_entry(std::string_view name) {
     const uint64_t key = pack_name(name);
-    if (key == 0) return std::nullopt;
+    if (key == 0) return nullptr;
     for (size_t slot = home_slot(key); slots[slot].key != 0; slot = (slot + 1) % slot_count) {
-        if (slots[slot].key == key) return operation_match{slots[slot].code, slots[slot].pseudo};
+        if (slots[slot].key == key) return &slots[slot].match;
     }
-    return std::nullopt;
+    return nullptr;
 }
 
 }  // namespace kestrel

@@ -7,22 +7,6 @@
 
 namespace kestrel {
 
-void rewind_line(assembler_run& run) {
-    run.line.pos = -1;
-    run.line.ch = 0;
-}
-
-// The same as calling next_char while peek_char is a blank, in one pass over the blanks.
-void skip_blanks(assembler_run& run) {
-    line_state& line = run.line;
-    if (line.pos >= 0 && line.text[line.pos] == '\0') return;
-    int next = line.pos + 1;
-    if (line.text[next] != ' ') return;
-    while (line.text[next + 1] == ' ') ++next;
-    line.pos = next;
-    line.ch = ' ';
-}
-
 namespace {
 
 // For every byte: the symbol character it stands for in a name (folded to upper case in the

@@ -29,8 +29,17 @@ inline void next_char(assembler_run& run) {
     line.ch = static_cast<unsigned char>(line.text[line.pos]);
 }
 
-// While the character after the current one is a blank, next_char.
-void skip_blanks(assembler_run& run);
+// While the character after the current one is a blank, next_char; in one pass over the
+// blanks.
+inline void skip_blanks(assembler_run& run) {
+    line_state& line = run.line;
+    if (line.pos >= 0 && line.text[line.pos] == '\0') return;
+    int next = line.pos + 1;
+    if (line.text[next] != ' ') return;
+    while (line.text[next + 1] == ' ') ++next;
+    line.pos = next;
+    line.ch = ' ';
+}
 
 // Character after the current one (0 at the end of the line).
 inline uint16_t peek_char(const assembler_run& run) {
@@ -41,7 +50,10 @@ inline uint16_t peek_char(const assembler_run& run) {
 
 // Puts the scan position at the start of the line, before its first character: the first
 // next_char makes the first character current.
-void rewind_line(assembler_run& run);
+inline void rewind_line(assembler_run& run) {
+    run.line.pos = -1;
+    run.line.ch = 0;
+}
 
 // Scans a name starting at the current character and finds or enters it in the symbol table.
 // On a bad or too long name sets flag L and returns nullptr; the scan stays where it stopped.

@@ -39,19 +39,6 @@ void fill_block(std::FILE* file, source_block& block) {
     }
 }
 
-// Takes the next piece of the file: up to max_piece bytes, through the first line feed.
-// Returns its length, 0 at the end of the file.
-std::size_t take_piece(std::FILE* file, source_block& block, const char*& piece) {
-    fill_block(file, block);
-    const int length = std::min(block.end - block.begin, max_piece);
-    piece = block.bytes + block.begin;
-    const void* line_feed = std::memchr(piece, '\n', static_cast<std::size_t>(length));
-    const int taken =
-        line_feed ? static_cast<int>(static_cast<const char*>(line_feed) - piece) + 1 : length;
-    block.begin += taken;
-    return static_cast<std::size_t>(taken);
-}
-
 // Count of the printable bytes (0x20-0x7E) at the start of text, eight bytes per step.
 std::size_t printable_prefix(const char* text, std::size_t length) {
     constexpr uint64_t ones = 0x0101010101010101;
@@ -75,16 +62,29 @@ std::size_t printable_prefix(const char* text, std::size_t length) {
     return i;
 }
 
-// Cleans a piece into out (clean_line_size bytes); a line of printable characters, as
-// nearly all are, is copied as it stands.
-void clean_piece(const char* piece, std::size_t length, char* out) {
-    const std::size_t printable = printable_prefix(piece, length);
-    if (printable == length || (printable == length - 1 && piece[printable] == '\n')) {
+// Reads the next piece of the file, up to max_piece bytes through the first line feed, and
+// cleans it into out (clean_line_size bytes). A piece of printable characters ending in its
+// line feed, as nearly all are, is found and copied in one scan. Returns the bytes taken, 0 at
+// the end of the file (out is left as it was).
+std::size_t read_piece(std::FILE* file, source_block& block, char* out) {
+    fill_block(file, block);
+    const char* piece = block.bytes + block.begin;
+    const auto available = static_cast<std::size_t>(std::min(block.end - block.begin, max_piece));
+    if (available == 0) return 0;
+    const std::size_t printable = printable_prefix(piece, available);
+    std::size_t length = available;
+    if (printable == available || piece[printable] == '\n') {
+        if (printable < available) length = printable + 1;
         std::memcpy(out, piece, printable);
         out[printable] = '\0';
-        return;
+    } else {
+        const void* line_feed = std::memchr(piece + printable, '\n', available - printable);
+        if (line_feed)
+            length = static_cast<std::size_t>(static_cast<const char*>(line_feed) - piece) + 1;
+        clean_line(piece, length, out, clean_line_size);
     }
-    clean_line(piece, length, out, clean_line_size);
+    block.begin += static_cast<int>(length);
+    return length;
 }
 
 void pop_copy_frame(source_state& src) {
@@ -146,10 +146,7 @@ bool read_line(assembler_run& run) {
         run.line.number = src.line_number;
         run.line.tag = src.tag;
         run.line.position = src.lines_read;
-        const char* piece = nullptr;
-        std::size_t n = take_piece(src.current, src.blocks[src.depth], piece);
-        if (n > 0) {
-            clean_piece(piece, n, run.line.text);
+        if (read_piece(src.current, src.blocks[src.depth], run.line.text) > 0) {
             run.line.pos = -1;
             run.line.ch = 0;
             return true;
