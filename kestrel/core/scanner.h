@@ -2,7 +2,9 @@
 // classes, and the scanning of symbol names with case folding and the label-length rule.
 #pragma once
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "assembler_run.h"
 
@@ -29,6 +31,24 @@ inline void next_char(assembler_run& run) {
     line.ch = static_cast<unsigned char>(line.text[line.pos]);
 }
 
+// The last blank of the run of blanks at text[at] (a blank), eight characters per step while
+// they fit the line buffer. The line ends with a NUL, which ends the run.
+inline int last_blank(const char* text, int at) {
+    constexpr uint64_t blanks = 0x2020202020202020;
+    int next = at + 1;
+    for (; next + 8 <= clean_line_size; next += 8) {
+        uint64_t x;
+        std::memcpy(&x, text + next, 8);
+        const uint64_t other = x ^ blanks;  // zero bytes are blanks
+        if (other == 0) continue;
+        if constexpr (std::endian::native == std::endian::little)
+            return next + std::countr_zero(other) / 8 - 1;
+        break;
+    }
+    while (text[next] == ' ') ++next;
+    return next - 1;
+}
+
 // While the character after the current one is a blank, next_char; in one pass over the
 // blanks.
 inline void skip_blanks(assembler_run& run) {
@@ -36,7 +56,7 @@ inline void skip_blanks(assembler_run& run) {
     if (line.pos >= 0 && line.text[line.pos] == '\0') return;
     int next = line.pos + 1;
     if (line.text[next] != ' ') return;
-    while (line.text[next + 1] == ' ') ++next;
+    next = last_blank(line.text, next);
     line.pos = next;
     line.ch = ' ';
 }

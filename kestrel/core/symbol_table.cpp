@@ -43,6 +43,7 @@ void symbol_table::create(int table_size) {
         fatal_exit("Not enough memory for symbol table");
     }
     table_size_ = table_size;
+    found_.fill(nullptr);
     const auto divisor = static_cast<uint64_t>(table_size) + 1;
     slot_reciprocal_ =
         divisor < 65536 ? static_cast<uint32_t>(((uint64_t{1} << 32) + divisor - 1) / divisor) : 0;
@@ -82,12 +83,28 @@ int symbol_table::probe(std::string_view name, uint16_t home) const {
     return slot;
 }
 
+namespace {
+
+// The cache slot of a name: a hash of short dependency chains (shift and add per byte), much
+// quicker than the table's CRC and remainder.
+std::size_t cache_slot(std::string_view name) {
+    auto h = static_cast<uint32_t>(name.size());
+    for (unsigned char c : name) h = (h << 5) + h + c;
+    return (h ^ (h >> 11)) & (symbol_table::cache_size - 1);
+}
+
+}  // namespace
+
 symbol_record* symbol_table::find_or_enter(std::string_view name, uint16_t value, uint16_t flags) {
     if (symbol_count_ >= table_size_) fatal_exit("Symbol table overflow");
     name = cut_name(name);
+    // Records live until the table is made again, so a name found once is found in the cache
+    // from then on, without the probe.
+    symbol_record*& cached = found_[cache_slot(name)];
+    if (cached && same_name(*cached, name)) return cached;
     uint16_t home = home_slot(name);
     int slot = probe(name, home);
-    if (slots_[slot]) return slots_[slot].get();
+    if (slots_[slot]) return cached = slots_[slot].get();
 
     if (slot != home) ++clash_count_;
     auto* record = new (std::nothrow) symbol_record;
@@ -103,7 +120,7 @@ symbol_record* symbol_table::find_or_enter(std::string_view name, uint16_t value
     record->next = head_;
     head_ = record;
     ++symbol_count_;
-    return record;
+    return cached = record;
 }
 
 symbol_record* symbol_table::find(std::string_view name) const {

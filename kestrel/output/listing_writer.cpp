@@ -249,23 +249,22 @@ void listing_writer::put_hex_byte(uint8_t byte) {
     row_length_ += format_hex_byte(byte, room(2));
 }
 
-// Digits from the right into the row: the line number field of every line takes this path.
+// The line number field of every line takes the first path: five digits at most, written from
+// the right in 32-bit arithmetic.
 void listing_writer::put_decimal(long value, int width) {
     char* out = room(20);
-    if (value < 0 || width > 20) {
+    if (value < 0 || value > 99999 || width > 5) {
         row_length_ += format_decimal(value, width, out);
         return;
     }
-    char digits[20];
-    int count = 0;
-    auto rest = static_cast<unsigned long>(value);
-    do {
-        digits[count++] = static_cast<char>('0' + rest % 10);
+    auto rest = static_cast<uint32_t>(value);
+    const int digits = rest < 10 ? 1 : rest < 100 ? 2 : rest < 1000 ? 3 : rest < 10000 ? 4 : 5;
+    const int length = digits > width ? digits : width;
+    for (int i = length - 1; i >= length - digits; --i) {
+        out[i] = static_cast<char>('0' + rest % 10);
         rest /= 10;
-    } while (rest != 0);
-    int length = 0;
-    for (; length < width - count; ++length) out[length] = ' ';
-    while (count > 0) out[length++] = digits[--count];
+    }
+    for (int i = 0; i < length - digits; ++i) out[i] = ' ';
     row_length_ += length;
 }
 

@@ -45,6 +45,29 @@ TEST(SymbolTable, HomeSlotIsTheRemainderForEveryTableSize) {
     }
 }
 
+// Names found again, in another order, give their own records, also where many names share a
+// slot of the cache of found names; a table made again holds none of the old records.
+TEST(SymbolTable, FoundAgainGivesTheSameRecord) {
+    symbol_table t;
+    t.create(10000);
+    std::vector<std::string> names;
+    for (int i = 0; i < 5000; ++i) names.push_back("S" + std::to_string(i * 7));
+    std::vector<symbol_record*> records;
+    for (const std::string& name : names) records.push_back(t.find_or_enter(name, 0, 0));
+    for (int round = 0; round < 2; ++round) {
+        for (std::size_t i = names.size(); i-- > 0;) {
+            ASSERT_EQ(t.find_or_enter(names[i], 1, 1), records[i]) << names[i];
+            ASSERT_EQ(t.find(names[i]), records[i]) << names[i];
+            EXPECT_EQ(records[i]->name_view(), names[i]);
+        }
+    }
+    EXPECT_EQ(t.symbol_count(), 5000);
+    t.create(100);
+    symbol_record* fresh = t.find_or_enter(names[0], 0, 0);
+    EXPECT_EQ(fresh->name_view(), names[0]);
+    EXPECT_EQ(t.symbol_count(), 1);
+}
+
 // Finds two distinct names with the same home slot in a table of the given size.
 std::pair<std::string, std::string> colliding_names(const symbol_table& t) {
     std::vector<std::string> seen(t.slot_count());
