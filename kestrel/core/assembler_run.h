@@ -30,6 +30,7 @@ struct run_environment {
     std::optional<std::string> kestrel;            // KESTREL: default option letters
     std::optional<std::string> path;               // PATH: directories searched for COPY files
     std::optional<std::string> source_date_epoch;  // fixes the date and time texts (UTC)
+    std::optional<std::string> diagnostics;        // KESTREL_DIAGNOSTICS: error lines on stderr
 };
 
 // The buffer size of the source streams; a source file is also taken from them in blocks of
@@ -48,6 +49,7 @@ struct copy_frame {
     std::FILE* file = nullptr;  // the file that was being read
     uint16_t line_number = 0;
     char tag = ' ';
+    uint16_t file_number = 1;
 };
 
 struct file_entry {
@@ -66,6 +68,8 @@ struct source_state {
     uint16_t line_number = 0;  // within the current file
     char tag = ' ';            // current file tag: blank for the main file
     char next_tag = 'a';
+    uint16_t file_number = 1;            // current file's number in the file table (1: main file)
+    uint16_t next_file_number = 2;       // COPY files are opened in the same order in every pass
     std::vector<file_entry> file_table;  // built in pass 1
     std::string main_path;               // composed name of the source file
     bool end_seen = false;               // END directive met
@@ -81,6 +85,7 @@ struct line_state {
     uint16_t ch = 0;                  // character at pos, 0 at the end of the line
     uint16_t number = 0;              // line number within its file
     char tag = ' ';                   // file tag of the line
+    uint16_t file_number = 1;         // number of the line's file in the file table
     uint32_t position = 0;            // value of lines_read when it was read
     uint16_t error_flags = 0;
     symbol_record* label = nullptr;
@@ -146,6 +151,13 @@ struct far_jump_state {
     bool new_far_jump = false;        // an entry was added in this pass
 };
 
+// A line of the current output pass that carries error flags, for the editor diagnostics.
+struct error_line {
+    uint16_t file_number;
+    uint16_t line_number;
+    uint16_t flags;
+};
+
 struct cross_reference_store {
     uint16_t total = 0;  // references counted in pass 1
     std::vector<uint16_t> lines;
@@ -183,8 +195,10 @@ struct assembler_run {
     far_jump_state far_jumps;
     cross_reference_store xref;
 
-    int error_count = 0;           // error lines of this output pass (+1 nesting error)
-    uint16_t last_error_line = 0;  // 0 if none in this pass
+    bool diagnostics_on = false;          // KESTREL_DIAGNOSTICS set, not empty and not "0"
+    std::vector<error_line> error_lines;  // this output pass, with diagnostics on
+    int error_count = 0;                  // error lines of this output pass (+1 nesting error)
+    uint16_t last_error_line = 0;         // 0 if none in this pass
     char last_error_tag = ' ';
     uint16_t program_length = 0;  // relocatable counter at the end of the previous pass
 

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -10,6 +11,9 @@
 #endif
 #include <unistd.h>
 
+#include <vector>
+
+#include "diagnostics.h"
 #include "error_flags.h"
 #include "fatal_error.h"
 #include "source_input.h"
@@ -103,6 +107,7 @@ void set_module_name(assembler_run& run, const std::string& argument) {
 // Options from the environment, then the arguments from the last to the first.
 void start_up(assembler_run& run) {
     run.console.write(format_text("\n%s\n", version_text).text);
+    run.diagnostics_on = diagnostics_wanted(run.env.diagnostics);
     take_date_and_time(run);
     if (run.env.kestrel && !read_option_letters(run.opts, *run.env.kestrel))
         fatal_exit("Unknown option specified");
@@ -212,14 +217,42 @@ void check_written(assembler_run& run) {
     if (!failure.empty()) fatal_exit(failure);
 }
 
+// Value and relocation of every symbol, slot by slot, as a pass leaves them.
+std::vector<uint32_t> symbol_values(const symbol_table& symbols) {
+    std::vector<uint32_t> values(static_cast<std::size_t>(symbols.slot_count()), UINT32_MAX);
+    for (int i = 0; i < symbols.slot_count(); ++i) {
+        if (const symbol_record* s = symbols.slot(i))
+            values[i] = s->value | (s->has(sym_relocatable) ? 0x10000u : 0u);
+    }
+    return values;
+}
+
+// Passes without a new far jump that may still settle moved labels; a source whose sizes keep
+// moving (a BSS that depends on a label behind itself) ends with the last of them.
+constexpr int max_settling_passes = 8;
+
+// Pass 1, then output passes. A pass that registers a new far jump is repeated. With far jumps,
+// so is a pass that ends with any symbol's value other than the one the pass before left: its
+// forward references used values that moved (a BSS or AORG operand that depends on labels
+// behind a new far jump), so only a pass that changes nothing is complete and consistent.
 void run_passes(assembler_run& run) {
     run_pass(run);
     if (run.out.listing) run.out.listing->pass_one_finished(run);
-    do {
+    std::vector<uint32_t> before = symbol_values(run.symbols);
+    int settling = 0;
+    for (;;) {
         run_pass(run);
         if (run.out.object) run.out.object->end_pass(run);
         check_written(run);
-    } while (run.far_jumps.new_far_jump);
+        std::vector<uint32_t> after = symbol_values(run.symbols);
+        const bool moved = after != before;
+        before = std::move(after);
+        if (run.far_jumps.new_far_jump) {
+            settling = 0;
+            continue;
+        }
+        if (!moved || run.far_jumps.positions.empty() || ++settling > max_settling_passes) break;
+    }
 }
 
 void write_summary(assembler_run& run) {
@@ -281,6 +314,7 @@ void close_files(assembler_run& run, std::string& message) {
 
 // Normal completion (empty message) or fatal exit; returns the exit status.
 int complete(assembler_run& run, std::string message) {
+    write_diagnostics(run);
     if (message.empty()) message = write_failure(run);
     if (!message.empty()) report_fatal(run, message);
     if (run.listing_file) std::fputc(0xFF, run.listing_file);

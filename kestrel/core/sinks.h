@@ -11,10 +11,12 @@ namespace kestrel {
 struct assembler_run;
 struct symbol_record;
 
+// Standard output (banner, pass lines, completion) and standard error (editor diagnostics).
 class console_sink {
   public:
     virtual ~console_sink() = default;
     virtual void write(std::string_view text) = 0;
+    virtual void write_error(std::string_view text) = 0;
 };
 
 enum class heading_kind { none, file_table, cross_reference };

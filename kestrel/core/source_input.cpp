@@ -93,6 +93,7 @@ void pop_copy_frame(source_state& src) {
     src.current = frame.file;
     src.line_number = frame.line_number;
     src.tag = frame.tag;
+    src.file_number = frame.file_number;
 }
 
 }  // namespace
@@ -145,6 +146,7 @@ bool read_line(assembler_run& run) {
         ++src.line_number;
         run.line.number = src.line_number;
         run.line.tag = src.tag;
+        run.line.file_number = src.file_number;
         run.line.position = src.lines_read;
         if (read_piece(src.current, src.blocks[src.depth], run.line.text) > 0) {
             run.line.pos = -1;
@@ -197,7 +199,8 @@ uint16_t open_copy_file(assembler_run& run, std::string_view name) {
     if (!file) file = open_on_path(name, run.env.path);
     if (!file) return flag_file;
 
-    src.stack[src.depth++] = copy_frame{src.current, src.line_number, src.tag};
+    src.stack[src.depth++] = copy_frame{src.current, src.line_number, src.tag, src.file_number};
+    src.file_number = src.next_file_number++;
     src.tag = src.next_tag;
     src.next_tag = src.next_tag >= '~' ? 'A' : static_cast<char>(src.next_tag + 1);
     src.current = file;

@@ -1,6 +1,7 @@
 #include "statement.h"
 
 #include "assembler_run.h"
+#include "diagnostics.h"
 #include "error_flags.h"
 #include "operation_dispatch.h"
 #include "operation_table.h"
@@ -195,6 +196,7 @@ void finish_line(assembler_run& run) {
         // The line's own tag: after a COPY line the file being read is already the COPY file.
         run.last_error_line = run.line.number;
         run.last_error_tag = run.line.tag;
+        if (run.diagnostics_on) note_error_line(run);
     }
 }
 

@@ -1,6 +1,10 @@
 // End-to-end tests of the kestrel program: each test runs the real binary in a fresh temporary
 // directory and checks its console output, exit status and the files it leaves. Every object
 // file a successful run leaves is read back by the independent object checker.
+#include <cstdio>
+#include <map>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -214,6 +218,18 @@ std::vector<uint16_t> object_words(const std::string& contents) {
     return words;
 }
 
+// The load-address fields of a text object file ("A0000 90100 ..."), in file order.
+std::string object_load_addresses(const std::string& contents) {
+    std::string loads;
+    char field[8];
+    for (const auto& f : kestrel::testing::check_text_object(contents, true).fields) {
+        if (f.tag != 'A' && f.tag != '9') continue;
+        std::snprintf(field, sizeof field, "%c%04X ", f.tag, f.word);
+        loads += field;
+    }
+    return loads;
+}
+
 struct far_jump_case {
     const char* source;
     const char* args;
@@ -327,6 +343,141 @@ TEST_F(EndToEnd, NamesThatAreNoRegularFilesAreRefused) {
         EXPECT_EQ(r.status, 1) << target;
         EXPECT_NE(r.console.find("ERROR: Cannot open SRC.ASM for r\n"), std::string::npos)
             << target << r.console;
+    }
+}
+
+// What the listing shows of the main file's lines: their locations and the far jumps.
+struct listed_main_lines {
+    std::map<int, uint16_t> locations;  // line number -> location
+    std::set<int> far_jumps;            // lines flagged "+"
+};
+
+listed_main_lines read_listed_lines(const std::string& listing) {
+    listed_main_lines lines;
+    std::istringstream rows(listing);
+    for (std::string row; std::getline(rows, row);) {
+        if (row.size() < 13 || row[7] != ' ' || row[12] != ' ') continue;
+        const std::string number = row.substr(3, 4), location = row.substr(8, 4);
+        if (number.find_first_not_of(' ') == std::string::npos ||
+            number.find_first_not_of(" 0123456789") != std::string::npos ||
+            location.find_first_not_of("0123456789ABCDEF") != std::string::npos)
+            continue;
+        const int line = std::stoi(number);
+        lines.locations[line] = static_cast<uint16_t>(std::stoul(location, nullptr, 16));
+        if (row.substr(0, 3).find('+') != std::string::npos) lines.far_jumps.insert(line);
+    }
+    return lines;
+}
+
+// The source as the final listing of a -J run assembled it, written out so that a run
+// without -J needs no later value: each jump listed with "+" becomes "B @target", each BSS
+// gets the size and each AORG the address the listing shows.
+std::string written_out(const std::string& source, const std::string& listing) {
+    const listed_main_lines listed = read_listed_lines(listing);
+    std::istringstream lines(source);
+    std::string out;
+    int number = 0;
+    for (std::string line; std::getline(lines, line);) {
+        ++number;
+        const std::string label = line.substr(0, 7);
+        const std::string operation = line.size() > 12 ? line.substr(7, 5) : "";
+        char operand[16] = "";
+        if (listed.far_jumps.count(number) != 0) {
+            line = label + "B    @" + line.substr(12);
+        } else if (operation == "BSS  ") {
+            std::snprintf(operand, sizeof operand, "%d",
+                          listed.locations.at(number + 1) - listed.locations.at(number));
+            line = label + operation + operand;
+        } else if (operation == "AORG ") {
+            std::snprintf(operand, sizeof operand, ">%04X", listed.locations.at(number));
+            line = label + operation + operand;
+        }
+        out += line + "\n";
+    }
+    return out;
+}
+
+// With -J the last output pass is a complete, consistent assembly also when a BSS size or an
+// AORG address depends on labels that a far jump found in pass 2 moved: every word comes out
+// as a run without -J gives it for the source with the far jumps, sizes and addresses written
+// out. Before, the pass after the far jump used label values from the pass before it.
+TEST_F(EndToEnd, FarJumpPassesSettleSizesAndAddressesThatDependOnMovedLabels) {
+    const char* sources[] = {
+        "       BSS  GAP2-GAP1\n"  // the far jump between GAP1 and GAP2 grows the gap
+        "GAP1   JMP  FAR\n"
+        "GAP2   BSS  300\n"
+        "FAR    RT\n"
+        "       B    @FAR\n"
+        "       END\n",
+        "       B    @ABS\n"
+        "       AORG LAST-FIRST+>1000\n"
+        "ABS    DATA FAR\n"
+        "       RORG\n"
+        "FIRST  JMP  FAR\n"
+        "       BSS  300\n"
+        "FAR    RT\n"
+        "LAST   DATA ABS\n"
+        "       END\n",
+    };
+    for (const char* source : sources) {
+        write("PROG.ASM", source);
+        ASSERT_EQ(run("PROG -J").status, 0) << source;
+        const std::string listing = read("PROG.LST");
+        const std::vector<uint16_t> far_words = object_words(read("PROG.OBJ"));
+        const std::string loads = object_load_addresses(read("PROG.OBJ"));
+        const std::string plain = written_out(source, listing);
+        write("PROG.ASM", plain);
+        ASSERT_EQ(run("PROG").status, 0) << plain;
+        EXPECT_EQ(object_words(read("PROG.OBJ")), far_words) << source << plain << listing;
+        EXPECT_EQ(object_load_addresses(read("PROG.OBJ")), loads) << source << plain;
+    }
+}
+
+// The listing without the figure of its "Free   Memory" line, which depends on the heap.
+std::string without_free_memory(std::string listing) {
+    const std::string label = "Free   Memory : ";
+    const size_t at = listing.find(label);
+    if (at != std::string::npos) {
+        const size_t digits = at + label.size();
+        listing.erase(digits, listing.find_first_not_of("0123456789", digits) - digits);
+    }
+    return listing;
+}
+
+// With KESTREL_DIAGNOSTICS set (not empty, not "0"), every line of the last output pass that
+// carries error flags is also reported on standard error, once, as "FILE:LINE: error: FLAGS:
+// TEXT", with the file as named (the source's composed name, a COPY file as its COPY line
+// writes it) and its line number in that file. Without it nothing appears there, and the
+// listing is the same either way. The far jump makes the output pass run twice.
+TEST_F(EndToEnd, DiagnosticsReportErrorLinesOnStandardError) {
+    write("PROG.ASM",
+          "       COPY ./INC.ASM\n"
+          "       CLR  16\n"
+          "       JMP  NOSUCH\n"
+          "       JMP  AHEAD\n"
+          "       BSS  300\n"
+          "AHEAD  RT\n"
+          "       END\n");
+    write("INC.ASM", "* included\n       DATA UNDEF\n       TEXT 'AB\n");
+    const std::string expected =
+        "./INC.ASM:2: error: U: undefined symbol\n"
+        "./INC.ASM:3: error: S: syntax\n"
+        "PROG.ASM:2: error: R: range\n"
+        "PROG.ASM:3: error: TU: relocation type; undefined symbol\n";
+    result quiet = run("PROG -J");
+    const std::string listing = without_free_memory(read("PROG.LST"));
+    EXPECT_EQ(quiet.errors, "");
+    EXPECT_NE(quiet.console.find("Pass 3\n4 Assembly errors\n"), std::string::npos)
+        << quiet.console;
+    for (const char* setting : {"", "0"}) {
+        result r = run("PROG -J", nullptr, std::string("KESTREL_DIAGNOSTICS=") + setting);
+        EXPECT_EQ(r.errors, "") << setting;
+    }
+    for (const char* setting : {"1", "yes"}) {
+        result r = run("PROG -J", nullptr, std::string("KESTREL_DIAGNOSTICS=") + setting);
+        EXPECT_EQ(r.errors, expected) << setting;
+        EXPECT_EQ(r.console, quiet.console);
+        EXPECT_EQ(without_free_memory(read("PROG.LST")), listing);
     }
 }
 

@@ -99,7 +99,9 @@ class realigning_object : public object_sink {
 class keeping_console : public console_sink {
   public:
     void write(std::string_view text) override { output.append(text); }
+    void write_error(std::string_view text) override { errors.append(text); }
     std::string output;
+    std::string errors;
 };
 
 // Writes `source` to a fresh PROG.ASM in a temporary folder, with `files` (name, text) beside
