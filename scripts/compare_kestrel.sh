@@ -6,7 +6,7 @@
 # command lines, the benchmark's generated source, a few sources of unusual bytes and line
 # lengths, and every run that the end-to-end and golden tests make of the real binary (captured
 # by a wrapper in a build of their own). Each case runs with no option and with each of
-# -X -C -J -S -K -B -M -D -L8 -T500.
+# -X -C -J -S -K -B -M -D -L8 -T500, with KESTREL_DIAGNOSTICS set (standard error is compared too).
 # Usage: scripts/compare_kestrel.sh REFERENCE [CANDIDATE]
 #   REFERENCE  a kestrel binary built from the code to compare with (e.g. the main branch)
 #   CANDIDATE  defaults to build-release/bin/kestrel of this tree, built in Release
@@ -121,7 +121,7 @@ run_binary() {  # run_binary BINARY CASE_DIR RESULT_DIR OPTION
     mapfile -d '' args <"$case_dir/.args"
     [ -n "$option" ] && args+=("$option")
     find "$case_dir" \( -name '*.LST' -o -name '*.OBJ' \) -delete
-    local -a environment=(env -u KESTREL SOURCE_DATE_EPOCH=794412429)
+    local -a environment=(env -u KESTREL SOURCE_DATE_EPOCH=794412429 KESTREL_DIAGNOSTICS=1)
     [ -f "$case_dir/.kestrel" ] && environment+=("KESTREL=$(cat "$case_dir/.kestrel")")
     local status=0
     (cd "$case_dir" && timeout 60 "${environment[@]}" "$binary" "${args[@]}" \
