@@ -249,22 +249,43 @@ void listing_writer::put_hex_byte(uint8_t byte) {
     row_length_ += format_hex_byte(byte, room(2));
 }
 
-// The line number field of every line takes the first path: five digits at most, written from
-// the right in 32-bit arithmetic.
+namespace {
+
+// "00" to "99": decimal fields two digits at a time.
+struct decimal_pairs {
+    char digits[100][2];
+    constexpr decimal_pairs() : digits{} {
+        for (int i = 0; i < 100; ++i) {
+            digits[i][0] = static_cast<char>('0' + i / 10);
+            digits[i][1] = static_cast<char>('0' + i % 10);
+        }
+    }
+};
+constexpr decimal_pairs decimal;
+
+}  // namespace
+
+// The line number field of every line takes the first path: five digits at most, made with
+// zeros in front, which then become blanks.
 void listing_writer::put_decimal(long value, int width) {
     char* out = room(20);
     if (value < 0 || value > 99999 || width > 5) {
         row_length_ += format_decimal(value, width, out);
         return;
     }
-    auto rest = static_cast<uint32_t>(value);
-    const int digits = rest < 10 ? 1 : rest < 100 ? 2 : rest < 1000 ? 3 : rest < 10000 ? 4 : 5;
+    const auto number = static_cast<uint32_t>(value);
+    char text[5];
+    text[0] = static_cast<char>('0' + number / 10000);
+    std::memcpy(text + 1, decimal.digits[number / 100 % 100], 2);
+    std::memcpy(text + 3, decimal.digits[number % 100], 2);
+    const int digits = number < 10      ? 1
+                       : number < 100   ? 2
+                       : number < 1000  ? 3
+                       : number < 10000 ? 4
+                                        : 5;
+    for (int i = 0; i < 5 - digits; ++i) text[i] = ' ';
     const int length = digits > width ? digits : width;
-    for (int i = length - 1; i >= length - digits; --i) {
-        out[i] = static_cast<char>('0' + rest % 10);
-        rest /= 10;
-    }
-    for (int i = 0; i < length - digits; ++i) out[i] = ' ';
+    std::memcpy(out, text + 5 - length, static_cast<size_t>(length));
     row_length_ += length;
 }
 
