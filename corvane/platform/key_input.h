@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace corvane {
+namespace corvane::platform {
 
 class FrontEnd;
 class TextScreen;
@@ -92,4 +92,4 @@ class KeyInput {
     KeyBuffer buffer_;
 };
 
-}  // namespace corvane
+}  // namespace corvane::platform

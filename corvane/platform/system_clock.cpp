@@ -7,7 +7,7 @@
 #include "corvane/platform/key_input.h"
 #include "corvane/platform/numeric.h"
 
-namespace corvane {
+namespace corvane::platform {
 
 namespace {
 
@@ -97,4 +97,8 @@ void SystemClock::TimedWait(float seconds) {
     }
 }
 
-}  // namespace corvane
+void SystemClock::Pause(double seconds) {
+    frontEnd_.Sleep(seconds, false);
+}
+
+}  // namespace corvane::platform

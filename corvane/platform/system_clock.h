@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace corvane {
+namespace corvane::platform {
 
 class FrontEnd;
 class KeyInput;
@@ -31,9 +31,13 @@ class SystemClock {
     // stays unread. Zero or less waits for a key only.
     void TimedWait(float seconds);
 
+    // Lets `seconds` pass (0 or less: none) without reading keys: keys typed meanwhile stay
+    // waiting. A window shows a due frame meanwhile; headless runs pass virtual time.
+    void Pause(double seconds);
+
   private:
     FrontEnd& frontEnd_;
     KeyInput& keys_;
 };
 
-}  // namespace corvane
+}  // namespace corvane::platform

@@ -82,7 +82,7 @@ void place_byte(assembler_run& run, uint8_t byte) {
 }
 
 // The word at `address` holds the reference's previous head: it is the head now, with the
-// relocation of the code it stands in. One word continues one chain once.
+// relocation of the code it stands in. The link is used up with this word.
 void move_chain_head(assembler_run& run, symbol_record& external, uint16_t address) {
     external.value = address;
     external.flags = static_cast<uint16_t>(external.flags & ~sym_relocatable);

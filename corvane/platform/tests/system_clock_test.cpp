@@ -7,7 +7,7 @@
 #include "corvane/platform/tests/fake_front_end.h"
 #include "corvane/platform/text_screen.h"
 
-namespace corvane {
+namespace corvane::platform {
 namespace {
 
 class SystemClockTest : public ::testing::Test {
@@ -85,5 +85,15 @@ TEST_F(SystemClockTest, ZeroWaitsForAKeyOnly) {
     EXPECT_EQ(keys.Poll(), "z");
 }
 
+TEST_F(SystemClockTest, PausePassesTimeAndLeavesKeysWaiting) {
+    frontEnd.KeyAt(0.5, "p");
+    clock.Pause(1.25);
+    EXPECT_DOUBLE_EQ(frontEnd.now, 1.25);
+    clock.Pause(-3);
+    EXPECT_DOUBLE_EQ(frontEnd.now, 1.25);
+    EXPECT_EQ(frontEnd.polls, 0);
+    EXPECT_EQ(keys.Poll(), "p");
+}
+
 }  // namespace
-}  // namespace corvane
+}  // namespace corvane::platform
