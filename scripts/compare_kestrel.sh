@@ -4,7 +4,7 @@
 # statistics, which depends on the heap, is blanked), the console text and the exit status.
 # The corpus: every .ASM file of the golden cases and of examples/ as the main source, the golden
 # command lines, the benchmark's generated source, a few sources of unusual bytes and line
-# lengths, and every run that the end-to-end and golden tests make of the real binary (captured
+# lengths, the kept fuzz findings, and every run that the end-to-end and golden tests make of the real binary (captured
 # by a wrapper in a build of their own). Each case runs with no option and with each of
 # -X -C -J -S -K -B -M -D -L8 -T500, with KESTREL_DIAGNOSTICS set (standard error is compared too).
 # Usage: scripts/compare_kestrel.sh REFERENCE [CANDIDATE]
@@ -88,6 +88,29 @@ long=$(printf 'X%.0s' {1..300})
 } >"$work/edge/EDGE2.ASM"
 : >"$work/edge/EMPTY.ASM"
 add_folder_sources edge "$work/edge"
+
+# The kept fuzz findings: the first byte picks the options (kestrel/core/fuzz/fuzz_arguments.h),
+# the rest is the source.
+for finding in "$root"/kestrel/core/fuzz/regressions/*; do
+    [ "$(basename "$finding")" = README ] && continue
+    [ -f "$finding" ] || continue
+    selector=$(od -An -tu1 -N1 "$finding" | tr -d ' ')
+    letters=-
+    ((selector & 1)) && letters+=C
+    ((selector & 2)) && letters+=M
+    ((selector & 4)) && letters+=L32
+    ((selector & 8)) && letters+=T20
+    ((selector & 16)) && letters+=X
+    ((selector & 32)) && letters+=B
+    mkdir -p "$work/fuzz"
+    tail -c +2 "$finding" >"$work/fuzz/FUZZ.ASM"
+    if [ "$letters" = - ]; then
+        add_case "fuzz-$(basename "$finding")" "$work/fuzz" FUZZ
+    else
+        add_case "fuzz-$(basename "$finding")" "$work/fuzz" FUZZ "$letters"
+    fi
+    rm -rf "$work/fuzz"
+done
 
 # The runs the end-to-end and golden tests make, captured by a wrapper around the binary.
 capture_build=$root/build-compare
