@@ -4,6 +4,10 @@
 #include <optional>
 #include <string>
 
+#include "corvane/demos_menus/colour_ball.h"
+#include "corvane/demos_menus/colour_viewer.h"
+#include "corvane/demos_menus/fade_show.h"
+#include "corvane/demos_menus/oscilloscope.h"
 #include "corvane/platform/platform.h"
 #include "corvane/shell/info_pages.h"
 #include "corvane/shell/os_functions.h"
@@ -54,6 +58,10 @@ void Dispatch(platform::Platform& platform, ShellState& state, int code) {
     if (code >= 11 && code <= 19) return EditSettings(platform, state.settings, code);
     if (code == 21 || code == 111) ShowExitScreen(platform);
     if (IsOsFunction(code)) return RunOsFunction(platform, code);
+    if (code == 35) return demos_menus::RunColourViewer(platform);
+    if (code == 39) return demos_menus::RunOscilloscope(platform);
+    if (code == 89) return demos_menus::RunColourBall(platform);
+    if (code == 107) return demos_menus::RunFadeShow(platform);
     // The demonstrations (31-39, 85-89, 106-109) and the empty slots have no function here:
     // the menu comes back at once.
 }
