@@ -4,6 +4,10 @@
 #include <optional>
 #include <string>
 
+#include "corvane/clock_calendar/calendar.h"
+#include "corvane/clock_calendar/chiming_clock.h"
+#include "corvane/demos_graphics/graphics_demo.h"
+#include "corvane/demos_graphics/pyramid_intro.h"
 #include "corvane/demos_menus/colour_ball.h"
 #include "corvane/demos_menus/colour_viewer.h"
 #include "corvane/demos_menus/fade_show.h"
@@ -58,12 +62,16 @@ void Dispatch(platform::Platform& platform, ShellState& state, int code) {
     if (code >= 11 && code <= 19) return EditSettings(platform, state.settings, code);
     if (code == 21 || code == 111) ShowExitScreen(platform);
     if (IsOsFunction(code)) return RunOsFunction(platform, code);
+    if (code == 31) return clock_calendar::RunCalendar(platform);
+    if (code == 32) return clock_calendar::RunChimingClock(platform);
     if (code == 35) return demos_menus::RunColourViewer(platform);
     if (code == 39) return demos_menus::RunOscilloscope(platform);
+    if (code == 87) return demos_graphics::RunGraphicsDemo(platform);
+    if (code == 88) return demos_graphics::RunPyramidIntro(platform);
     if (code == 89) return demos_menus::RunColourBall(platform);
     if (code == 107) return demos_menus::RunFadeShow(platform);
-    // The demonstrations (31-39, 85-89, 106-109) and the empty slots have no function here:
-    // the menu comes back at once.
+    // The demonstrations (33, 34, 36-38, 85, 86, 106, 108, 109) and the empty slots have no
+    // function here: the menu comes back at once.
 }
 
 void RunShell(platform::Platform& platform) {
