@@ -39,6 +39,7 @@ void listing_writer::set_date_time(const char* date, const char* time) {
 }
 
 void listing_writer::start_pass() {
+    flush_row();
     restart_output_file(file_);
     lines_on_page_ = page_lines;
     page_start_lines_ = 0;
@@ -53,7 +54,6 @@ void listing_writer::start_pass() {
 
 void listing_writer::newline() {
     end_line(false);
-    flush_row();
 }
 
 void listing_writer::write(std::string_view text) {
@@ -165,7 +165,6 @@ void listing_writer::list_source_line(const listed_line& line) {
         put_char(line.previous_error_tag);
         put(" <><><><>", 9);
     }
-    flush_row();
 }
 
 // Up to two fields per row; the source text follows the first row, more fields
