@@ -284,7 +284,8 @@ void listing_writer::put_decimal(long value, int width) {
                                         : 5;
     for (int i = 0; i < 5 - digits; ++i) text[i] = ' ';
     const int length = digits > width ? digits : width;
-    std::memcpy(out, text + 5 - length, static_cast<size_t>(length));
+    // At most five characters: a loop, not a library call of a length known only now.
+    for (int i = 0; i < length; ++i) out[i] = text[5 - length + i];
     row_length_ += length;
 }
 

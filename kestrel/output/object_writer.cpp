@@ -56,11 +56,22 @@ void object_writer::start_module(uint16_t program_length, const char* module_nam
     column_ += field_width + module_name_width;
 }
 
+// Every code word of the object file passes here: a text field is made in place in the record.
 void object_writer::write_field(char tag, uint16_t word) {
     if (column_ >= last_word_field_start) end_record();
-    put_char(tag);
-    put_word(word);
     column_ += field_width;
+    if (compressed_ || held_ > record_capacity - field_width) {
+        put_char(tag);
+        put_word(word);
+        return;
+    }
+    char* field = record_ + held_;
+    field[0] = tag;
+    format_hex_word(word, field + 1);
+    unsigned sum = 0;
+    for (int i = 0; i < field_width; ++i) sum += static_cast<unsigned char>(field[i]);
+    checksum_ = static_cast<uint16_t>(checksum_ + sum);
+    if (file_ != nullptr) held_ += field_width;
 }
 
 void object_writer::write_symbol_field(char tag, uint16_t word, const char* name) {
