@@ -1,5 +1,7 @@
 #include "listing_writer.h"
 
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 #include "error_flags.h"
@@ -273,7 +275,7 @@ void listing_writer::put_decimal(long value, int width) {
         return;
     }
     const auto number = static_cast<uint32_t>(value);
-    char text[5];
+    char text[8] = {};
     text[0] = static_cast<char>('0' + number / 10000);
     std::memcpy(text + 1, decimal.digits[number / 100 % 100], 2);
     std::memcpy(text + 3, decimal.digits[number % 100], 2);
@@ -284,8 +286,16 @@ void listing_writer::put_decimal(long value, int width) {
                                         : 5;
     for (int i = 0; i < 5 - digits; ++i) text[i] = ' ';
     const int length = digits > width ? digits : width;
-    // At most five characters: a loop, not a library call of a length known only now.
-    for (int i = 0; i < length; ++i) out[i] = text[5 - length + i];
+    // The last `length` of the five characters, moved to the front of eight bytes and stored at
+    // once (the row has room for 20): no copy of a length known only now.
+    if constexpr (std::endian::native == std::endian::little) {
+        uint64_t field;
+        std::memcpy(&field, text, 8);
+        field >>= 8 * (5 - length);
+        std::memcpy(out, &field, 8);
+    } else {
+        std::memmove(out, text + 5 - length, static_cast<size_t>(length));
+    }
     row_length_ += length;
 }
 
