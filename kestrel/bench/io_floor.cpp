@@ -11,12 +11,14 @@
 
 namespace {
 
-// The stream buffer sizes of kestrel's driver.
+// The stream buffer sizes of kestrel's driver, and the blocks in which it reads a source file
+// (a read of a whole block goes past the stream buffer, straight into the block).
 constexpr int source_buffer_size = 4096;
+constexpr int source_block_size = 32768;
 constexpr int listing_buffer_size = 8192;
 constexpr int object_buffer_size = 2048;
 
-// Reads a file to its end in blocks of the stream buffer size; returns the bytes read.
+// Reads a file to its end in kestrel's source blocks; returns the bytes read.
 long read_file(const char* name) {
     std::FILE* file = std::fopen(name, "r");
     if (!file) {
@@ -24,7 +26,7 @@ long read_file(const char* name) {
         std::exit(1);
     }
     std::setvbuf(file, nullptr, _IOFBF, source_buffer_size);
-    static char block[source_buffer_size];
+    static char block[source_block_size];
     long total = 0;
     for (std::size_t n; (n = std::fread(block, 1, sizeof block, file)) > 0;)
         total += static_cast<long>(n);

@@ -33,9 +33,10 @@ struct run_environment {
     std::optional<std::string> diagnostics;        // KESTREL_DIAGNOSTICS: error lines on stderr
 };
 
-// The buffer size of the source streams; a source file is also taken from them in blocks of
-// this size, so that a line costs no library call of its own.
-inline constexpr int source_block_size = 4096;
+// A source file is taken from its stream in blocks of this size, so that a line costs no library
+// call of its own; a block larger than the stream buffer is read straight into the block, in
+// one read of the system per block (fewer kernel calls than one per stream buffer's worth).
+inline constexpr int source_block_size = 32768;
 
 // Bytes read ahead from one source file: bytes[begin .. end-1] are not taken yet. A block holds
 // the rest of the previous one (shorter than a line read) and one stream buffer's worth.
