@@ -97,4 +97,10 @@ void SystemClock::TimedWait(float seconds) {
     }
 }
 
+void SystemClock::CountingDelay(float counts) {
+    if (!(counts >= 1.0f)) return;
+    frontEnd_.Present();
+    frontEnd_.Sleep(FloorInt(counts) * SecondsPerCount, false);
+}
+
 }  // namespace corvane

@@ -31,6 +31,12 @@ class SystemClock {
     // stays unread. Zero or less waits for a key only.
     void TimedWait(float seconds);
 
+    // A counting loop that only passes time ("FOR i = 1 TO n: NEXT"): n iterations take
+    // n x 25 microseconds, so 8000 counts are 0.2 s on every machine; fewer than 1 count take
+    // no time. Keys that arrive meanwhile stay waiting for the program's next read.
+    void CountingDelay(float counts);
+    static constexpr double SecondsPerCount = 25e-6;
+
   private:
     FrontEnd& frontEnd_;
     KeyInput& keys_;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "corvane/platform/graphics/graphics_screen.h"
 #include "corvane/platform/key_input.h"
 #include "corvane/platform/tests/fake_front_end.h"
@@ -83,6 +85,24 @@ TEST_F(SystemClockTest, ZeroWaitsForAKeyOnly) {
     clock.TimedWait(0);
     EXPECT_DOUBLE_EQ(frontEnd.now, 40.0);
     EXPECT_EQ(keys.Poll(), "z");
+}
+
+TEST_F(SystemClockTest, CountingDelayTakes25MicrosecondsPerCount) {
+    const std::pair<float, double> cases[] = {
+        {8000.0f, 0.2}, {1000.0f, 0.025}, {1.0f, 25e-6}, {8000.7f, 0.2},
+        {0.5f, 0.0},    {0.0f, 0.0},      {-500.0f, 0.0}};
+    for (auto [counts, seconds] : cases) {
+        frontEnd.now = 0.0;
+        clock.CountingDelay(counts);
+        EXPECT_NEAR(frontEnd.now, seconds, 1e-12) << counts << " counts";
+    }
+}
+
+TEST_F(SystemClockTest, CountingDelayLeavesArrivingKeysUnread) {
+    frontEnd.KeyAt(0.1, "s");
+    clock.CountingDelay(8000);
+    EXPECT_DOUBLE_EQ(frontEnd.now, 0.2) << "a key does not shorten a counting loop";
+    EXPECT_EQ(keys.Poll(), "s");
 }
 
 }  // namespace
