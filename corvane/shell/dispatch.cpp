@@ -4,6 +4,11 @@
 #include <optional>
 #include <string>
 
+#include "corvane/demos_menus/choice_grid_menu.h"
+#include "corvane/demos_menus/scrolling_message.h"
+#include "corvane/demos_menus/selective_choice_menu.h"
+#include "corvane/demos_menus/slide_bar_meters.h"
+#include "corvane/demos_menus/slide_control_centre.h"
 #include "corvane/platform/platform.h"
 #include "corvane/shell/info_pages.h"
 #include "corvane/shell/os_functions.h"
@@ -54,6 +59,13 @@ void Dispatch(Platform& platform, ShellState& state, int code) {
     if (code >= 11 && code <= 19) return EditSettings(platform, state.settings, code);
     if (code == 21 || code == 111) ShowExitScreen(platform);
     if (IsOsFunction(code)) return RunOsFunction(platform, code);
+    if (code == 36)
+        return demos_menus::RunSelectiveChoiceMenu(platform, state.demoNumbers[0],
+                                                   state.demoNumbers[1], state.demoNumbers[2]);
+    if (code == 37) return demos_menus::RunScrollingMessage(platform);
+    if (code == 106) return demos_menus::RunChoiceGridMenu(platform);
+    if (code == 108) return demos_menus::RunSlideBarMeters(platform);
+    if (code == 109) return demos_menus::RunSlideControlCentre(platform);
     // The demonstrations (31-39, 85-89, 106-109) and the empty slots have no function here:
     // the menu comes back at once.
 }

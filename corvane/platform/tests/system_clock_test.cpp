@@ -88,9 +88,9 @@ TEST_F(SystemClockTest, ZeroWaitsForAKeyOnly) {
 }
 
 TEST_F(SystemClockTest, CountingDelayTakes25MicrosecondsPerCount) {
-    const std::pair<float, double> cases[] = {
-        {8000.0f, 0.2}, {1000.0f, 0.025}, {1.0f, 25e-6}, {8000.7f, 0.2},
-        {0.5f, 0.0},    {0.0f, 0.0},      {-500.0f, 0.0}};
+    const std::pair<float, double> cases[] = {{8000.0f, 0.2}, {1000.0f, 0.025}, {1.0f, 25e-6},
+                                              {8000.7f, 0.2}, {0.5f, 0.0},      {0.0f, 0.0},
+                                              {-500.0f, 0.0}};
     for (auto [counts, seconds] : cases) {
         frontEnd.now = 0.0;
         clock.CountingDelay(counts);
