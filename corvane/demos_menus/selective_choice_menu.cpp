@@ -21,6 +21,9 @@ constexpr int kScreens = 4;
 constexpr int kOptions = 18;
 constexpr int kColourChoices = 12;
 constexpr int kOrdinaryChoices = 4;
+// Every pass redraws the whole screen; a rest before each poll, cut short by a key, keeps the
+// loop from holding a processor while nobody types.
+constexpr double kPassRest = 0.02;
 
 // The colour option's names and the 64-colour palette numbers they stand for, by counter value.
 constexpr std::array<const char*, kColourChoices> kColourNames = {
@@ -114,6 +117,7 @@ bool Pass(Platform& platform, GraphicsScreen& graphics, MenuState& state) {
     TextScreen& text = platform.Text();
     WriteAt(text, 1, 1, 4, platform.Clock().Time());
     graphics.SetBackground(RoundHalfEven(state.backgroundColour));
+    platform.Keys().RestUntilKey(kPassRest);
     std::string k = platform.Keys().Poll();
     if (state.optionNumber < 1) state.optionNumber = kOptions;
     if (state.optionNumber > kOptions) state.optionNumber = 1;
