@@ -9,6 +9,7 @@
 
 namespace corvane::demos_menus {
 
+using corvane::ClampFloat;
 using corvane::ExtendedKey;
 using corvane::FloorInt;
 using corvane::RoundHalfEven;
@@ -89,7 +90,7 @@ bool Pass(Platform& platform, Meters& m) {
     for (float& r : m.randomMeter)
         r = static_cast<float>(FloorInt(platform.Random().Draw() * 48 + 1));
     DrawBars(screen, m);
-    for (float& value : m.sliderValue) value = corvane::ClampFloat(value, 3, 23);
+    for (float& value : m.sliderValue) value = ClampFloat(value, 3, 23);
     if (SliderChosen(m)) DrawKnob(screen, m);
     return true;
 }

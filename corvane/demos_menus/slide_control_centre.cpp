@@ -8,6 +8,7 @@
 
 namespace corvane::demos_menus {
 
+using corvane::ClampFloat;
 using corvane::ExtendedKey;
 using corvane::RoundHalfEven;
 using corvane::TextScreen;
@@ -55,7 +56,7 @@ void Move(Knob& knob, const std::string& k) {
     if (k == ExtendedKey(scan::Left)) knob.controlValue -= 1;
     if (knob.controlValue < 1) knob.controlValue = 80;
     if (knob.controlValue > 80) knob.controlValue = 1;
-    knob.gainValue = corvane::ClampFloat(knob.gainValue, 2, 22);
+    knob.gainValue = ClampFloat(knob.gainValue, 2, 22);
 }
 
 // The knob in 1 on 14; the colour pair stays for everything written after it.
