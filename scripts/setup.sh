@@ -5,9 +5,10 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config          # compiler and build
-  libgtest-dev libgmock-dev googletest      # unit tests
+  libgtest-dev googletest                   # unit tests
   libbenchmark-dev                          # benchmarks
   clang-format                              # code format
+  clang libclang-rt-dev                     # kestrel's fuzz target (libFuzzer, sanitizers)
   libsdl2-dev                               # corvane window front end: window, keys, sound
   libncurses-dev                            # corvane terminal front end (ncursesw)
   libpng-dev                                # corvane screenshots and PNG snapshots

@@ -1,13 +1,22 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: once in a normal build, once under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# Sets up, builds and runs every test three times: in a normal build, in a Debug build
+# (-O0, where code that breaks the one-definition rule shows), and under AddressSanitizer
+# and UndefinedBehaviorSanitizer. A fourth build, with link-time optimisation, only links:
+# two different definitions of one name anywhere in the tree make it fail (-Werror=odr).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/setup.sh"
 
 jobs=$(nproc)
-bash "$root/scripts/build.sh" "$root/build"
-(cd "$root/build" && ctest --output-on-failure -j"$jobs")
+run_suite() {
+    local dir=$1
+    shift
+    bash "$root/scripts/build.sh" "$dir" "$@"
+    (cd "$dir" && ctest --output-on-failure -j"$jobs")
+}
 
-bash "$root/scripts/build.sh" "$root/build-asan" -DSANITIZE=ON
-(cd "$root/build-asan" && ctest --output-on-failure -j"$jobs")
+run_suite "$root/build"
+run_suite "$root/build-debug" -DCMAKE_BUILD_TYPE=Debug
+run_suite "$root/build-asan" -DSANITIZE=ON
+bash "$root/scripts/build.sh" "$root/build-lto" -DCMAKE_INTERPROCEDURAL_OPTIMIZATION=ON \
+    -DCMAKE_CXX_FLAGS="-Wodr -Werror=odr" -DCMAKE_EXE_LINKER_FLAGS="-Wodr -Werror=odr"

@@ -9,21 +9,21 @@
 #include "corvane/platform/platform.h"
 #include "corvane/platform/program_end.h"
 
-namespace corvane {
+namespace corvane::app {
 
 namespace {
 
 // Runs the program and returns its exit status. A failure that no trap took ends the
 // program here with its message.
-int RunProgram(Program program, Platform& platform) {
+int RunProgram(Program program, platform::Platform& platform) {
     try {
         return program(platform);
-    } catch (const ProgramEnd& end) {
+    } catch (const platform::ProgramEnd& end) {
         return end.status;
     } catch (const std::exception& failure) {
         try {
             platform.EndWithFailure(failure.what());
-        } catch (const ProgramEnd& end) {
+        } catch (const platform::ProgramEnd& end) {
             return end.status;
         }
     }
@@ -34,13 +34,13 @@ int RunProgram(Program program, Platform& platform) {
 
 int CorvaneMain(Program program) {
     std::string error;
-    std::unique_ptr<FrontEnd> frontEnd = ChooseFrontEnd(error);
+    std::unique_ptr<platform::FrontEnd> frontEnd = ChooseFrontEnd(error);
     if (!frontEnd) {
         std::fprintf(stderr, "corvane: %s\n", error.c_str());
         return 1;
     }
     try {
-        Platform platform(*frontEnd);
+        platform::Platform platform(*frontEnd);
         int status = RunProgram(program, platform);
         return frontEnd->Finish(status);
     } catch (const std::exception& failure) {
@@ -49,4 +49,4 @@ int CorvaneMain(Program program) {
     }
 }
 
-}  // namespace corvane
+}  // namespace corvane::app

@@ -2,12 +2,14 @@
 // and turns its end (own status, failure, exhausted script) into the process exit status.
 #pragma once
 
-namespace corvane {
-
+namespace corvane::platform {
 class Platform;
+}  // namespace corvane::platform
 
-using Program = int (*)(Platform& platform);
+namespace corvane::app {
+
+using Program = int (*)(platform::Platform& platform);
 
 int CorvaneMain(Program program);
 
-}  // namespace corvane
+}  // namespace corvane::app

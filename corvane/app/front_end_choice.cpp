@@ -10,7 +10,7 @@
 #include "corvane/platform/terminal/terminal_front_end.h"
 #include "corvane/platform/window/open_window.h"
 
-namespace corvane {
+namespace corvane::app {
 
 namespace {
 
@@ -24,13 +24,13 @@ double HostLocalSeconds() {
     std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    CivilTime t{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-                local.tm_hour,        local.tm_min,     local.tm_sec};
-    return FromCivilTime(t);
+    platform::CivilTime t{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                          local.tm_hour,        local.tm_min,     local.tm_sec};
+    return platform::FromCivilTime(t);
 }
 
-std::unique_ptr<FrontEnd> MakeHeadless(std::string& error) {
-    std::vector<ScriptStep> steps;
+std::unique_ptr<platform::FrontEnd> MakeHeadless(std::string& error) {
+    std::vector<platform::ScriptStep> steps;
     std::string path = Environment("CORVANE_SCRIPT");
     if (!path.empty()) {
         std::ifstream in(path);
@@ -39,26 +39,26 @@ std::unique_ptr<FrontEnd> MakeHeadless(std::string& error) {
             return nullptr;
         }
         try {
-            steps = ParseScript(in);
-        } catch (const ScriptError& e) {
+            steps = platform::ParseScript(in);
+        } catch (const platform::ScriptError& e) {
             error = std::string("script ") + e.what();
             return nullptr;
         }
     }
-    return std::make_unique<HeadlessFrontEnd>(std::move(steps), HostLocalSeconds());
+    return std::make_unique<platform::HeadlessFrontEnd>(std::move(steps), HostLocalSeconds());
 }
 
-std::unique_ptr<FrontEnd> MakeWindow(std::string& error) {
-    return OpenWindowFrontEnd(&error);
+std::unique_ptr<platform::FrontEnd> MakeWindow(std::string& error) {
+    return platform::OpenWindowFrontEnd(&error);
 }
 
-std::unique_ptr<FrontEnd> MakeTerminal(std::string& error) {
-    return TerminalFrontEnd::Open(&error);
+std::unique_ptr<platform::FrontEnd> MakeTerminal(std::string& error) {
+    return platform::TerminalFrontEnd::Open(&error);
 }
 
 }  // namespace
 
-std::unique_ptr<FrontEnd> ChooseFrontEnd(std::string& error) {
+std::unique_ptr<platform::FrontEnd> ChooseFrontEnd(std::string& error) {
     std::string display = Environment("CORVANE_DISPLAY");
     if (display == "headless") return MakeHeadless(error);
     if (display == "window") return MakeWindow(error);
@@ -76,4 +76,4 @@ std::unique_ptr<FrontEnd> ChooseFrontEnd(std::string& error) {
     return nullptr;
 }
 
-}  // namespace corvane
+}  // namespace corvane::app

@@ -7,9 +7,9 @@
 
 #include "corvane/platform/front_end.h"
 
-namespace corvane {
+namespace corvane::app {
 
 // Returns the front end, or null with `error` set to a message for standard error.
-std::unique_ptr<FrontEnd> ChooseFrontEnd(std::string& error);
+std::unique_ptr<platform::FrontEnd> ChooseFrontEnd(std::string& error);
 
-}  // namespace corvane
+}  // namespace corvane::app

@@ -7,7 +7,7 @@
 
 #include "corvane/platform/graphics/graphics_screen.h"
 
-namespace corvane {
+namespace corvane::platform {
 namespace {
 
 constexpr GraphicsMode kModes[] = {GraphicsMode::k640x480x16, GraphicsMode::k320x200x256,
@@ -158,6 +158,6 @@ BENCHMARK(BallFills)->DenseRange(0, 2);
 BENCHMARK(TextCells)->DenseRange(0, 2);
 
 }  // namespace
-}  // namespace corvane
+}  // namespace corvane::platform
 
 BENCHMARK_MAIN();

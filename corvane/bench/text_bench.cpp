@@ -9,7 +9,7 @@
 #include "corvane/platform/graphics/graphics_screen.h"
 #include "corvane/platform/text_screen.h"
 
-namespace corvane {
+namespace corvane::platform {
 namespace {
 
 // A front end that only counts picture changes, as a window front end would note them.
@@ -87,6 +87,6 @@ void BM_GraphicsModeText(benchmark::State& state) {
 BENCHMARK(BM_GraphicsModeText);
 
 }  // namespace
-}  // namespace corvane
+}  // namespace corvane::platform
 
 BENCHMARK_MAIN();

@@ -9,7 +9,7 @@
 
 namespace corvane::demos_menus {
 
-using corvane::Platform;
+using corvane::platform::Platform;
 
 // Runs until ESC and returns in the 80-column text mode.
 void RunChoiceGridMenu(Platform& platform);

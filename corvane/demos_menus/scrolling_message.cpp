@@ -4,8 +4,8 @@
 
 namespace corvane::demos_menus {
 
-using corvane::TextScreen;
-namespace key = corvane::key;
+using corvane::platform::TextScreen;
+namespace key = corvane::platform::key;
 
 const std::string_view kScrollMessage =
     "THIS IS THE SCROLLER, THE CODE CAN BE FOUND IN THE SCROLL SUB, IT MOVES ONE LINE OF TEXT "

@@ -9,7 +9,7 @@
 
 namespace corvane::demos_menus {
 
-using corvane::Platform;
+using corvane::platform::Platform;
 
 // The message that scrolls by: 203 characters in capitals, ending with a blank.
 extern const std::string_view kScrollMessage;

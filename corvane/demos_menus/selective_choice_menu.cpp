@@ -7,13 +7,13 @@
 
 namespace corvane::demos_menus {
 
-using corvane::ExtendedKey;
-using corvane::GraphicsMode;
-using corvane::GraphicsScreen;
-using corvane::RoundHalfEven;
-using corvane::TextScreen;
-namespace key = corvane::key;
-namespace scan = corvane::scan;
+using corvane::platform::ExtendedKey;
+using corvane::platform::GraphicsMode;
+using corvane::platform::GraphicsScreen;
+using corvane::platform::RoundHalfEven;
+using corvane::platform::TextScreen;
+namespace key = corvane::platform::key;
+namespace scan = corvane::platform::scan;
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 namespace corvane::demos_menus {
 
-using corvane::Platform;
+using corvane::platform::Platform;
 
 // Runs until ESC. `screenNumber`, `optionNumber` and `pickCounter` are the caller's numbers:
 // they are set to 1 on entry and serve as the menu's working state while it runs.

@@ -9,13 +9,13 @@
 
 namespace corvane::demos_menus {
 
-using corvane::ClampFloat;
-using corvane::ExtendedKey;
-using corvane::FloorInt;
-using corvane::RoundHalfEven;
-using corvane::TextScreen;
-namespace key = corvane::key;
-namespace scan = corvane::scan;
+using corvane::platform::ClampFloat;
+using corvane::platform::ExtendedKey;
+using corvane::platform::FloorInt;
+using corvane::platform::RoundHalfEven;
+using corvane::platform::TextScreen;
+namespace key = corvane::platform::key;
+namespace scan = corvane::platform::scan;
 
 namespace {
 

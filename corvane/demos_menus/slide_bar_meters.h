@@ -9,7 +9,7 @@
 
 namespace corvane::demos_menus {
 
-using corvane::Platform;
+using corvane::platform::Platform;
 
 // Runs until ESC; the screen stays as it was.
 void RunSlideBarMeters(Platform& platform);

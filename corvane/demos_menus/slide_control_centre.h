@@ -7,7 +7,7 @@
 
 namespace corvane::demos_menus {
 
-using corvane::Platform;
+using corvane::platform::Platform;
 
 // Runs until ESC or P.
 void RunSlideControlCentre(Platform& platform);

@@ -10,7 +10,7 @@
 #include "corvane/platform/graphics/palettes.h"
 #include "corvane/platform/text_screen.h"
 
-namespace corvane {
+namespace corvane::platform {
 namespace {
 
 constexpr uint32_t kOpaque = 0xFF000000;
@@ -35,9 +35,9 @@ void ComposeGraphics(const GraphicsScreen& graphics, DisplayPicture& out) {
 struct CellLook {
     int x0 = 0;
     int y0 = 0;
-    int scale = 1;           // 2 in the 40-column mode
-    bool show_glyph = true;  // false for a blinking cell in its dark phase
-    bool show_cursor = false;
+    int scale = 1;          // 2 in the 40-column mode
+    bool showGlyph = true;  // false for a blinking cell in its dark phase
+    bool showCursor = false;
 };
 
 void PaintTextCell(const CharacterRom& rom, TextCell cell, const CellLook& look,
@@ -46,11 +46,11 @@ void PaintTextCell(const CharacterRom& rom, TextCell cell, const CellLook& look,
     uint32_t bg = TextRgb((cell.attribute >> 4) & 0x07);
     for (int y = 0; y < 16; ++y) {
         uint16_t bits = 0;
-        if (look.show_glyph) {
+        if (look.showGlyph) {
             uint8_t row8 = static_cast<uint8_t>(rom.Row(GlyphSize::k8x16, cell.character, y));
             bits = NineColumnRow(cell.character, row8);
         }
-        if (look.show_cursor && y >= kCursorFirstRow && y <= kCursorLastRow) bits = 0x1FF;
+        if (look.showCursor && y >= kCursorFirstRow && y <= kCursorLastRow) bits = 0x1FF;
         uint32_t* row = out.pixels.data() + static_cast<size_t>(look.y0 + y) * out.width + look.x0;
         for (int x = 0; x < 9; ++x) {
             uint32_t colour = (bits >> (8 - x)) & 1 ? fg : bg;
@@ -78,9 +78,9 @@ void ComposeText(const TextScreen& text, const CharacterRom& rom, BlinkPhase pha
             look.x0 = (c - 1) * 9 * scale;
             look.y0 = (r - 1) * 16;
             look.scale = scale;
-            look.show_glyph = !blinking || phase.text_on;
-            look.show_cursor = text.CursorVisible() && phase.cursor_on && r == text.CursorRow() &&
-                               c == text.CursorColumn();
+            look.showGlyph = !blinking || phase.textOn;
+            look.showCursor = text.CursorVisible() && phase.cursorOn && r == text.CursorRow() &&
+                              c == text.CursorColumn();
             PaintTextCell(rom, cell, look, out);
         }
     }
@@ -131,4 +131,4 @@ bool WritePng(const DisplayPicture& picture, const std::string& path) {
     return std::fclose(file) == 0 && ok;
 }
 
-}  // namespace corvane
+}  // namespace corvane::platform

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace corvane {
+namespace corvane::platform {
 
 class TextScreen;
 class GraphicsScreen;
@@ -16,12 +16,12 @@ class CharacterRom;
 
 // Which half of the adapter's blink cycles is shown: text attributes and the cursor.
 struct BlinkPhase {
-    bool text_on = true;
-    bool cursor_on = true;
+    bool textOn = true;
+    bool cursorOn = true;
 };
 
 inline bool operator==(BlinkPhase a, BlinkPhase b) {
-    return a.text_on == b.text_on && a.cursor_on == b.cursor_on;
+    return a.textOn == b.textOn && a.cursorOn == b.cursorOn;
 }
 
 struct DisplayPicture {
@@ -46,4 +46,4 @@ void ComposePicture(const TextScreen& text, const GraphicsScreen& graphics, cons
 // cannot be written.
 bool WritePng(const DisplayPicture& picture, const std::string& path);
 
-}  // namespace corvane
+}  // namespace corvane::platform

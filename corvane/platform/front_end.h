@@ -3,7 +3,7 @@
 // terminal front ends; main picks one and hands it to Platform.
 #pragma once
 
-namespace corvane {
+namespace corvane::platform {
 
 class KeyBuffer;
 class Platform;
@@ -66,4 +66,4 @@ class FrontEnd {
     virtual bool VirtualClock() const { return false; }
 };
 
-}  // namespace corvane
+}  // namespace corvane::platform

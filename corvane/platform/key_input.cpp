@@ -3,7 +3,7 @@
 #include "corvane/platform/front_end.h"
 #include "corvane/platform/text_screen.h"
 
-namespace corvane {
+namespace corvane::platform {
 
 namespace {
 
@@ -146,4 +146,4 @@ std::string KeyInput::ReadLine() {
     return line;
 }
 
-}  // namespace corvane
+}  // namespace corvane::platform

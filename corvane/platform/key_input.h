@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace corvane {
+namespace corvane::platform {
 
 class FrontEnd;
 class TextScreen;
@@ -97,4 +97,4 @@ class KeyInput {
     KeyBuffer buffer_;
 };
 
-}  // namespace corvane
+}  // namespace corvane::platform

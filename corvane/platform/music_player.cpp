@@ -8,7 +8,7 @@
 #include "corvane/platform/program_end.h"
 #include "corvane/platform/system_clock.h"
 
-namespace corvane {
+namespace corvane::platform {
 
 namespace {
 
@@ -220,4 +220,4 @@ void MusicPlayer::DropEnded() {
     while (!pendingEnds_.empty() && pendingEnds_.front() <= now) pendingEnds_.pop_front();
 }
 
-}  // namespace corvane
+}  // namespace corvane::platform

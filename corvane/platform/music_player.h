@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace corvane {
+namespace corvane::platform {
 
 class FrontEnd;
 
@@ -63,9 +63,6 @@ class MusicPlayer {
 
     const MusicState& State() const { return state_; }
 
-    // Seconds() at which the last queued tone or rest ends.
-    double QueueEnd() const { return queueEnd_; }
-
   private:
     void Queue(const MusicEvent& event);
     void WaitUntil(double seconds);
@@ -78,4 +75,4 @@ class MusicPlayer {
     std::deque<double> pendingEnds_;  // end times of queued events, for the background limit
 };
 
-}  // namespace corvane
+}  // namespace corvane::platform

@@ -1,13 +1,15 @@
 #include "corvane/platform/number_format.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 #include "corvane/platform/numeric.h"
 
-namespace corvane {
+namespace corvane::platform {
 
 namespace {
 
@@ -80,4 +82,61 @@ std::string FormatTwoDigit(float value) {
     return std::string(2 - digits.size(), ' ') + digits;
 }
 
-}  // namespace corvane
+namespace {
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Appends the digits of `text` from `pos` on to `out`; returns how many there were.
+std::size_t TakeDigits(std::string_view text, std::size_t& pos, std::string& out) {
+    std::size_t start = pos;
+    while (pos < text.size() && IsDigit(text[pos])) out += text[pos++];
+    return pos - start;
+}
+
+// The exponent part at `pos` ("E+12"), written to `out` as "e+12" when it has digits.
+void TakeExponent(std::string_view text, std::size_t& pos, std::string& out) {
+    if (pos >= text.size()) return;
+    char letter = text[pos];
+    if (letter != 'E' && letter != 'e' && letter != 'D' && letter != 'd') return;
+    std::size_t end = pos + 1;
+    std::string exponent = "e";
+    if (end < text.size() && (text[end] == '+' || text[end] == '-')) exponent += text[end++];
+    if (TakeDigits(text, end, exponent) == 0) return;
+    out += exponent;
+    pos = end;
+}
+
+// `number` as from_chars writes it ("-12.5e-3"), out of range kept as sign and magnitude.
+double ToDouble(const std::string& number) {
+    double value = 0;
+    auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (result.ec == std::errc::result_out_of_range) {
+        bool tiny = number.find("e-") != std::string::npos;
+        value = tiny ? 0.0 : std::numeric_limits<double>::infinity();
+        if (number[0] == '-') value = -value;
+    }
+    return value;
+}
+
+}  // namespace
+
+std::optional<ScannedNumber> ScanNumber(std::string_view text) {
+    std::size_t pos = 0;
+    std::string number;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+        if (text[pos] == '-') number += '-';
+        ++pos;
+    }
+    std::size_t digits = TakeDigits(text, pos, number);
+    if (pos < text.size() && text[pos] == '.') {
+        number += text[pos++];
+        digits += TakeDigits(text, pos, number);
+    }
+    if (digits == 0) return std::nullopt;
+    TakeExponent(text, pos, number);
+    return ScannedNumber{ToDouble(number), pos};
+}
+
+}  // namespace corvane::platform

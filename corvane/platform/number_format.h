@@ -1,10 +1,14 @@
-// How numbers are written on the screen (PRINT of a single-precision value) and the
-// two-character right-aligned whole number (PRINT USING "##").
+// How numbers are written on the screen (PRINT of a single-precision value, the
+// two-character right-aligned whole number of PRINT USING "##") and how a decimal number is
+// read from typed or stored text.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
+#include <string_view>
 
-namespace corvane {
+namespace corvane::platform {
 
 // A sign place (blank or "-"), the shortest decimal form with up to 7 significant digits
 // (".5" without a leading zero, whole numbers without a point, "1.234568E+08" when the plain
@@ -18,4 +22,16 @@ std::string FormatNumberBare(float value);
 // gets a leading "%" as PRINT USING shows it: 5 -> " 5", 123 -> "%123".
 std::string FormatTwoDigit(float value);
 
-}  // namespace corvane
+struct ScannedNumber {
+    double value;
+    std::size_t length;  // characters of `text` the number takes
+};
+
+// The decimal number `text` starts with: an optional sign, digits with at most one point (at
+// least one digit), and an optional exponent (E, e, D or d, an optional sign, at least one
+// digit; without digits the number ends before the letter). Nothing when `text` does not
+// start with one (no blanks are skipped). A magnitude beyond the double range reads as an
+// infinity and one too small for it as 0, both with the number's sign.
+std::optional<ScannedNumber> ScanNumber(std::string_view text);
+
+}  // namespace corvane::platform

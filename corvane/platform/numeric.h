@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-namespace corvane {
+namespace corvane::platform {
 
 // Keeps a float inside the range of int so that conversions never overflow.
 inline float ClampToIntRange(float v) {
@@ -45,4 +45,4 @@ inline int PositiveModulo(int v, int m) {
     return r < 0 ? r + m : r;
 }
 
-}  // namespace corvane
+}  // namespace corvane::platform

@@ -1,14 +1,14 @@
 #include "corvane/platform/platform.h"
 
 #include <cstdio>
-#include <fstream>
 #include <sstream>
 
 #include "corvane/platform/command_shell/command_shell.h"
+#include "corvane/platform/command_shell/shell_host.h"
 #include "corvane/platform/graphics/graphics_screen.h"
 #include "corvane/platform/platform_console.h"
 
-namespace corvane {
+namespace corvane::platform {
 
 namespace {
 
@@ -28,7 +28,12 @@ std::int64_t MemInfoBytes(const std::string& text, const std::string& field) {
 
 }  // namespace
 
-Platform::Platform(FrontEnd& frontEnd)
+Platform::Platform(FrontEnd& frontEnd) : Platform(frontEnd, nullptr) {}
+
+Platform::Platform(FrontEnd& frontEnd, command_shell::ShellHost& host)
+    : Platform(frontEnd, &host) {}
+
+Platform::Platform(FrontEnd& frontEnd, command_shell::ShellHost* host)
     : frontEnd_(frontEnd),
       graphics_(std::make_unique<GraphicsScreen>()),
       text_(frontEnd, *graphics_),
@@ -36,8 +41,9 @@ Platform::Platform(FrontEnd& frontEnd)
       music_(frontEnd),
       clock_(frontEnd, keys_),
       console_(std::make_unique<PlatformConsole>(text_, keys_)),
-      host_(std::make_unique<PlatformShellHost>(frontEnd)),
-      commands_(std::make_unique<CommandShell>(*console_, *host_)) {
+      ownHost_(host == nullptr ? std::make_unique<PlatformShellHost>(frontEnd) : nullptr),
+      host_(host == nullptr ? *ownHost_ : *host),
+      commands_(std::make_unique<command_shell::CommandShell>(*console_, host_)) {
     frontEnd_.Attach(*this);
 }
 
@@ -65,22 +71,20 @@ void Platform::EnterGraphicsMode(GraphicsMode mode) {
     frontEnd_.PictureChanged();
 }
 
-CommandShell& Platform::Commands() {
+command_shell::CommandShell& Platform::Commands() {
     return *commands_;
 }
 
 void Platform::RunCommand(const std::string& commandLine) {
     text_.FollowGraphicsMode();
-    commands_->run(commandLine);
+    commands_->Run(commandLine);
 }
 
 MemoryFigures Platform::FreeMemory() const {
     if (fixedMemory_) return *fixedMemory_;
-    std::ifstream file("/proc/meminfo");
-    std::stringstream text;
-    text << file.rdbuf();
-    std::int64_t available = MemInfoBytes(text.str(), "MemAvailable");
-    std::int64_t free = MemInfoBytes(text.str(), "MemFree");
+    std::string text = host_.Meminfo();
+    std::int64_t available = MemInfoBytes(text, "MemAvailable");
+    std::int64_t free = MemInfoBytes(text, "MemFree");
     return MemoryFigures{available < 0 ? 0 : available, free < 0 ? 0 : free};
 }
 
@@ -104,4 +108,4 @@ void Platform::EndWithFailure(const std::string& name) {
     throw ProgramEnd{1};
 }
 
-}  // namespace corvane
+}  // namespace corvane::platform

@@ -18,9 +18,13 @@
 #include "corvane/platform/system_clock.h"
 #include "corvane/platform/text_screen.h"
 
-namespace corvane {
-
+namespace corvane::command_shell {
 class CommandShell;
+class ShellHost;
+}  // namespace corvane::command_shell
+
+namespace corvane::platform {
+
 class PlatformConsole;
 class PlatformShellHost;
 
@@ -32,6 +36,10 @@ struct MemoryFigures {
 class Platform {
   public:
     explicit Platform(FrontEnd& frontEnd);
+    // With `host` in place of the running system for the facts of the machine: what the
+    // command interpreter prints (kernel, memory, devices, disk space, clock) and the free
+    // memory. `host` must outlive the Platform. Lets tests run without the host's facts.
+    Platform(FrontEnd& frontEnd, command_shell::ShellHost& host);
     ~Platform();
     Platform(const Platform&) = delete;
     Platform& operator=(const Platform&) = delete;
@@ -44,7 +52,7 @@ class Platform {
     MusicPlayer& Music() { return music_; }
     SystemClock& Clock() { return clock_; }
     Randomizer& Random() { return random_; }
-    CommandShell& Commands();
+    command_shell::CommandShell& Commands();
     FrontEnd& Front() { return frontEnd_; }
 
     // Enters a graphics mode (SCREEN 12, 13, 9; kNone is the 80-column text mode) with the
@@ -61,7 +69,7 @@ class Platform {
     // an empty line starts an interactive session that returns on "exit".
     void RunCommand(const std::string& commandLine);
 
-    // Free memory as the host reports it (/proc/meminfo), unless fixed by FixMemoryFigures
+    // Free memory as the host reports it (its /proc/meminfo), unless fixed by FixMemoryFigures
     // (the headless front end does so for deterministic runs when its script asks).
     MemoryFigures FreeMemory() const;
     void FixMemoryFigures(MemoryFigures figures) { fixedMemory_ = figures; }
@@ -74,7 +82,6 @@ class Platform {
     // recovery may run now (the trap is then spent); false means the trap is spent or not
     // armed, and the catcher calls EndWithFailure.
     void ArmFailureTrap() { trapArmed_ = true; }
-    bool FailureTrapArmed() const { return trapArmed_; }
     bool FailureTrapSpent() const { return trapSpent_; }
     bool TakeRecovery();
 
@@ -83,6 +90,8 @@ class Platform {
     [[noreturn]] void EndWithFailure(const std::string& name);
 
   private:
+    Platform(FrontEnd& frontEnd, command_shell::ShellHost* host);
+
     FrontEnd& frontEnd_;
     std::unique_ptr<GraphicsScreen> graphics_;
     TextScreen text_;
@@ -91,11 +100,12 @@ class Platform {
     SystemClock clock_;
     Randomizer random_;
     std::unique_ptr<PlatformConsole> console_;
-    std::unique_ptr<PlatformShellHost> host_;
-    std::unique_ptr<CommandShell> commands_;
+    std::unique_ptr<PlatformShellHost> ownHost_;  // when no host was given
+    command_shell::ShellHost& host_;
+    std::unique_ptr<command_shell::CommandShell> commands_;
     std::optional<MemoryFigures> fixedMemory_;
     bool trapArmed_ = false;
     bool trapSpent_ = false;
 };
 
-}  // namespace corvane
+}  // namespace corvane::platform

@@ -9,12 +9,12 @@
 #include "corvane/platform/text_screen.h"
 #include "corvane/platform/utf8_text.h"
 
-namespace corvane {
+namespace corvane::platform {
 
 PlatformConsole::PlatformConsole(TextScreen& screen, KeyInput& keys)
     : screen_(screen), keys_(keys) {}
 
-void PlatformConsole::write(std::string_view text) {
+void PlatformConsole::Write(std::string_view text) {
     // One character at a time: the output runs on like a terminal, wrapping at the edge. A
     // character is written together with the line end after it, so that a line that fills
     // the row's last cell moves on one row only, as the interpreter's pager counts it.
@@ -36,52 +36,52 @@ namespace {
 int ShellKeyValue(const std::string& key) {
     if (key.empty()) return 0;
     if (key.size() == 2 && key[0] == '\0') {
-        return kShellExtendedKey + static_cast<unsigned char>(key[1]);
+        return command_shell::kShellExtendedKey + static_cast<unsigned char>(key[1]);
     }
     return static_cast<unsigned char>(key[0]);
 }
 
 }  // namespace
 
-int PlatformConsole::read_key() {
+int PlatformConsole::ReadKey() {
     return ShellKeyValue(keys_.WaitKey());
 }
 
-bool PlatformConsole::take_stop_key() {
+bool PlatformConsole::TakeStopKey() {
     keys_.Pump();
     return keys_.Buffer().Take("\x03") || keys_.Buffer().Take("\x1b");
 }
 
-std::string PlatformConsole::read_line() {
+std::string PlatformConsole::ReadLine() {
     std::string line = keys_.WholeLineInput("");
     std::string utf8;
     for (char c : line) utf8 += Cp437ToUtf8(static_cast<std::uint8_t>(c));
     return utf8;
 }
 
-void PlatformConsole::clear() {
+void PlatformConsole::Clear() {
     screen_.Cls();
 }
-int PlatformConsole::rows() const {
+int PlatformConsole::Rows() const {
     // While the function-key legend holds row 25, only the rows above it scroll.
     return screen_.KeyLegendShown() ? screen_.Rows() - 1 : screen_.Rows();
 }
-int PlatformConsole::columns() const {
+int PlatformConsole::Columns() const {
     return screen_.Columns();
 }
 
 PlatformShellHost::PlatformShellHost(FrontEnd& frontEnd) : frontEnd_(&frontEnd) {}
 
-ShellDateTime PlatformShellHost::now() const {
+command_shell::ShellDateTime PlatformShellHost::Now() const {
     double seconds = frontEnd_->LocalSeconds();
     CivilTime t = ToCivilTime(seconds);
     int centi = static_cast<int>((seconds - std::floor(seconds)) * 100.0);
-    return ShellDateTime{t.year, t.month, t.day, t.hour, t.minute, t.second, centi};
+    return command_shell::ShellDateTime{t.year, t.month, t.day, t.hour, t.minute, t.second, centi};
 }
 
-std::string PlatformShellHost::set_clock(const ShellDateTime& when) {
+std::string PlatformShellHost::SetClock(const command_shell::ShellDateTime& when) {
     if (frontEnd_->VirtualClock()) return "Operation not permitted";
-    return OsShellHost::set_clock(when);
+    return command_shell::OsShellHost::SetClock(when);
 }
 
-}  // namespace corvane
+}  // namespace corvane::platform

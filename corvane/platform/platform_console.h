@@ -5,23 +5,23 @@
 #include "corvane/platform/command_shell/shell_console.h"
 #include "corvane/platform/command_shell/shell_host.h"
 
-namespace corvane {
+namespace corvane::platform {
 
 class FrontEnd;
 class KeyInput;
 class TextScreen;
 
-class PlatformConsole : public ShellConsole {
+class PlatformConsole : public command_shell::ShellConsole {
   public:
     PlatformConsole(TextScreen& screen, KeyInput& keys);
 
-    void write(std::string_view text) override;
-    int read_key() override;
-    bool take_stop_key() override;
-    std::string read_line() override;
-    void clear() override;
-    int rows() const override;
-    int columns() const override;
+    void Write(std::string_view text) override;
+    int ReadKey() override;
+    bool TakeStopKey() override;
+    std::string ReadLine() override;
+    void Clear() override;
+    int Rows() const override;
+    int Columns() const override;
 
   private:
     TextScreen& screen_;
@@ -30,15 +30,15 @@ class PlatformConsole : public ShellConsole {
 
 // The host facts of the running system, with the time taken from the front end (so a headless
 // run sees its virtual clock) and setting the clock refused when that clock is virtual.
-class PlatformShellHost : public OsShellHost {
+class PlatformShellHost : public command_shell::OsShellHost {
   public:
     explicit PlatformShellHost(FrontEnd& frontEnd);
 
-    ShellDateTime now() const override;
-    std::string set_clock(const ShellDateTime& when) override;
+    command_shell::ShellDateTime Now() const override;
+    std::string SetClock(const command_shell::ShellDateTime& when) override;
 
   private:
-    FrontEnd* frontEnd_;  // a pointer: now() is const but reading the clock is not
+    FrontEnd* frontEnd_;  // a pointer: Now() is const but reading the clock is not
 };
 
-}  // namespace corvane
+}  // namespace corvane::platform

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace corvane {
+namespace corvane::platform {
 
 // Thrown to end the program with `status`; caught only by main. It deliberately does not
 // derive from std::exception, so catch (std::exception&) handlers never swallow it.
@@ -20,4 +20,4 @@ class RuntimeFailure : public std::runtime_error {
     explicit RuntimeFailure(const std::string& name) : std::runtime_error(name) {}
 };
 
-}  // namespace corvane
+}  // namespace corvane::platform

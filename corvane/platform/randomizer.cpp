@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-namespace corvane {
+namespace corvane::platform {
 
 namespace {
 constexpr std::uint32_t Mask24 = 0xFFFFFF;
@@ -22,4 +22,4 @@ void Randomizer::Reseed(double seed) {
     state_ = ((top ^ next) << 8) | (state_ & 0xFF);
 }
 
-}  // namespace corvane
+}  // namespace corvane::platform

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace corvane {
+namespace corvane::platform {
 
 class Randomizer {
   public:
@@ -23,4 +23,4 @@ class Randomizer {
     std::uint32_t state_ = InitialState;
 };
 
-}  // namespace corvane
+}  // namespace corvane::platform

@@ -7,7 +7,7 @@
 #include "corvane/platform/key_input.h"
 #include "corvane/platform/numeric.h"
 
-namespace corvane {
+namespace corvane::platform {
 
 namespace {
 
@@ -97,10 +97,13 @@ void SystemClock::TimedWait(float seconds) {
     }
 }
 
-void SystemClock::CountingDelay(float counts) {
-    if (!(counts >= 1.0f)) return;
-    frontEnd_.Present();
-    frontEnd_.Sleep(FloorInt(counts) * SecondsPerCount, false);
+void SystemClock::Pause(double seconds) {
+    frontEnd_.Sleep(seconds, false);
 }
 
-}  // namespace corvane
+void SystemClock::CountingDelay(float counts) {
+    if (!(counts >= 1.0f)) return;
+    Pause(FloorInt(counts) * SecondsPerCount);
+}
+
+}  // namespace corvane::platform

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace corvane {
+namespace corvane::platform {
 
 class FrontEnd;
 class KeyInput;
@@ -31,6 +31,10 @@ class SystemClock {
     // stays unread. Zero or less waits for a key only.
     void TimedWait(float seconds);
 
+    // Lets `seconds` pass (0 or less: none) without reading keys: keys typed meanwhile stay
+    // waiting. A window shows a due frame meanwhile; headless runs pass virtual time.
+    void Pause(double seconds);
+
     // A counting loop that only passes time ("FOR i = 1 TO n: NEXT"): n iterations take
     // n x 25 microseconds, so 8000 counts are 0.2 s on every machine; fewer than 1 count take
     // no time. Keys that arrive meanwhile stay waiting for the program's next read.
@@ -42,4 +46,4 @@ class SystemClock {
     KeyInput& keys_;
 };
 
-}  // namespace corvane
+}  // namespace corvane::platform

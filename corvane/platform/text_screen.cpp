@@ -8,7 +8,7 @@
 #include "corvane/platform/numeric.h"
 #include "corvane/platform/program_end.h"
 
-namespace corvane {
+namespace corvane::platform {
 
 std::uint8_t TextAttribute(int foreground, int background) {
     int f = PositiveModulo(foreground, 32);
@@ -260,4 +260,4 @@ void TextScreen::Changed() {
     frontEnd_.PictureChanged();
 }
 
-}  // namespace corvane
+}  // namespace corvane::platform

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace corvane {
+namespace corvane::platform {
 
 class FrontEnd;
 class GraphicsScreen;
@@ -108,4 +108,4 @@ class TextScreen {
     bool pendingScroll_ = false;  // the last character filled the bottom-right cell
 };
 
-}  // namespace corvane
+}  // namespace corvane::platform

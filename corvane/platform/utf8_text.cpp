@@ -2,7 +2,7 @@
 
 #include "corvane/platform/graphics/cp437.h"
 
-namespace corvane {
+namespace corvane::platform {
 
 namespace {
 
@@ -36,4 +36,4 @@ std::string Utf8ToCp437(std::string_view utf8) {
     return out;
 }
 
-}  // namespace corvane
+}  // namespace corvane::platform

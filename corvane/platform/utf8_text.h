@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
-namespace corvane {
+namespace corvane::platform {
 
 // Each character of `utf8` as its code page 437 byte (ASCII as it is); characters without
 // one, and malformed bytes, become '?'.
 std::string Utf8ToCp437(std::string_view utf8);
 
-}  // namespace corvane
+}  // namespace corvane::platform

@@ -3,14 +3,14 @@
 #include "corvane/platform/program_end.h"
 #include "corvane/shell/dispatch.h"
 
-namespace corvane {
+namespace corvane::shell {
 
-int RunCorvane(Platform& platform) {
+int RunCorvane(platform::Platform& platform) {
     try {
         RunShell(platform);
-    } catch (const ProgramEnd& end) {
+    } catch (const platform::ProgramEnd& end) {
         return end.status;
     }
 }
 
-}  // namespace corvane
+}  // namespace corvane::shell

@@ -1,7 +1,7 @@
 // Code page 437 box-drawing and symbol characters the shell paints with, by their byte.
 #pragma once
 
-namespace corvane {
+namespace corvane::shell {
 
 inline constexpr char kLineHorizontal = static_cast<char>(196);     // ─
 inline constexpr char kLineVertical = static_cast<char>(179);       // │
@@ -18,4 +18,4 @@ inline constexpr char kDoubleBottomRight = static_cast<char>(188);  // ╝
 inline constexpr char kPointerRight = static_cast<char>(16);        // ►
 inline constexpr char kPointerLeft = static_cast<char>(17);         // ◄
 
-}  // namespace corvane
+}  // namespace corvane::shell

@@ -17,7 +17,7 @@
 #include "corvane/shell/settings_editor.h"
 #include "corvane/shell/settings_file.h"
 
-namespace corvane {
+namespace corvane::shell {
 namespace {
 
 constexpr const char* kWriteFailure = "Path/File access error";
@@ -25,7 +25,7 @@ constexpr const char* kWriteFailure = "Path/File access error";
 // Reads "Menu.dat"; a file that cannot be read takes the recovery: the defaults are used
 // and written back. A failure to write them comes while the recovery runs, so it ends the
 // program.
-MenuSettings LoadSettings(Platform& platform) {
+MenuSettings LoadSettings(platform::Platform& platform) {
     if (std::optional<MenuSettings> read = ReadSettingsFile(kSettingsFileName)) return *read;
     MenuSettings defaults;
     platform.TakeRecovery();  // just armed, so this use always succeeds
@@ -34,15 +34,15 @@ MenuSettings LoadSettings(Platform& platform) {
 }
 
 // After a failure the screen may be in any mode; the menu needs the 80-column text mode.
-void BackToTextMode(Platform& platform) {
-    TextScreen& screen = platform.Text();
+void BackToTextMode(platform::Platform& platform) {
+    platform::TextScreen& screen = platform.Text();
     if (screen.InGraphicsMode() || screen.Columns() != 80) screen.SetMode(80);
 }
 
 }  // namespace
 
-void ShowExitScreen(Platform& platform) {
-    TextScreen& screen = platform.Text();
+void ShowExitScreen(platform::Platform& platform) {
+    platform::TextScreen& screen = platform.Text();
     screen.Cls();
     const std::string stars(69, '*');
     const char* lines[4] = {stars.c_str(), "Thank you for trying the Velmora. ", kMakerLine,
@@ -54,7 +54,7 @@ void ShowExitScreen(Platform& platform) {
     platform.EndProgram(0);
 }
 
-void Dispatch(Platform& platform, ShellState& state, int code) {
+void Dispatch(platform::Platform& platform, ShellState& state, int code) {
     if (code >= 1 && code <= 9) return ShowInformation(platform, state.settings, code);
     if (code >= 11 && code <= 19) return EditSettings(platform, state.settings, code);
     if (code == 21 || code == 111) ShowExitScreen(platform);
@@ -70,7 +70,7 @@ void Dispatch(Platform& platform, ShellState& state, int code) {
     // the menu comes back at once.
 }
 
-void RunShell(Platform& platform) {
+void RunShell(platform::Platform& platform) {
     ShellState state;
     state.labels = MakeMenuLabels();
     platform.ArmFailureTrap();
@@ -89,4 +89,4 @@ void RunShell(Platform& platform) {
     }
 }
 
-}  // namespace corvane
+}  // namespace corvane::shell

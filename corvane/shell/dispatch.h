@@ -6,9 +6,11 @@
 #include "corvane/shell/menu_labels.h"
 #include "corvane/shell/menu_settings.h"
 
-namespace corvane {
-
+namespace corvane::platform {
 class Platform;
+}  // namespace corvane::platform
+
+namespace corvane::shell {
 
 // What the shell holds for the whole run.
 struct ShellState {
@@ -20,12 +22,12 @@ struct ShellState {
 };
 
 // Runs the function of one selection code; codes without a function do nothing.
-void Dispatch(Platform& platform, ShellState& state, int code);
+void Dispatch(platform::Platform& platform, ShellState& state, int code);
 
 // Codes 21 and 111: the closing screen, then the end of the program with status 0.
-[[noreturn]] void ShowExitScreen(Platform& platform);
+[[noreturn]] void ShowExitScreen(platform::Platform& platform);
 
 // Start-up and the dispatch loop; returns only by ending the program (ProgramEnd).
-[[noreturn]] void RunShell(Platform& platform);
+[[noreturn]] void RunShell(platform::Platform& platform);
 
-}  // namespace corvane
+}  // namespace corvane::shell

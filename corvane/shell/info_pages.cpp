@@ -4,12 +4,12 @@
 
 #include "corvane/shell/page_box.h"
 
-namespace corvane {
+namespace corvane::shell {
 namespace {
 
 struct InfoItem {
     int code;
-    int top_row;
+    int topRow;
     std::initializer_list<PageId> pages;
 };
 
@@ -21,18 +21,18 @@ const InfoItem kInfoItems[] = {
     {5, 6, {PageId::kMenuOptions}},
     {6, 6, {PageId::kSupport}},
     {7, 6, {PageId::kVersionHistory}},
-    {8, 4, {PageId::kInterpreterUsers}},
+    {8, 4, {PageId::kSourceCodeNote}},
     {9, 4, {PageId::kPackageFiles}},
 };
 
 }  // namespace
 
-void ShowInformation(Platform& platform, const MenuSettings& settings, int code) {
+void ShowInformation(platform::Platform& platform, const MenuSettings& settings, int code) {
     for (const InfoItem& item : kInfoItems) {
         if (item.code != code) continue;
         for (PageId page : item.pages)
-            ShowPageBox(platform, settings, page, item.top_row, PageForm::kWaiting);
+            ShowPageBox(platform, settings, page, item.topRow, PageForm::kWaiting);
     }
 }
 
-}  // namespace corvane
+}  // namespace corvane::shell

@@ -3,11 +3,13 @@
 
 #include "corvane/shell/menu_settings.h"
 
-namespace corvane {
-
+namespace corvane::platform {
 class Platform;
+}  // namespace corvane::platform
+
+namespace corvane::shell {
 
 // Shows the pages of Info item `code` (1-9) in the waiting form; other codes show nothing.
-void ShowInformation(Platform& platform, const MenuSettings& settings, int code);
+void ShowInformation(platform::Platform& platform, const MenuSettings& settings, int code);
 
-}  // namespace corvane
+}  // namespace corvane::shell

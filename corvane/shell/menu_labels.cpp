@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-namespace corvane {
+namespace corvane::shell {
 namespace {
 
 const std::string kEmpty;
@@ -21,7 +21,7 @@ const MenuText kMenus[12] = {
      "Display Information About V.L.M.R.",
      {" About The Program   ", " Keyboard Commands   ", " Its' Heritage       ",
       " Getting A Copy      ", " Option Descriptions ", " Help And Support    ",
-      " Version History     ", " QBasic Users Note ! ", " Package File List   "}},
+      " Version History     ", " Source Code Note !  ", " Package File List   "}},
     {" Menu ",
      "Make Changes In Menu's color and Design.",
      {" Back Ground Color     ", " Fore Ground Color     ", " High-Lite Color       ",
@@ -134,4 +134,4 @@ MenuLabels MakeMenuLabels() {
     return labels;
 }
 
-}  // namespace corvane
+}  // namespace corvane::shell

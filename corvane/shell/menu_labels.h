@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace corvane {
+namespace corvane::shell {
 
 inline constexpr int kLabelRows = 16;
 inline constexpr int kLabelColumns = 16;
@@ -37,4 +37,4 @@ class MenuLabels {
 // The table the shell runs with.
 MenuLabels MakeMenuLabels();
 
-}  // namespace corvane
+}  // namespace corvane::shell

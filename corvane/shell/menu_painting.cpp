@@ -9,7 +9,7 @@
 #include "corvane/shell/pulldown_geometry.h"
 #include "corvane/shell/write_at.h"
 
-namespace corvane {
+namespace corvane::shell {
 namespace {
 
 constexpr const char* kMonthNames = "JanFebMarAprMayJunJulAugSepOctNovDec";
@@ -51,7 +51,8 @@ std::string TimeText(const std::string& time) {
     return text;
 }
 
-MenuPainter::MenuPainter(TextScreen& screen, const MenuSettings& settings, const MenuLabels& labels)
+MenuPainter::MenuPainter(platform::TextScreen& screen, const MenuSettings& settings,
+                         const MenuLabels& labels)
     : screen_(screen),
       settings_(settings),
       labels_(labels),
@@ -60,17 +61,16 @@ MenuPainter::MenuPainter(TextScreen& screen, const MenuSettings& settings, const
 
 void MenuPainter::PaintScreen(const std::string& title) {
     const int fg = colours_.fg, bg = colours_.bg;
-    std::string row_of_fill(80, fill_[0]);
-    for (int row = 1; row <= 25; ++row) WriteAt(screen_, row, 1, fg, bg, row_of_fill);
+    std::string rowOfFill(80, fill_[0]);
+    for (int row = 1; row <= 25; ++row) WriteAt(screen_, row, 1, fg, bg, rowOfFill);
 
-    std::string double_line(78, kDoubleHorizontal);
-    WriteAt(screen_, kNoticeTop, 1, 15, 1, kDoubleTopLeft + double_line + kDoubleTopRight);
+    std::string doubleLine(78, kDoubleHorizontal);
+    WriteAt(screen_, kNoticeTop, 1, 15, 1, kDoubleTopLeft + doubleLine + kDoubleTopRight);
     for (int line = 0; line < 2; ++line) {
         WriteAt(screen_, kNoticeTop + 1 + line, 1, 15, 1,
                 kDoubleVertical + std::string(kNoticeLines[line]) + kDoubleVertical);
     }
-    WriteAt(screen_, kNoticeTop + 3, 1, 15, 1,
-            kDoubleBottomLeft + double_line + kDoubleBottomRight);
+    WriteAt(screen_, kNoticeTop + 3, 1, 15, 1, kDoubleBottomLeft + doubleLine + kDoubleBottomRight);
 
     WriteAt(screen_, kStatusRow, 1, bg, fg, std::string(80, ' '));
 
@@ -99,13 +99,13 @@ PulldownBox MenuPainter::OpenPulldown(const PulldownBox& previous, int menu) {
     PulldownBox box;
     box.items = labels_.ItemCount(menu);
     box.width = labels_.BoxWidth(menu);
-    int title_column = TitleColumn(labels_, menu);
-    box.column = BoxColumn(title_column, box.width);
+    int titleColumn = TitleColumn(labels_, menu);
+    box.column = BoxColumn(titleColumn, box.width);
     if (box.items == 0) return box;
 
-    int title_length = static_cast<int>(labels_.At(kTitleRow, menu).size());
+    int titleLength = static_cast<int>(labels_.At(kTitleRow, menu).size());
     WriteAt(screen_, Row(4), box.column, fg, bg,
-            TopBorder(box.column, box.width, title_column, title_length));
+            TopBorder(box.column, box.width, titleColumn, titleLength));
     for (int item = 1; item <= box.items; ++item) {
         std::string line = kLineVertical + std::to_string(item) + ". " + labels_.At(item, menu);
         line.resize(box.width + 5, ' ');
@@ -150,4 +150,4 @@ void MenuPainter::ShowTime(const std::string& time) {
     WriteAt(screen_, Row(1), 69, colours_.fg, colours_.bg, TimeText(time));
 }
 
-}  // namespace corvane
+}  // namespace corvane::shell

@@ -8,9 +8,11 @@
 #include "corvane/shell/menu_labels.h"
 #include "corvane/shell/menu_settings.h"
 
-namespace corvane {
-
+namespace corvane::platform {
 class TextScreen;
+}  // namespace corvane::platform
+
+namespace corvane::shell {
 
 // The pull-down box on the screen: its left border column, width and number of items.
 struct PulldownBox {
@@ -21,7 +23,8 @@ struct PulldownBox {
 
 class MenuPainter {
   public:
-    MenuPainter(TextScreen& screen, const MenuSettings& settings, const MenuLabels& labels);
+    MenuPainter(platform::TextScreen& screen, const MenuSettings& settings,
+                const MenuLabels& labels);
 
     // Background, notice box, status bar and the menu bar with its titles.
     void PaintScreen(const std::string& title);
@@ -44,7 +47,7 @@ class MenuPainter {
     int Row(int offset) const { return MenuRow(settings_, offset); }
     void WriteItem(const PulldownBox& box, int menu, int item, int fg, int bg);
 
-    TextScreen& screen_;
+    platform::TextScreen& screen_;
     const MenuSettings& settings_;
     const MenuLabels& labels_;
     PaintColours colours_;
@@ -55,4 +58,4 @@ class MenuPainter {
 std::string DateText(const std::string& date);
 std::string TimeText(const std::string& time);
 
-}  // namespace corvane
+}  // namespace corvane::shell

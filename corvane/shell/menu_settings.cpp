@@ -2,15 +2,16 @@
 
 #include "corvane/platform/numeric.h"
 
-namespace corvane {
+namespace corvane::shell {
 
 PaintColours ColoursOf(const MenuSettings& settings) {
-    return {RoundHalfEven(settings.foreGround), RoundHalfEven(settings.backGround),
-            RoundHalfEven(settings.highLite)};
+    return {platform::RoundHalfEven(settings.foreGround),
+            platform::RoundHalfEven(settings.backGround),
+            platform::RoundHalfEven(settings.highLite)};
 }
 
 int MenuRow(const MenuSettings& settings, int offset) {
-    return RoundHalfEven(settings.topPosition + static_cast<float>(offset));
+    return platform::RoundHalfEven(settings.topPosition + static_cast<float>(offset));
 }
 
-}  // namespace corvane
+}  // namespace corvane::shell

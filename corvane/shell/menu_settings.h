@@ -3,7 +3,7 @@
 // editor read it, the editor changes it, and "Menu.dat" keeps it between runs.
 #pragma once
 
-namespace corvane {
+namespace corvane::shell {
 
 struct MenuSettings {
     float foreGround = 14;  // 0-15
@@ -35,4 +35,4 @@ PaintColours ColoursOf(const MenuSettings& settings);
 // offsets 1, 2, 3).
 int MenuRow(const MenuSettings& settings, int offset);
 
-}  // namespace corvane
+}  // namespace corvane::shell

@@ -2,7 +2,7 @@
 
 #include "corvane/platform/platform.h"
 
-namespace corvane {
+namespace corvane::shell {
 namespace {
 
 // How a sequence starts: with or without setting colour 7 on 0, before or after clearing.
@@ -15,11 +15,11 @@ enum class Start {
 struct Sequence {
     int code;
     Start start;
-    int heading_row;  // 0: no heading
+    int headingRow;  // 0: no heading
     const char* heading;
     const char* command;
-    bool empty_line;      // an empty line after the command's output
-    bool blinking_line;   // the closing line in blinking white on black
+    bool emptyLine;       // an empty line after the command's output
+    bool blinkingLine;    // the closing line in blinking white on black
     const char* closing;  // nullptr: none
     bool wait;
 };
@@ -66,30 +66,30 @@ const Sequence* FindSequence(int code) {
     return nullptr;
 }
 
-void RunSequence(Platform& platform, const Sequence& sequence) {
-    TextScreen& screen = platform.Text();
+void RunSequence(platform::Platform& platform, const Sequence& sequence) {
+    platform::TextScreen& screen = platform.Text();
     if (sequence.start == Start::kGreyThenClear) screen.Color(7, 0);
     screen.Cls();
     if (sequence.start == Start::kClearThenGrey) screen.Color(7, 0);
-    if (sequence.heading_row != 0) {
-        screen.Locate(sequence.heading_row, 1);
+    if (sequence.headingRow != 0) {
+        screen.Locate(sequence.headingRow, 1);
         if (sequence.heading != nullptr) screen.Print(sequence.heading, true);
     }
     platform.RunCommand(sequence.command);
-    if (sequence.empty_line) screen.Print("", true);
-    if (sequence.blinking_line) screen.Color(31, 0);
+    if (sequence.emptyLine) screen.Print("", true);
+    if (sequence.blinkingLine) screen.Color(31, 0);
     if (sequence.closing != nullptr) screen.Print(sequence.closing, true);
     if (sequence.wait) platform.Keys().WaitKey();
 }
 
 // Code 101: written over the menu screen in the colours the menu left.
-void ShowFreeMemory(Platform& platform) {
-    TextScreen& screen = platform.Text();
+void ShowFreeMemory(platform::Platform& platform) {
+    platform::TextScreen& screen = platform.Text();
     screen.Locate(10, 15);
     screen.Print(" Availible Ram : ", false);
     screen.Print(MemoryFigureText(platform.FreeMemory().largestBlock), true);
     screen.Locate(11, 11);
-    screen.Print("With Program and Quickbasic loaded", true);
+    screen.Print("With Program and Runtime loaded", true);
     platform.Keys().WaitKey();
 }
 
@@ -103,9 +103,9 @@ bool IsOsFunction(int code) {
     return code == 101 || FindSequence(code) != nullptr;
 }
 
-void RunOsFunction(Platform& platform, int code) {
+void RunOsFunction(platform::Platform& platform, int code) {
     if (code == 101) return ShowFreeMemory(platform);
     if (const Sequence* sequence = FindSequence(code)) RunSequence(platform, *sequence);
 }
 
-}  // namespace corvane
+}  // namespace corvane::shell

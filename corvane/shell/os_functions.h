@@ -8,18 +8,20 @@
 
 #include "corvane/shell/menu_settings.h"
 
-namespace corvane {
-
+namespace corvane::platform {
 class Platform;
+}  // namespace corvane::platform
+
+namespace corvane::shell {
 
 // True for the codes this module runs: 22-29, 41-49, 51, 81-84 and 101.
 bool IsOsFunction(int code);
 
 // Runs the sequence of `code`.
-void RunOsFunction(Platform& platform, int code);
+void RunOsFunction(platform::Platform& platform, int code);
 
 // The free-memory figure as code 101 writes it: a blank for the sign, the digits, a blank.
 // A figure cannot be negative; one that is shows as 0.
 std::string MemoryFigureText(long long bytes);
 
-}  // namespace corvane
+}  // namespace corvane::shell

@@ -6,18 +6,20 @@
 #include "corvane/shell/menu_settings.h"
 #include "corvane/shell/page_store.h"
 
-namespace corvane {
-
+namespace corvane::platform {
 class Platform;
+}  // namespace corvane::platform
+
+namespace corvane::shell {
 
 enum class PageForm {
     kWaiting,  // " press a key " in the bottom border, waits for one key
     kPlain,    // a plain bottom border, returns at once
 };
 
-// Draws the box from `top_row` (rows top_row .. top_row + height + 2, columns 7-72) and the
+// Draws the box from `topRow` (rows topRow .. topRow + height + 2, columns 7-72) and the
 // page's lines. Leaves the colours background on foreground of the settings set.
-void ShowPageBox(Platform& platform, const MenuSettings& settings, PageId page, int top_row,
-                 PageForm form);
+void ShowPageBox(platform::Platform& platform, const MenuSettings& settings, PageId page,
+                 int topRow, PageForm form);
 
-}  // namespace corvane
+}  // namespace corvane::shell

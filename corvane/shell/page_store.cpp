@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <initializer_list>
 
-namespace corvane {
+namespace corvane::shell {
 
 const char* const kNoticeLines[2] = {
     "  Velmora V 4.00, a keyboard menu shell for Linux. Left/Right or a first      ",
@@ -70,17 +70,16 @@ const PageText kPages[kPageCount] = {
       "any selection to be made with only a couple of key strokes."}},
     {PageId::kHeritage,
      12,
-     {"Velmora began as a menu program in BASIC for DOS personal",
-      "computers with a colour text screen: a pull-down menu with",
-      "a live clock in its bar, a few settings kept in a file, and",
-      "a collection of demonstrations of what BASIC could do with",
-      "the screen, the keyboard and the loudspeaker.", "",
-      "This version rebuilds it in C++ for Linux. Screen, keys,",
-      "sound, clock and random numbers are a model of that old",
-      "machine, and the DOS commands go to a small command",
-      "interpreter built into the program. The aim is unchanged: a",
-      "quick keyboard menu that needs no mouse and that anyone can",
-      "extend with programs of their own."}},
+     {"Velmora is a menu in the manner of the personal computers",
+      "of the DOS years: an 80 x 25 colour text screen, a pull-down",
+      "menu with a live clock in its bar, a few settings kept in a",
+      "file, and demonstrations of what such a machine can do with",
+      "its screen, its keyboard and its loudspeaker.", "",
+      "Screen, keys, sound, clock and random numbers are a model of",
+      "that machine, and the DOS commands go to a small command",
+      "interpreter built into the program. The aim: a quick",
+      "keyboard menu that needs no mouse and that anyone can",
+      "extend with programs of their own, on Linux in a window or", "a terminal."}},
     {PageId::kOrdering1,
      14,
      {"                  G E T T I N G   A   C O P Y",
@@ -127,17 +126,18 @@ const PageText kPages[kPageCount] = {
       "graphic menu's. added barslide demo, and complex bar slide.   ",
       "VERSION 4: Added the Highlight Quad Box Menu, and fade lumen  ",
       "Demo.                                                         "}},
-    {PageId::kInterpreterUsers,
+    {PageId::kSourceCodeNote,
      11,
-     {"QBasic users: the first versions of this menu were BASIC",
-      "source files loaded into the QBasic interpreter. This one is",
-      "written in C++ and is not loaded into an interpreter: build",
-      "it once with scripts/build.sh and start build/bin/corvane.", "",
-      "The BASIC statements it was made with (COLOR, LOCATE, PRINT,",
-      "INKEY$, SOUND, PLAY, SHELL and the graphics statements) live",
-      "on as the services in corvane/platform, so a demonstration",
-      "reads much like the old program. DOS commands such as dir,",
-      "ver and mem are answered by a small command interpreter", "built into the program."}},
+     {"Velmora is built from its source files with CMake and a",
+      "C++20 compiler. On Debian, scripts/setup.sh installs the",
+      "packages the build needs, and scripts/build.sh configures",
+      "and builds everything into build/; build/bin/corvane is the",
+      "program. scripts/test.sh builds it and runs all its tests.", "",
+      "The libraries it uses: SDL2 for the window, its keys and",
+      "sound; ncursesw for the terminal; libpng for screenshots;",
+      "FreeType for the PC fonts of the package fonts-pc.",
+      "GoogleTest and Google Benchmark build the tests and the",
+      "benchmarks. The sources are in corvane/ and scripts/."}},
     {PageId::kPackageFiles,
      14,
      {"           F I L E S   O F   T H E   P A C K A G E",
@@ -186,13 +186,13 @@ const PageText kPages[kPageCount] = {
 
 struct Store {
     std::vector<std::string> lines;
-    size_t first_line[kPageCount] = {};
+    size_t firstLine[kPageCount] = {};
 };
 
 Store BuildStore() {
     Store store;
     for (const PageText& page : kPages) {
-        store.first_line[static_cast<int>(page.id)] = store.lines.size();
+        store.firstLine[static_cast<int>(page.id)] = store.lines.size();
         store.lines.push_back(std::to_string(page.height));
         for (const char* line : page.lines) store.lines.push_back(line);
         store.lines.push_back("stop");
@@ -213,7 +213,7 @@ const std::vector<std::string>& PageStoreLines() {
 
 Page FindPage(PageId id) {
     const Store& store = TheStore();
-    size_t index = store.first_line[static_cast<int>(id)];
+    size_t index = store.firstLine[static_cast<int>(id)];
     Page page;
     page.height = std::atoi(store.lines[index].c_str());
     for (++index; index < store.lines.size() && store.lines[index] != "stop"; ++index) {
@@ -222,4 +222,4 @@ Page FindPage(PageId id) {
     return page;
 }
 
-}  // namespace corvane
+}  // namespace corvane::shell

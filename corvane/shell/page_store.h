@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace corvane {
+namespace corvane::shell {
 
 enum class PageId {
     kAbout1,
@@ -20,7 +20,7 @@ enum class PageId {
     kMenuOptions,
     kSupport,
     kVersionHistory,
-    kInterpreterUsers,
+    kSourceCodeNote,
     kPackageFiles,
     kPromptBackGround,
     kPromptForeGround,
@@ -53,4 +53,4 @@ extern const char* const kNoticeLines[2];
 // The exit screen's line naming the maker.
 extern const char* const kMakerLine;
 
-}  // namespace corvane
+}  // namespace corvane::shell

@@ -4,7 +4,7 @@
 
 #include "corvane/shell/cp437.h"
 
-namespace corvane {
+namespace corvane::shell {
 
 int TitleColumn(const MenuLabels& labels, int menu) {
     int column = kFirstTitleColumn;
@@ -12,20 +12,20 @@ int TitleColumn(const MenuLabels& labels, int menu) {
     return column;
 }
 
-int BoxColumn(int title_column, int box_width) {
-    int column = title_column + box_width > kBoxRightLimit ? 72 - box_width : title_column - 3;
+int BoxColumn(int titleColumn, int boxWidth) {
+    int column = titleColumn + boxWidth > kBoxRightLimit ? 72 - boxWidth : titleColumn - 3;
     return std::max(column, kBoxLeftLimit);
 }
 
-std::string TopBorder(int box_column, int box_width, int title_column, int title_length) {
+std::string TopBorder(int boxColumn, int boxWidth, int titleColumn, int titleLength) {
     std::string border(1, kCornerTopLeft);
-    border.append(std::max(0, title_column - box_column - 1), kLineHorizontal);
+    border.append(std::max(0, titleColumn - boxColumn - 1), kLineHorizontal);
     border += kCornerBottomRight;
-    border.append(std::max(0, title_length - 2), ' ');
+    border.append(std::max(0, titleLength - 2), ' ');
     border += kCornerBottomLeft;
-    int next_column = box_column + static_cast<int>(border.size());
-    int right = BoxRightColumn(box_column, box_width);
-    border.append(std::max(0, right - next_column), kLineHorizontal);
+    int nextColumn = boxColumn + static_cast<int>(border.size());
+    int right = BoxRightColumn(boxColumn, boxWidth);
+    border.append(std::max(0, right - nextColumn), kLineHorizontal);
     border += kCornerTopRight;
     return border;
 }
@@ -46,4 +46,4 @@ std::string CentredDescription(const std::string& description) {
     return std::string(p, ' ') + description + std::string(p, ' ');
 }
 
-}  // namespace corvane
+}  // namespace corvane::shell

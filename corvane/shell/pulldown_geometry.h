@@ -7,7 +7,7 @@
 
 #include "corvane/shell/menu_labels.h"
 
-namespace corvane {
+namespace corvane::shell {
 
 // Column of the first title on the bar.
 inline constexpr int kFirstTitleColumn = 5;
@@ -19,16 +19,16 @@ inline constexpr int kBoxLeftLimit = 4;
 int TitleColumn(const MenuLabels& labels, int menu);
 
 // Column of a box's left border for a title column and the box's width W.
-int BoxColumn(int title_column, int box_width);
+int BoxColumn(int titleColumn, int boxWidth);
 
 // Column of the box's right border.
-inline int BoxRightColumn(int box_column, int box_width) {
-    return box_column + box_width + 5;
+inline int BoxRightColumn(int boxColumn, int boxWidth) {
+    return boxColumn + boxWidth + 5;
 }
 
 // The top border in code page 437 bytes, written from the box column on: the corner, the
 // line up to the title, the open gap under the title and the line on to the right corner.
-std::string TopBorder(int box_column, int box_width, int title_column, int title_length);
+std::string TopBorder(int boxColumn, int boxWidth, int titleColumn, int titleLength);
 
 // The menu bar's first row between its corners: the title centred in 75 horizontal lines.
 std::string CentredTitleRun(const std::string& title);
@@ -36,4 +36,4 @@ std::string CentredTitleRun(const std::string& title);
 // Text of a centred description on the status bar: p blanks, the text, p blanks.
 std::string CentredDescription(const std::string& description);
 
-}  // namespace corvane
+}  // namespace corvane::shell

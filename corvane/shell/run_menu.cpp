@@ -8,7 +8,7 @@
 #include "corvane/shell/menu_painting.h"
 #include "corvane/shell/screen_blanker.h"
 
-namespace corvane {
+namespace corvane::shell {
 namespace {
 
 char UpperCase(char c) {
@@ -23,15 +23,14 @@ int MinuteOf(const std::string& time) {
 // One call of the menu: the working state and the key handling.
 class MenuEngine {
   public:
-    MenuEngine(Platform& platform, const MenuSettings& settings, const MenuLabels& labels,
+    MenuEngine(platform::Platform& platform, const MenuSettings& settings, const MenuLabels& labels,
                const std::string& title)
         : platform_(platform),
           settings_(settings),
-          labels_(labels),
           title_(title),
           painter_(platform.Text(), settings, labels),
           letters_(MenuLetters(labels)),
-          menu_count_(labels.MenuCount()) {}
+          menuCount_(labels.MenuCount()) {}
 
     int Run() {
         PaintAll();
@@ -52,7 +51,7 @@ class MenuEngine {
     void PaintAll() {
         painter_.PaintScreen(title_);
         menu_ = 0;
-        title_menu_ = 0;
+        titleMenu_ = 0;
         box_ = PulldownBox{};
         OpenMenu();
     }
@@ -66,8 +65,8 @@ class MenuEngine {
     }
 
     void MarkTitle() {
-        painter_.MarkTitle(title_menu_, menu_);
-        title_menu_ = menu_;
+        painter_.MarkTitle(titleMenu_, menu_);
+        titleMenu_ = menu_;
     }
 
     void MarkCurrentItem() {
@@ -79,15 +78,15 @@ class MenuEngine {
     // Polls until a key comes, keeping the date and time current. Returns "" when screen
     // blanking ran in between (its key is not a menu key).
     std::string WaitForKey() {
-        SystemClock& clock = platform_.Clock();
-        int start_minute = MinuteOf(clock.Time());
+        platform::SystemClock& clock = platform_.Clock();
+        int startMinute = MinuteOf(clock.Time());
         for (;;) {
             std::string key = platform_.Keys().Poll();
-            if (key.size() == 1 && key[0] == key::Escape) platform_.EndProgram(0);
+            if (key.size() == 1 && key[0] == platform::key::Escape) platform_.EndProgram(0);
             if (settings_.dateDisplay != 0) painter_.ShowDate(clock.Date());
             if (settings_.timeDisplay != 0) painter_.ShowTime(clock.Time());
             if (settings_.screenBlank != 0 &&
-                (MinuteOf(clock.Time()) - start_minute + 60) % 60 >= 3) {
+                (MinuteOf(clock.Time()) - startMinute + 60) % 60 >= 3) {
                 BlankScreen(platform_, settings_, box_.column);
                 PaintAll();
                 return "";
@@ -104,7 +103,7 @@ class MenuEngine {
         }
         if (key.size() != 1) return std::nullopt;
         char c = UpperCase(key[0]);
-        if (c == key::Enter) return 10 * menu_ + shown_;
+        if (c == platform::key::Enter) return 10 * menu_ + shown_;
         if (c >= '1' && c <= '9') {
             int n = c - '0';
             if (n > box_.items) return std::nullopt;
@@ -112,28 +111,28 @@ class MenuEngine {
             MarkCurrentItem();
             return 10 * menu_ + n;
         }
-        int found = FindMenuLetter(letters_, c, letter_position_);
+        int found = FindMenuLetter(letters_, c, letterPosition_);
         if (found != 0) {
-            letter_position_ = found;
+            letterPosition_ = found;
             menu_ = found - 1;
             OpenMenu();
         }
         return std::nullopt;
     }
 
-    void HandleExtendedKey(int scan_code) {
-        if (menu_count_ == 0) return;
-        switch (scan_code) {
-            case scan::Right:
-            case scan::Left:
-                menu_ = scan_code == scan::Right ? (menu_ + 1) % menu_count_
-                                                 : (menu_ + menu_count_ - 1) % menu_count_;
-                letter_position_ = menu_;
+    void HandleExtendedKey(int scanCode) {
+        if (menuCount_ == 0) return;
+        switch (scanCode) {
+            case platform::scan::Right:
+            case platform::scan::Left:
+                menu_ = scanCode == platform::scan::Right ? (menu_ + 1) % menuCount_
+                                                          : (menu_ + menuCount_ - 1) % menuCount_;
+                letterPosition_ = menu_;
                 OpenMenu();
                 break;
-            case scan::Down:
-            case scan::Up:
-                item_ += scan_code == scan::Down ? 1 : -1;
+            case platform::scan::Down:
+            case platform::scan::Up:
+                item_ += scanCode == platform::scan::Down ? 1 : -1;
                 MarkCurrentItem();
                 MarkTitle();
                 break;
@@ -142,18 +141,17 @@ class MenuEngine {
         }
     }
 
-    Platform& platform_;
+    platform::Platform& platform_;
     const MenuSettings& settings_;
-    const MenuLabels& labels_;
     const std::string& title_;
     MenuPainter painter_;
     std::string letters_;
-    int menu_count_;
+    int menuCount_;
     int menu_ = 0;
-    int title_menu_ = 0;
+    int titleMenu_ = 0;
     int item_ = 1;
     int shown_ = 1;
-    int letter_position_ = 0;
+    int letterPosition_ = 0;
     PulldownBox box_;
 };
 
@@ -180,10 +178,10 @@ int FindMenuLetter(const std::string& letters, char letter, int position) {
     return 0;
 }
 
-int RunMenu(Platform& platform, const MenuSettings& settings, const MenuLabels& labels,
+int RunMenu(platform::Platform& platform, const MenuSettings& settings, const MenuLabels& labels,
             const std::string& title) {
     MenuEngine engine(platform, settings, labels, title);
     return engine.Run();
 }
 
-}  // namespace corvane
+}  // namespace corvane::shell

@@ -8,13 +8,15 @@
 #include "corvane/shell/menu_labels.h"
 #include "corvane/shell/menu_settings.h"
 
-namespace corvane {
-
+namespace corvane::platform {
 class Platform;
+}  // namespace corvane::platform
+
+namespace corvane::shell {
 
 // 10 x menu index (from 0) + item number (from 1). Leaves the colours foreground on
 // background of the settings set.
-int RunMenu(Platform& platform, const MenuSettings& settings, const MenuLabels& labels,
+int RunMenu(platform::Platform& platform, const MenuSettings& settings, const MenuLabels& labels,
             const std::string& title);
 
 // The first letter of each title after its leading blanks, upper-cased.
@@ -24,4 +26,4 @@ std::string MenuLetters(const MenuLabels& labels);
 // `position` first and then from the start; 0 when the letter is not there.
 int FindMenuLetter(const std::string& letters, char letter, int position);
 
-}  // namespace corvane
+}  // namespace corvane::shell

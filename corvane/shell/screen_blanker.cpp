@@ -6,38 +6,38 @@
 #include "corvane/platform/platform.h"
 #include "corvane/shell/write_at.h"
 
-namespace corvane {
+namespace corvane::shell {
 namespace {
 
 constexpr const char* kMessage = "...Press Any Key...";
 
 // Seconds' last digit of the clock's "hh:mm:ss".
-char SecondsDigit(SystemClock& clock) {
+char SecondsDigit(platform::SystemClock& clock) {
     std::string time = clock.Time();
     return time.size() >= 8 ? time[7] : '0';
 }
 
-void WaitForNextSecond(Platform& platform) {
+void WaitForNextSecond(platform::Platform& platform) {
     char digit = SecondsDigit(platform.Clock());
-    while (SecondsDigit(platform.Clock()) == digit) platform.Front().Sleep(0.01, false);
+    while (SecondsDigit(platform.Clock()) == digit) platform.Clock().Pause(0.01);
 }
 
 }  // namespace
 
-void BlankScreen(Platform& platform, const MenuSettings& settings, int box_column) {
+void BlankScreen(platform::Platform& platform, const MenuSettings& settings, int boxColumn) {
     PaintColours colours = ColoursOf(settings);
     platform.Music().Sound(600, 3);
     platform.Music().Sound(400, 3);
-    TextScreen& screen = platform.Text();
+    platform::TextScreen& screen = platform.Text();
     screen.Color(0, 0);
     screen.Cls();
     int row = 1, column = 1;
     for (;;) {
-        platform.Random().Reseed(box_column);
+        platform.Random().Reseed(boxColumn);
         WriteAt(screen, row, column, 0, 0, std::string(19, ' '));
         do {
-            row = FloorInt(platform.Random().Draw() * 25.0f);
-            column = FloorInt(platform.Random().Draw() * 80.0f);
+            row = platform::FloorInt(platform.Random().Draw() * 25.0f);
+            column = platform::FloorInt(platform.Random().Draw() * 80.0f);
         } while (row < 1 || row > 25 || column < 1 || column > 60);
         WriteAt(screen, row, column, colours.fg, colours.bg, kMessage);
         WaitForNextSecond(platform);
@@ -45,4 +45,4 @@ void BlankScreen(Platform& platform, const MenuSettings& settings, int box_colum
     }
 }
 
-}  // namespace corvane
+}  // namespace corvane::shell

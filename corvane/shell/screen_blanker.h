@@ -4,12 +4,14 @@
 
 #include "corvane/shell/menu_settings.h"
 
-namespace corvane {
-
+namespace corvane::platform {
 class Platform;
+}  // namespace corvane::platform
+
+namespace corvane::shell {
 
 // Returns after the key that ends blanking has been read (the key is not used). The
-// random numbers are reseeded with `box_column` before each move.
-void BlankScreen(Platform& platform, const MenuSettings& settings, int box_column);
+// random numbers are reseeded with `boxColumn` before each move.
+void BlankScreen(platform::Platform& platform, const MenuSettings& settings, int boxColumn);
 
-}  // namespace corvane
+}  // namespace corvane::shell

@@ -1,17 +1,16 @@
 #include "corvane/shell/settings_editor.h"
 
-#include <charconv>
-#include <limits>
 #include <optional>
 #include <string>
 
+#include "corvane/platform/number_format.h"
 #include "corvane/platform/numeric.h"
 #include "corvane/platform/platform.h"
 #include "corvane/platform/program_end.h"
 #include "corvane/shell/page_box.h"
 #include "corvane/shell/settings_file.h"
 
-namespace corvane {
+namespace corvane::shell {
 namespace {
 
 constexpr int kPromptTop = 18;
@@ -35,9 +34,9 @@ struct Toggle {
     int code;
     PageId page;
     float MenuSettings::*field;
-    int top_row;
-    int value_row;
-    int value_column;
+    int topRow;
+    int valueRow;
+    int valueColumn;
 };
 
 const Toggle kToggles[] = {
@@ -46,19 +45,15 @@ const Toggle kToggles[] = {
     {19, PageId::kPromptBlank, &MenuSettings::screenBlank, 17, 18, 59},
 };
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 // Reads the answer at `row`, column 10; nothing for an empty answer.
-std::optional<double> ReadAnswer(Platform& platform, int row) {
+std::optional<double> ReadAnswer(platform::Platform& platform, int row) {
     platform.Text().Locate(row, 10);
     std::string answer = platform.Keys().LineInput(kAnswerPrompt, true);
     if (answer.empty()) return std::nullopt;
     return LeadingNumber(answer);
 }
 
-void EditNumber(Platform& platform, MenuSettings& settings, const NumberEdit& edit) {
+void EditNumber(platform::Platform& platform, MenuSettings& settings, const NumberEdit& edit) {
     ShowPageBox(platform, settings, edit.page, kPromptTop, PageForm::kPlain);
     platform.Text().Locate(19, 45);
     platform.Text().PrintNumber(settings.*edit.field, true);
@@ -67,9 +62,9 @@ void EditNumber(Platform& platform, MenuSettings& settings, const NumberEdit& ed
         settings.*edit.field = static_cast<float>(*value);
 }
 
-void EditCharacter(Platform& platform, MenuSettings& settings) {
+void EditCharacter(platform::Platform& platform, MenuSettings& settings) {
     ShowPageBox(platform, settings, PageId::kPromptCharacter, kPromptTop, PageForm::kPlain);
-    TextScreen& screen = platform.Text();
+    platform::TextScreen& screen = platform.Text();
     screen.Locate(19, 43);
     std::string shown = "\"";
     shown += static_cast<char>(settings.backGroundChar);
@@ -79,13 +74,13 @@ void EditCharacter(Platform& platform, MenuSettings& settings) {
     std::optional<double> value = ReadAnswer(platform, 22);
     if (value && *value >= 0 && *value <= kCharacterCodeMax)
         settings.backGroundChar =
-            static_cast<unsigned char>(RoundHalfEven(static_cast<float>(*value)));
+            static_cast<unsigned char>(platform::RoundHalfEven(static_cast<float>(*value)));
 }
 
-void ToggleSwitch(Platform& platform, MenuSettings& settings, const Toggle& toggle) {
-    ShowPageBox(platform, settings, toggle.page, toggle.top_row, PageForm::kPlain);
-    TextScreen& screen = platform.Text();
-    screen.Locate(toggle.value_row, toggle.value_column);
+void ToggleSwitch(platform::Platform& platform, MenuSettings& settings, const Toggle& toggle) {
+    ShowPageBox(platform, settings, toggle.page, toggle.topRow, PageForm::kPlain);
+    platform::TextScreen& screen = platform.Text();
+    screen.Locate(toggle.valueRow, toggle.valueColumn);
     float& value = settings.*toggle.field;
     if (value != 0) {
         screen.Print("OFF", false);
@@ -100,48 +95,20 @@ void ToggleSwitch(Platform& platform, MenuSettings& settings, const Toggle& togg
 }  // namespace
 
 double LeadingNumber(std::string_view answer) {
-    size_t pos = 0;
-    while (pos < answer.size() && answer[pos] == ' ') ++pos;
-    std::string text;
-    if (pos < answer.size() && (answer[pos] == '+' || answer[pos] == '-')) {
-        if (answer[pos] == '-') text += '-';
-        ++pos;
-    }
-    size_t digits = 0;
-    while (pos < answer.size() && IsDigit(answer[pos])) text += answer[pos++], ++digits;
-    if (pos < answer.size() && answer[pos] == '.') {
-        text += answer[pos++];
-        while (pos < answer.size() && IsDigit(answer[pos])) text += answer[pos++], ++digits;
-    }
-    if (digits == 0) return 0;
-    if (pos + 1 < answer.size() && std::string("EeDd").find(answer[pos]) != std::string::npos) {
-        size_t exponent = pos + 1;
-        std::string sign;
-        if (answer[exponent] == '+' || answer[exponent] == '-') sign = answer[exponent++];
-        std::string exponent_digits;
-        while (exponent < answer.size() && IsDigit(answer[exponent]))
-            exponent_digits += answer[exponent++];
-        if (!exponent_digits.empty()) text += "e" + sign + exponent_digits;
-    }
-    double value = 0;
-    auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (result.ec == std::errc::result_out_of_range) {
-        // Beyond the double range: keep the sign; an underflow is 0.
-        bool tiny = text.find("e-") != std::string::npos;
-        value = tiny ? 0.0 : std::numeric_limits<double>::infinity();
-        if (text[0] == '-') value = -value;
-    }
-    return value;
+    size_t start = answer.find_first_not_of(' ');
+    if (start == std::string_view::npos) return 0;
+    std::optional<platform::ScannedNumber> number = platform::ScanNumber(answer.substr(start));
+    return number ? number->value : 0;
 }
 
-void EditSettings(Platform& platform, MenuSettings& settings, int code) {
+void EditSettings(platform::Platform& platform, MenuSettings& settings, int code) {
     for (const NumberEdit& edit : kNumberEdits)
         if (edit.code == code) return EditNumber(platform, settings, edit);
     for (const Toggle& toggle : kToggles)
         if (toggle.code == code) return ToggleSwitch(platform, settings, toggle);
     if (code == 14) return EditCharacter(platform, settings);
     if (code == 15 && !WriteSettingsFile(kSettingsFileName, settings))
-        throw RuntimeFailure("Path/File access error");
+        throw platform::RuntimeFailure("Path/File access error");
 }
 
-}  // namespace corvane
+}  // namespace corvane::shell

@@ -7,16 +7,18 @@
 
 #include "corvane/shell/menu_settings.h"
 
-namespace corvane {
-
+namespace corvane::platform {
 class Platform;
+}  // namespace corvane::platform
+
+namespace corvane::shell {
 
 // Runs the operation of code 11-19 on `settings`; other codes change nothing. Saving to a
 // file that cannot be written throws RuntimeFailure.
-void EditSettings(Platform& platform, MenuSettings& settings, int code);
+void EditSettings(platform::Platform& platform, MenuSettings& settings, int code);
 
 // The number an answer starts with, as the line input's answers are read: a sign, digits
 // with a point, an exponent; 0 when the answer does not start with a number.
 double LeadingNumber(std::string_view answer);
 
-}  // namespace corvane
+}  // namespace corvane::shell

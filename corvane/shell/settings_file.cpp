@@ -1,6 +1,5 @@
 #include "corvane/shell/settings_file.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -10,7 +9,7 @@
 
 #include "corvane/platform/number_format.h"
 
-namespace corvane {
+namespace corvane::shell {
 namespace {
 
 // The first line of the file: everything before the first CR or LF.
@@ -72,50 +71,12 @@ class ItemReader {
     size_t pos_ = 0;
 };
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-// A whole item that is a decimal number: sign, digits with at most one point, and an
-// optional exponent with E or D. Anything else (empty, letters, "nan", "inf", NUL bytes)
-// is not a number. Magnitudes beyond the double range read as infinities.
+// A whole item that is a decimal number (see ScanNumber). Anything else (empty, letters,
+// "nan", "inf", NUL bytes, an exponent letter without digits) is not a number.
 std::optional<double> ParseNumber(std::string_view item) {
-    std::string text(item);
-    size_t pos = 0;
-    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) ++pos;
-    size_t digits = 0;
-    while (pos < text.size() && IsDigit(text[pos])) ++pos, ++digits;
-    if (pos < text.size() && text[pos] == '.') {
-        ++pos;
-        while (pos < text.size() && IsDigit(text[pos])) ++pos, ++digits;
-    }
-    if (digits == 0) return std::nullopt;
-    if (pos < text.size() &&
-        (text[pos] == 'E' || text[pos] == 'e' || text[pos] == 'D' || text[pos] == 'd')) {
-        text[pos++] = 'e';
-        if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) ++pos;
-        size_t exponent_digits = 0;
-        while (pos < text.size() && IsDigit(text[pos])) ++pos, ++exponent_digits;
-        if (exponent_digits == 0) return std::nullopt;
-    }
-    if (pos != text.size()) return std::nullopt;
-
-    const char* first = text.data();
-    if (*first == '+') ++first;
-    double value = 0;
-    auto result = std::from_chars(first, text.data() + text.size(), value);
-    if (result.ec == std::errc::result_out_of_range) {
-        // Too large or too small for a double: keep the sign and the order of magnitude.
-        bool negative = text[0] == '-';
-        size_t mantissa_end = text.find('e');
-        bool tiny =
-            mantissa_end != std::string::npos && text.find('-', mantissa_end) != std::string::npos;
-        value = tiny ? 0.0 : std::numeric_limits<double>::infinity();
-        if (negative) value = -value;
-    } else if (result.ec != std::errc()) {
-        return std::nullopt;
-    }
-    return value;
+    std::optional<platform::ScannedNumber> number = platform::ScanNumber(item);
+    if (!number || number->length != item.size()) return std::nullopt;
+    return number->value;
 }
 
 // A double brought into a float without overflow: magnitudes beyond the float range
@@ -147,7 +108,7 @@ std::string FormatSettings(const MenuSettings& settings) {
                               settings.topPosition, settings.timeDisplay, settings.dateDisplay,
                               settings.screenBlank};
     std::string text;
-    for (float number : numbers) text += FormatNumberBare(number) + ",";
+    for (float number : numbers) text += platform::FormatNumberBare(number) + ",";
     text += '"';
     text += static_cast<char>(settings.backGroundChar);
     text += "\"\r\n";
@@ -215,4 +176,4 @@ bool WriteSettingsFile(const std::string& path, const MenuSettings& settings) {
     return !file.fail();
 }
 
-}  // namespace corvane
+}  // namespace corvane::shell

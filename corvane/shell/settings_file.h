@@ -9,7 +9,7 @@
 
 #include "corvane/shell/menu_settings.h"
 
-namespace corvane {
+namespace corvane::shell {
 
 inline constexpr const char* kSettingsFileName = "Menu.dat";
 
@@ -31,4 +31,4 @@ MenuSettings ClampSettings(const MenuSettings& settings);
 std::optional<MenuSettings> ReadSettingsFile(const std::string& path);
 bool WriteSettingsFile(const std::string& path, const MenuSettings& settings);
 
-}  // namespace corvane
+}  // namespace corvane::shell

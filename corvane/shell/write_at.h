@@ -6,13 +6,13 @@
 
 #include "corvane/platform/text_screen.h"
 
-namespace corvane {
+namespace corvane::shell {
 
-inline void WriteAt(TextScreen& screen, int row, int column, int foreground, int background,
-                    std::string_view text) {
+inline void WriteAt(platform::TextScreen& screen, int row, int column, int foreground,
+                    int background, std::string_view text) {
     screen.Color(foreground, background);
     screen.Locate(row, column);
     screen.Print(text, false);
 }
 
-}  // namespace corvane
+}  // namespace corvane::shell

@@ -8,7 +8,7 @@
 #include "corvane/platform/graphics/graphics_screen.h"
 #include "corvane/platform/platform.h"
 
-namespace corvane {
+namespace corvane::platform {
 namespace {
 
 void ShowTextAndNumbers(TextScreen& text) {
@@ -71,8 +71,8 @@ int RunProbe(Platform& platform) {
 }
 
 }  // namespace
-}  // namespace corvane
+}  // namespace corvane::platform
 
 int main() {
-    return corvane::CorvaneMain(corvane::RunProbe);
+    return corvane::app::CorvaneMain(corvane::platform::RunProbe);
 }

@@ -16,6 +16,9 @@ namespace {
 class stdout_console : public kestrel::console_sink {
   public:
     void write(std::string_view text) override { std::fwrite(text.data(), 1, text.size(), stdout); }
+    void write_error(std::string_view text) override {
+        std::fwrite(text.data(), 1, text.size(), stderr);
+    }
 };
 
 std::optional<std::string> environment_value(const char* name) {
@@ -32,6 +35,7 @@ int main(int argc, char** argv) {
     env.kestrel = environment_value("KESTREL");
     env.path = environment_value("PATH");
     env.source_date_epoch = environment_value("SOURCE_DATE_EPOCH");
+    env.diagnostics = environment_value("KESTREL_DIAGNOSTICS");
     stdout_console console;
     kestrel::listing_output listing;
     kestrel::object_output object;

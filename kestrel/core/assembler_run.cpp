@@ -42,6 +42,8 @@ void reset_pass_state(assembler_run& run) {
     source_state& src = run.source;
     src.tag = ' ';
     src.next_tag = 'a';
+    src.file_number = 1;
+    src.next_file_number = 2;
     src.line_number = 0;
     src.end_seen = false;
     src.end_of_source = false;
@@ -60,6 +62,7 @@ void reset_pass_state(assembler_run& run) {
     run.line = line_state{};
     run.expr = expression_result{};
     run.error_count = 0;
+    run.error_lines.clear();
     run.last_error_line = 0;
     run.last_error_tag = ' ';
     run.far_jumps.new_far_jump = false;

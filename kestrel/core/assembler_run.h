@@ -30,12 +30,14 @@ struct run_environment {
     std::optional<std::string> kestrel;            // KESTREL: default option letters
     std::optional<std::string> path;               // PATH: directories searched for COPY files
     std::optional<std::string> source_date_epoch;  // fixes the date and time texts (UTC)
+    std::optional<std::string> diagnostics;        // KESTREL_DIAGNOSTICS: error lines on stderr
 };
 
 struct copy_frame {
     std::FILE* file = nullptr;  // the file that was being read
     uint16_t line_number = 0;
     char tag = ' ';
+    uint16_t file_number = 1;
 };
 
 struct file_entry {
@@ -52,6 +54,8 @@ struct source_state {
     uint16_t line_number = 0;  // within the current file
     char tag = ' ';            // current file tag: blank for the main file
     char next_tag = 'a';
+    uint16_t file_number = 1;            // current file's number in the file table (1: main file)
+    uint16_t next_file_number = 2;       // COPY files are opened in the same order in every pass
     std::vector<file_entry> file_table;  // built in pass 1
     std::string main_path;               // composed name of the source file
     bool end_seen = false;               // END directive met
@@ -68,6 +72,7 @@ struct line_state {
     uint16_t ch = 0;                  // character at pos, 0 at the end of the line
     uint16_t number = 0;              // line number within its file
     char tag = ' ';                   // file tag of the line
+    uint16_t file_number = 1;         // number of the line's file in the file table
     uint32_t position = 0;            // value of lines_read when it was read
     uint16_t error_flags = 0;
     symbol_record* label = nullptr;
@@ -83,6 +88,10 @@ struct expression_result {
     uint16_t value = 0;
     bool relocatable = false;
     uint16_t last_term_flags = 0;  // symbol flags of the last symbol term, or "$" relocation
+    // The last external reference of the expression. Its term is the reference chain's head
+    // (the previous reference); a word that emit_word places with this value becomes the new
+    // head. Expressions that place no such word leave the chain as it was.
+    symbol_record* external = nullptr;
 };
 
 struct location_state {
@@ -129,6 +138,13 @@ struct far_jump_state {
     bool new_far_jump = false;        // an entry was added in this pass
 };
 
+// A line of the current output pass that carries error flags, for the editor diagnostics.
+struct error_line {
+    uint16_t file_number;
+    uint16_t line_number;
+    uint16_t flags;
+};
+
 struct cross_reference_store {
     uint16_t total = 0;  // references counted in pass 1
     std::vector<uint16_t> lines;
@@ -149,6 +165,8 @@ struct assembler_run {
 
     std::FILE* listing_file = nullptr;
     std::FILE* object_file = nullptr;
+    std::string listing_name;  // composed names, for "Cannot write"
+    std::string object_name;
     char module_name[9] = "        ";  // 8 characters, blank padded
     char date_text[16] = {};           // 05-MAR-95
     char time_text[16] = {};           // 14:03:59
@@ -164,8 +182,10 @@ struct assembler_run {
     far_jump_state far_jumps;
     cross_reference_store xref;
 
-    int error_count = 0;           // error lines of this output pass (+1 nesting error)
-    uint16_t last_error_line = 0;  // 0 if none in this pass
+    bool diagnostics_on = false;          // KESTREL_DIAGNOSTICS set, not empty and not "0"
+    std::vector<error_line> error_lines;  // this output pass, with diagnostics on
+    int error_count = 0;                  // error lines of this output pass (+1 nesting error)
+    uint16_t last_error_line = 0;         // 0 if none in this pass
     char last_error_tag = ' ';
     uint16_t program_length = 0;  // relocatable counter at the end of the previous pass
 

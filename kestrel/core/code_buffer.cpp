@@ -2,6 +2,7 @@
 
 #include "assembler_run.h"
 #include "error_flags.h"
+#include "symbol_table.h"
 
 namespace kestrel {
 
@@ -27,12 +28,11 @@ uint16_t restart_at(code_buffer& code, uint16_t location) {
     code.half_word_open = false;
     code.first_word_carried = false;
     if (location & 1) {
-        // The zero high byte is padding, listed like a byte of an earlier line: the line
-        // shows only the low byte it places.
+        // The zero high byte is padding that no line placed: the word the line completes
+        // with its first byte is listed whole, as a complete word of this line.
         code.words[0] = 0;
         code.relocatable[0] = false;
         code.half_word_open = true;
-        code.first_word_carried = true;
     }
     return static_cast<uint16_t>(location & 0xFFFE);
 }
@@ -78,6 +78,15 @@ void place_byte(assembler_run& run, uint8_t byte) {
     ++code.bytes_emitted;
 }
 
+// The word at `address` holds the reference's previous head: it is the head now, with the
+// relocation of the code it stands in. The link is used up with this word.
+void move_chain_head(assembler_run& run, symbol_record& external, uint16_t address) {
+    external.value = address;
+    external.flags = static_cast<uint16_t>(external.flags & ~sym_relocatable);
+    if (run.loc.relocatable) external.flags |= sym_relocatable;
+    run.expr.external = nullptr;
+}
+
 }  // namespace
 
 void emit_byte(assembler_run& run, uint8_t byte) {
@@ -94,9 +103,17 @@ void emit_word(assembler_run& run, uint16_t word) {
         return;
     }
     uint16_t index = code.word_count;
+    uint16_t address = run.loc.counter;
     place_byte(run, static_cast<uint8_t>(word >> 8));
     place_byte(run, static_cast<uint8_t>(word & 0xFF));
     code.relocatable[index] = run.expr.relocatable;
+    if (run.expr.external) move_chain_head(run, *run.expr.external, address);
+}
+
+void emit_fixed_word(assembler_run& run, uint16_t word) {
+    run.expr.relocatable = false;
+    run.expr.external = nullptr;
+    emit_word(run, word);
 }
 
 void align_even(assembler_run& run) {

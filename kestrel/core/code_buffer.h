@@ -33,10 +33,14 @@ void start_line_code(code_buffer& code);
 // pass 1). Code beyond 64 words is not placed, does not advance the counter and flags the line
 // with R: DATA, BYTE or TEXT keep the values that fit. Few lines reach the limit, but tabs
 // inside a TEXT string expand to blanks, so one string can hold more than 128 characters.
-// emit_byte places an absolute byte; emit_word takes the relocation mark from
-// run.expr.relocatable and first completes an open half word with a zero byte.
+// emit_byte places an absolute byte. emit_word places the value of the expression just
+// evaluated: it takes the relocation mark from run.expr.relocatable, and when the expression
+// used an external reference (run.expr.external), the placed word becomes that reference's
+// chain head. It first completes an open half word with a zero byte. emit_fixed_word places an
+// absolute word that is no expression's value (an opcode, a fixed word of a sequence).
 void emit_byte(assembler_run& run, uint8_t byte);
 void emit_word(assembler_run& run, uint16_t word);
+void emit_fixed_word(assembler_run& run, uint16_t word);
 
 // At an odd location: adds 1 to the line's label value and emits one zero byte.
 void align_even(assembler_run& run);
@@ -62,8 +66,8 @@ class aligned_location {
 //  1. close_half_word: an open half word gets a zero low byte (the counter does not move);
 //     the object writer then writes words[0 .. word_count-1] as data fields;
 //  2. restart_at: drops the complete words and, for an odd location, places a zero high byte
-//     (the counter does not move) marked as carried, so the listing shows only the low byte
-//     the line places. Returns the even load address to write.
+//     (the counter does not move); the word that the line's first byte completes is one of
+//     the line's complete words, not a carried one. Returns the even load address to write.
 void close_half_word(code_buffer& code);
 uint16_t restart_at(code_buffer& code, uint16_t location);
 

@@ -74,12 +74,22 @@ bool emit_text_item(assembler_run& run) {
     return true;
 }
 
+// An item of DATA or BYTE, whose "$" is the address of the word or byte the item fills (the
+// location counter as the list advances), as tables of offsets rely on.
+uint16_t eval_item(assembler_run& run) {
+    const uint16_t listed = run.loc.line_location;
+    run.loc.line_location = run.loc.counter;
+    const uint16_t value = eval_next(run);
+    run.loc.line_location = listed;
+    return value;
+}
+
 }  // namespace
 
 void handle_byte(assembler_run& run) {
     run.line.continuation_off = run.listing.byte_continuation_off;
     do {
-        uint16_t value = eval_next(run);
+        uint16_t value = eval_item(run);
         emit_checked_byte(run, value);
     } while (run.line.ch == ',');
 }
@@ -88,7 +98,7 @@ void handle_data(assembler_run& run) {
     run.line.continuation_off = run.listing.data_continuation_off;
     aligned_location aligned(run);
     do {
-        uint16_t value = eval_next(run);
+        uint16_t value = eval_item(run);
         emit_word(run, value);
     } while (run.line.ch == ',');
 }

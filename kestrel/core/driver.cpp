@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -10,10 +11,14 @@
 #endif
 #include <unistd.h>
 
+#include <vector>
+
+#include "diagnostics.h"
 #include "error_flags.h"
 #include "fatal_error.h"
 #include "source_input.h"
 #include "statement.h"
+#include "version.h"
 
 namespace kestrel {
 
@@ -40,14 +45,19 @@ constexpr int object_buffer_size = 2048;
 // with its NUL, must fit the 200-byte message buffer whole (the composed names then fit too).
 constexpr std::size_t max_file_argument = name_buffer_size - 32;
 
-// Console text of one printf format; the longest is a fatal message.
-__attribute__((format(printf, 2, 3))) void print(assembler_run& run, const char* format, ...) {
+// The text of one printf format, for the console and the listing; the longest is a fatal
+// message that names a file.
+struct formatted_text {
     char text[name_buffer_size + 64];
+};
+
+__attribute__((format(printf, 1, 2))) formatted_text format_text(const char* format, ...) {
+    formatted_text out;
     va_list args;
     va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
+    std::vsnprintf(out.text, sizeof out.text, format, args);
     va_end(args);
-    run.console.write(text);
+    return out;
 }
 
 void take_date_and_time(assembler_run& run) {
@@ -68,10 +78,7 @@ std::FILE* open_file(const std::string& argument, const char* extension, const c
     std::snprintf(name, sizeof name, "%s.%s", argument.c_str(), extension);
     std::FILE* file = std::strcmp(mode, "r") == 0 ? open_source_text(name) : std::fopen(name, mode);
     if (!file) {
-        char message[name_buffer_size];
-        std::snprintf(message, sizeof message, "Cannot open %s.%s for %s", argument.c_str(),
-                      extension, mode);
-        fatal_exit(message);
+        fatal_exit(format_text("Cannot open %s.%s for %s", argument.c_str(), extension, mode).text);
     }
     std::setvbuf(file, nullptr, _IOFBF, buffer_size);
     return file;
@@ -86,6 +93,7 @@ void take_file_argument(assembler_run& run, const std::string& argument, bool& t
     run.source.current = run.source.main_file;
     run.source.main_path = argument + ".ASM";
     run.listing_file = open_file(argument, "LST", "w", listing_buffer_size);
+    run.listing_name = argument + ".LST";
 }
 
 void set_module_name(assembler_run& run, const std::string& argument) {
@@ -98,7 +106,8 @@ void set_module_name(assembler_run& run, const std::string& argument) {
 
 // Options from the environment, then the arguments from the last to the first.
 void start_up(assembler_run& run) {
-    run.console.write("\nKESTREL v2.1\n");
+    run.console.write(format_text("\n%s\n", version_text).text);
+    run.diagnostics_on = diagnostics_wanted(run.env.diagnostics);
     take_date_and_time(run);
     if (run.env.kestrel && !read_option_letters(run.opts, *run.env.kestrel))
         fatal_exit("Unknown option specified");
@@ -120,8 +129,9 @@ void start_up(assembler_run& run) {
     }
     run.object_file =
         open_file(file_argument, "OBJ", run.opts.binary ? "wb" : "w", object_buffer_size);
+    run.object_name = file_argument + ".OBJ";
     set_module_name(run, file_argument);
-    print(run, "== %s ==\n", run.module_name);
+    run.console.write(format_text("== %s ==\n", run.module_name).text);
     run.symbols.create(run.opts.table_size);
 }
 
@@ -140,28 +150,26 @@ long free_heap_bytes() {
 #endif
 }
 
-// A line end, then the text of one printf format, on the listing.
-__attribute__((format(printf, 2, 3))) void list_line(assembler_run& run, const char* format, ...) {
-    char text[name_buffer_size + 64];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
-    va_end(args);
+// A line end, then the text, on the listing.
+void list_line(assembler_run& run, const formatted_text& line) {
     run.out.listing->newline(run);
-    run.out.listing->text(run, text);
+    run.out.listing->text(run, line.text);
 }
 
 void write_statistics(assembler_run& run) {
     if (!run.out.listing) return;
     const symbol_table& symbols = run.symbols;
-    list_line(run, "No. of Lines  : %ld", static_cast<long>(run.source.previous_lines_read));
-    list_line(run, "No. of Symbols: %d (%d max)", symbols.symbol_count(), symbols.table_size());
-    list_line(run, "Clash count   : %d ", symbols.clash_count());
-    list_line(run, "Symbol Memory : %ld Bytes", symbols.memory_bytes());
-    list_line(run, "X-Ref  Memory : %ld Bytes", run.xref.memory_bytes);
-    list_line(run, "Free   Memory : %ld Bytes", free_heap_bytes());
-    list_line(run, "Far Jumps     : %d", static_cast<int>(run.far_jumps.positions.size()));
-    list_line(run, "Command line  :");
+    list_line(
+        run, format_text("No. of Lines  : %ld", static_cast<long>(run.source.previous_lines_read)));
+    list_line(run, format_text("No. of Symbols: %d (%d max)", symbols.symbol_count(),
+                               symbols.table_size()));
+    list_line(run, format_text("Clash count   : %d ", symbols.clash_count()));
+    list_line(run, format_text("Symbol Memory : %ld Bytes", symbols.memory_bytes()));
+    list_line(run, format_text("X-Ref  Memory : %ld Bytes", run.xref.memory_bytes));
+    list_line(run, format_text("Free   Memory : %ld Bytes", free_heap_bytes()));
+    list_line(run,
+              format_text("Far Jumps     : %d", static_cast<int>(run.far_jumps.positions.size())));
+    list_line(run, format_text("Command line  :"));
     for (const std::string& arg : run.arguments) {
         run.out.listing->text(run, " ");
         run.out.listing->text(run, arg);
@@ -172,7 +180,7 @@ void write_statistics(assembler_run& run) {
 
 void run_pass(assembler_run& run) {
     ++run.pass;
-    print(run, "Pass %d\n", run.pass);
+    run.console.write(format_text("Pass %d\n", run.pass).text);
     reset_pass_state(run);
     restart_file(run.source.main_file, false);
     restart_file(run.listing_file, true);
@@ -190,13 +198,61 @@ void run_pass(assembler_run& run) {
     close_copy_files(run);
 }
 
+// Everything written to the file so far has reached it.
+bool written(std::FILE* file) {
+    return !file || (std::fflush(file) == 0 && !std::ferror(file));
+}
+
+// "Cannot write NAME" for the first output file whose writes failed (a full disk, a device
+// that refuses them), else empty. A lost listing or object file must never pass for success.
+std::string write_failure(assembler_run& run) {
+    if (!written(run.listing_file)) return "Cannot write " + run.listing_name;
+    if (!written(run.object_file)) return "Cannot write " + run.object_name;
+    return "";
+}
+
+// Checked after every output pass, before the next one starts the files again.
+void check_written(assembler_run& run) {
+    const std::string failure = write_failure(run);
+    if (!failure.empty()) fatal_exit(failure);
+}
+
+// Value and relocation of every symbol, slot by slot, as a pass leaves them.
+std::vector<uint32_t> symbol_values(const symbol_table& symbols) {
+    std::vector<uint32_t> values(static_cast<std::size_t>(symbols.slot_count()), UINT32_MAX);
+    for (int i = 0; i < symbols.slot_count(); ++i) {
+        if (const symbol_record* s = symbols.slot(i))
+            values[i] = s->value | (s->has(sym_relocatable) ? 0x10000u : 0u);
+    }
+    return values;
+}
+
+// Passes without a new far jump that may still settle moved labels; a source whose sizes keep
+// moving (a BSS that depends on a label behind itself) ends with the last of them.
+constexpr int max_settling_passes = 8;
+
+// Pass 1, then output passes. A pass that registers a new far jump is repeated. With far jumps,
+// so is a pass that ends with any symbol's value other than the one the pass before left: its
+// forward references used values that moved (a BSS or AORG operand that depends on labels
+// behind a new far jump), so only a pass that changes nothing is complete and consistent.
 void run_passes(assembler_run& run) {
     run_pass(run);
     if (run.out.listing) run.out.listing->pass_one_finished(run);
-    do {
+    std::vector<uint32_t> before = symbol_values(run.symbols);
+    int settling = 0;
+    for (;;) {
         run_pass(run);
         if (run.out.object) run.out.object->end_pass(run);
-    } while (run.far_jumps.new_far_jump);
+        check_written(run);
+        std::vector<uint32_t> after = symbol_values(run.symbols);
+        const bool moved = after != before;
+        before = std::move(after);
+        if (run.far_jumps.new_far_jump) {
+            settling = 0;
+            continue;
+        }
+        if (!moved || run.far_jumps.positions.empty() || ++settling > max_settling_passes) break;
+    }
 }
 
 void write_summary(assembler_run& run) {
@@ -209,15 +265,13 @@ void write_summary(assembler_run& run) {
         listing->text(run, "<><><><><><><> CONDITIONAL ASSEMBLY NESTING ERROR <><><><><><><>");
         listing->newline(run);
     }
-    char text[96];
     if (run.error_count != 0) {
-        std::snprintf(text, sizeof text, "%d Error%s", run.error_count,
-                      run.error_count == 1 ? "" : "s");
-        listing->text(run, text);
+        const char* plural = run.error_count == 1 ? "" : "s";
+        listing->text(run, format_text("%d Error%s", run.error_count, plural).text);
         if (run.last_error_line != 0) {
-            std::snprintf(text, sizeof text, ", Last error at line %d%c", run.last_error_line,
-                          run.last_error_tag);
-            listing->text(run, text);
+            listing->text(run, format_text(", Last error at line %d%c", run.last_error_line,
+                                           run.last_error_tag)
+                                   .text);
         }
     } else {
         listing->text(run, "No Errors");
@@ -226,32 +280,52 @@ void write_summary(assembler_run& run) {
     listing->end_of_run(run);
 }
 
-void close_file(std::FILE*& file) {
-    if (file) std::fclose(file);
+// False when the close failed (the last buffered writes did not reach the file).
+bool close_file(std::FILE*& file) {
+    const bool closed = !file || std::fclose(file) == 0;
     file = nullptr;
+    return closed;
 }
 
-// Normal completion (empty message) or fatal exit; returns the exit status.
-int complete(assembler_run& run, const std::string& message) {
-    if (!message.empty()) {
-        char text[name_buffer_size];
-        std::snprintf(text, sizeof text, "ERROR: %s\n", message.c_str());
-        if (run.listing_file) std::fputs(text, run.listing_file);
-        run.console.write(text);
-        run.console.write("\n");
+// "ERROR: message" on a listing line of its own (if the listing is open) and on the console.
+void report_fatal(assembler_run& run, const std::string& message) {
+    char text[name_buffer_size];
+    std::snprintf(text, sizeof text, "ERROR: %s\n", message.c_str());
+    if (std::FILE* listing = run.listing_file) {
+        if (std::ftell(listing) > 0) std::fputc('\n', listing);
+        std::fputs(text, listing);
     }
-    if (run.listing_file) std::fputc(0xFF, run.listing_file);
-    if (run.object_file && !run.opts.binary) std::fputc(0xFF, run.object_file);
+    run.console.write(text);
+    run.console.write("\n");
+}
+
+// Closes the files; a listing or object file that fails to close is reported (only on the
+// console now) unless the run already ends on a fatal error.
+void close_files(assembler_run& run, std::string& message) {
     close_copy_files(run);
     close_file(run.source.main_file);
     run.source.current = nullptr;
-    close_file(run.listing_file);
-    close_file(run.object_file);
+    const bool listing_closed = close_file(run.listing_file);
+    const bool object_closed = close_file(run.object_file);
+    if (!message.empty() || (listing_closed && object_closed)) return;
+    message = "Cannot write " + (listing_closed ? run.object_name : run.listing_name);
+    report_fatal(run, message);
+}
+
+// Normal completion (empty message) or fatal exit; returns the exit status.
+int complete(assembler_run& run, std::string message) {
+    write_diagnostics(run);
+    if (message.empty()) message = write_failure(run);
+    if (!message.empty()) report_fatal(run, message);
+    if (run.listing_file) std::fputc(0xFF, run.listing_file);
+    if (run.object_file && !run.opts.binary) std::fputc(0xFF, run.object_file);
+    close_files(run, message);
     if (!message.empty()) {
         run.console.write("KESTREL aborted\n");
         return 1;
     }
-    if (run.error_count != 0) print(run, "%d Assembly errors\n", run.error_count);
+    if (run.error_count != 0)
+        run.console.write(format_text("%d Assembly errors\n", run.error_count).text);
     run.console.write("KESTREL normal completion\n");
     return 0;
 }

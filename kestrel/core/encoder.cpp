@@ -19,12 +19,6 @@ void flag(assembler_run& run, uint16_t bits) {
     run.line.error_flags |= bits;
 }
 
-// An absolute word that is not the value of an expression.
-void emit_fixed_word(assembler_run& run, uint16_t word) {
-    run.expr.relocatable = false;
-    emit_word(run, word);
-}
-
 // After "@expr": the operand ends at a blank, the end of the line or ","; "(" opens the index.
 uint16_t parse_symbolic(assembler_run& run) {
     uint16_t value = eval_next(run);
@@ -83,11 +77,13 @@ void encode_jump(assembler_run& run, opcode_slot slot) {
     uint16_t target = eval_next(run);
     int displacement = jump_displacement(target, run.loc.counter);
     bool bad = false;
-    if (run.expr.relocatable != run.loc.relocatable) {
+    // An external's value is a chain link, whose relocation says nothing about the target.
+    const bool external = run.expr.external != nullptr;
+    if (!external && run.expr.relocatable != run.loc.relocatable) {
         flag(run, flag_type);
         bad = true;
     }
-    if (run.line.external_used || displacement < -128 || displacement > 127) {
+    if (external || displacement < -128 || displacement > 127) {
         flag(run, flag_range);
         bad = true;
     }
@@ -99,7 +95,7 @@ void encode_jump(assembler_run& run, opcode_slot slot) {
 void encode_cru_bit(assembler_run& run, opcode_slot slot) {
     uint16_t value = eval_next(run);
     int displacement = static_cast<int16_t>(value);
-    if (run.expr.relocatable) {
+    if (run.expr.relocatable || run.expr.external) {
         flag(run, flag_type);
     } else if (displacement < -128 || displacement > 127) {
         flag(run, flag_range);

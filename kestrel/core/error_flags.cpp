@@ -2,12 +2,6 @@
 
 namespace kestrel {
 
-uint16_t flag_of_letter(char letter) {
-    for (int i = 0; i < error_letter_count; ++i)
-        if (error_letters[i] == letter) return static_cast<uint16_t>(1u << i);
-    return 0;
-}
-
 void format_flags_field(uint16_t flags, char out[4]) {
     int n = 0;
     for (int i = 0; i < error_letter_count && n < 3; ++i)

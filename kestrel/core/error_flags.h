@@ -26,8 +26,22 @@ enum error_flag : uint16_t {
 inline constexpr char error_letters[] = "+XMOSRDCTLGUF";
 inline constexpr int error_letter_count = 13;
 
-// Flag bit of a letter, 0 for a character that is no error letter.
-uint16_t flag_of_letter(char letter);
+// What each letter means, in the same order.
+inline constexpr const char* error_meanings[error_letter_count] = {
+    "far-jump sequence",
+    "conflicting use of a symbol",
+    "multiply defined symbol",
+    "unknown operation or bad operation field",
+    "syntax",
+    "range",
+    "DXOP without a name",
+    "conditional structure",
+    "relocation type",
+    "bad or too long symbol name",
+    "bad term in an expression",
+    "undefined symbol",
+    "COPY file cannot be opened",
+};
 
 // A line counts as an error line when it carries any flag except '+'.
 inline bool is_error_line(uint16_t flags) {

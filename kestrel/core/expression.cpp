@@ -86,14 +86,13 @@ void symbol_term(assembler_run& run, term& t) {
     }
     sym->flags |= sym_referenced;
     t.value = sym->value;
+    // An external's value is its chain head, the address of the previous reference (absolute 0
+    // at the end), relocatable when that reference stands in relocatable code.
+    t.flags = sym->flags;
     if (sym->has(sym_external_reference)) {
-        // The chain of references runs through the code: this word holds the previous one.
-        sym->value = run.loc.counter;
-        sym->flags = static_cast<uint16_t>(sym->flags & ~sym_relocatable);
-        if (run.loc.relocatable) sym->flags |= sym_relocatable;
+        run.expr.external = sym;
         run.line.external_used = true;
     }
-    t.flags = sym->flags;
     if (!sym->has(sym_predefined) && run.out.listing) run.out.listing->count_reference(run, *sym);
 }
 
@@ -265,7 +264,9 @@ uint16_t eval_defining(assembler_run& run) {
 
 uint16_t eval_register(assembler_run& run) {
     uint16_t value = eval_expr(run);
-    if (run.expr.relocatable || (run.expr.last_term_flags & sym_external_definition))
+    // An external reference places no word here, so it can never be filled in.
+    if (run.expr.relocatable || (run.expr.last_term_flags & sym_external_definition) ||
+        run.expr.external)
         run.line.error_flags |= flag_type;
     else if (value > 15)
         run.line.error_flags |= flag_range;

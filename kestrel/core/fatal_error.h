@@ -11,8 +11,6 @@ namespace kestrel {
 class fatal_error : public std::runtime_error {
   public:
     explicit fatal_error(const std::string& message) : std::runtime_error(message) {}
-    // An empty message asks for the normal completion instead of the fatal exit.
-    bool is_normal_completion() const { return what()[0] == '\0'; }
 };
 
 // Ends the run: with a message as a fatal error (status 1), with an empty one normally.

@@ -11,14 +11,12 @@ namespace kestrel {
 struct assembler_run;
 
 struct operation_match {
-    uint16_t code = 0;    // below 0xF100 an instruction (low 4 bits: format), else a directive
+    uint16_t code = 0;    // below first_directive_code an instruction (low 4 bits: format)
     bool pseudo = false;  // SPIN, NOP, RT: code is the whole machine word (format 13)
 };
 
+// Directive codes are first_directive_code + a number of `directive` (operation_table.h).
 inline constexpr uint16_t first_directive_code = 0xF100;
-inline constexpr uint16_t directive_endc = 0xF107;     // ASMEND, ENDC
-inline constexpr uint16_t directive_asmif = 0xF10A;    // ASMIF, IFC
-inline constexpr uint16_t directive_asmelse = 0xF11C;  // ASMELSE
 
 // The operation table (binary search, folded to upper case), then the pseudo-instructions.
 std::optional<operation_match> find_operation(std::string_view name);

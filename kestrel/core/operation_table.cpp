@@ -173,10 +173,6 @@ std::span<const operation_entry> operation_table() {
     return operations;
 }
 
-std::span<const operation_entry> pseudo_instructions() {
-    return pseudo_list;
-}
-
 std::optional<operation_match> find_operation(std::string_view name) {
     folded_name folded(name);
     std::string_view key = folded.view();

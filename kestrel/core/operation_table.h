@@ -69,7 +69,6 @@ struct operation_entry {
 };
 
 std::span<const operation_entry> operation_table();
-std::span<const operation_entry> pseudo_instructions();
 
 // find_operation (declared in operation_dispatch.h) searches the operation table, then the
 // pseudo-instructions, with the name folded to upper case.

@@ -11,10 +11,12 @@ namespace kestrel {
 struct assembler_run;
 struct symbol_record;
 
+// Standard output (banner, pass lines, completion) and standard error (editor diagnostics).
 class console_sink {
   public:
     virtual ~console_sink() = default;
     virtual void write(std::string_view text) = 0;
+    virtual void write_error(std::string_view text) = 0;
 };
 
 enum class heading_kind { none, file_table, cross_reference };
@@ -27,11 +29,11 @@ class listing_sink {
     virtual ~listing_sink() = default;
     // Start of every output pass: reset the page state; the next newline() starts a page.
     virtual void start_pass(assembler_run& run) = 0;
-    virtual void newline(assembler_run& run) = 0;                         // list_newline
+    virtual void newline(assembler_run& run) = 0;                         // ends the line
     virtual void text(assembler_run& run, std::string_view text) = 0;     // open line text
     virtual void new_page(assembler_run& run) = 0;                        // PAGE, after tables
     virtual void set_heading(assembler_run& run, heading_kind kind) = 0;  // repeated per page
-    // A finished source line (list_source_line). run.line, run.code and run.last_error_* (the
+    // A finished source line. run.line, run.code and run.last_error_* (the
     // previous error line) describe it; the core counts the error line after this call.
     virtual void source_line(assembler_run& run) = 0;
     // Every use of a symbol in an expression or of an XOP name as an operation, every pass.
@@ -47,10 +49,10 @@ class listing_sink {
 class object_sink {
   public:
     virtual ~object_sink() = default;
-    virtual void start_pass(assembler_run& run) = 0;    // write_start_record
-    virtual void load_address(assembler_run& run) = 0;  // write_load_address (address pending)
-    virtual void line_code(assembler_run& run) = 0;     // write_line_code for a finished line
-    virtual void end_pass(assembler_run& run) = 0;      // write_module_end
+    virtual void start_pass(assembler_run& run) = 0;    // the program-start record
+    virtual void load_address(assembler_run& run) = 0;  // a pending load address is started
+    virtual void line_code(assembler_run& run) = 0;     // the code words of a finished line
+    virtual void end_pass(assembler_run& run) = 0;      // symbols, end record, closing line
 };
 
 // Far-jump fix-up: with option J the encoder hands every jump (format 2) to it.

@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "assembler_run.h"
 #include "error_flags.h"
@@ -32,6 +34,7 @@ void pop_copy_frame(source_state& src) {
     src.current = frame.file;
     src.line_number = frame.line_number;
     src.tag = frame.tag;
+    src.file_number = frame.file_number;
 }
 
 }  // namespace
@@ -61,13 +64,19 @@ void clean_line(const char* raw, std::size_t raw_length, char* out, std::size_t 
 }
 
 std::FILE* open_source_text(const char* name) {
-    std::FILE* file = std::fopen(name, "r");
-    if (!file) return nullptr;
+    // Opened without waiting (a FIFO would wait for a writer), then refused unless it is a
+    // regular file: a directory, device, FIFO or socket holds no source text, and reading one
+    // could block or never end.
+    const int fd = ::open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return nullptr;
     struct stat info;
-    if (fstat(fileno(file), &info) != 0 || S_ISDIR(info.st_mode)) {
-        std::fclose(file);
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
+        fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+        ::close(fd);
         return nullptr;
     }
+    std::FILE* file = fdopen(fd, "r");
+    if (!file) ::close(fd);
     return file;
 }
 
@@ -80,6 +89,7 @@ bool read_line(assembler_run& run) {
         ++src.line_number;
         run.line.number = src.line_number;
         run.line.tag = src.tag;
+        run.line.file_number = src.file_number;
         run.line.position = src.lines_read;
         std::size_t n = read_raw(src.current, src.raw);
         if (n > 0) {
@@ -134,7 +144,8 @@ uint16_t open_copy_file(assembler_run& run, std::string_view name) {
     if (!file) file = open_on_path(name, run.env.path);
     if (!file) return flag_file;
 
-    src.stack[src.depth++] = copy_frame{src.current, src.line_number, src.tag};
+    src.stack[src.depth++] = copy_frame{src.current, src.line_number, src.tag, src.file_number};
+    src.file_number = src.next_file_number++;
     src.tag = src.next_tag;
     src.next_tag = src.next_tag >= '~' ? 'A' : static_cast<char>(src.next_tag + 1);
     src.current = file;

@@ -18,8 +18,8 @@ bool read_line(assembler_run& run);
 // next multiple of 8, other control and high codes dropped. out holds out_size bytes with NUL.
 void clean_line(const char* raw, std::size_t raw_length, char* out, std::size_t out_size);
 
-// Opens a source file for reading; nullptr when it cannot be opened or is a directory (which
-// the host lets fopen open, though it holds no text).
+// Opens a source file for reading; nullptr when it cannot be opened or is no regular file (a
+// directory, device, FIFO or socket, which the host may let fopen open or wait on).
 std::FILE* open_source_text(const char* name);
 
 // Opens a COPY file (as named, else in the current directory and the PATH directories) and

@@ -14,11 +14,6 @@ uint16_t stack_register(const assembler_run& run) {
     return run.directives.stack_register;
 }
 
-void emit_fixed_word(assembler_run& run, uint16_t word) {
-    run.expr.relocatable = false;
-    emit_word(run, word);
-}
-
 // DECT s
 void emit_pop_step(assembler_run& run) {
     emit_fixed_word(run, static_cast<uint16_t>(0x0640 + stack_register(run)));

@@ -1,8 +1,10 @@
 #include "statement.h"
 
 #include "assembler_run.h"
+#include "diagnostics.h"
 #include "error_flags.h"
 #include "operation_dispatch.h"
+#include "operation_table.h"
 #include "scanner.h"
 #include "source_input.h"
 #include "symbol_table.h"
@@ -13,21 +15,20 @@ namespace {
 
 constexpr int max_operation_length = 19;
 constexpr int skipped_operation_length = 10;
-constexpr uint16_t directive_set = 0xF100;
-constexpr uint16_t directive_equ = 0xF108;
-constexpr uint16_t directive_idt = 0xF109;
 
 bool is_comment_start(uint16_t c) {
     return c == 0 || c == '*' || c == ';' || c == '.';
 }
 
 bool is_conditional_directive(uint16_t code) {
-    return code == directive_asmif || code == directive_asmelse || code == directive_endc;
+    return code == directive_code(directive::asmif) || code == directive_code(directive::asmelse) ||
+           code == directive_code(directive::asmend);
 }
 
 // EQU, SET and IDT define their label themselves.
 bool defines_own_label(uint16_t code) {
-    return code == directive_set || code == directive_equ || code == directive_idt;
+    return code == directive_code(directive::set) || code == directive_code(directive::equ) ||
+           code == directive_code(directive::idt);
 }
 
 // In a skipped conditional block: does the line hold a conditional directive?
@@ -189,6 +190,7 @@ void finish_line(assembler_run& run) {
         // The line's own tag: after a COPY line the file being read is already the COPY file.
         run.last_error_line = run.line.number;
         run.last_error_tag = run.line.tag;
+        if (run.diagnostics_on) note_error_line(run);
     }
 }
 

@@ -36,11 +36,6 @@ const jump_sequence sequences[] = {
     {0x1C00, 2, {0x1C01, 0x1002}},  // JOP: JOP to the branch, JMP after
 };
 
-void emit_absolute(assembler_run& run, uint16_t word) {
-    run.expr.relocatable = false;
-    emit_word(run, word);
-}
-
 // The table is kept sorted by position, so a line is found by binary search.
 bool in_table(const assembler_run& run, uint32_t position) {
     const auto& positions = run.far_jumps.positions;
@@ -62,8 +57,8 @@ void gen_far_jump(assembler_run& run, uint16_t opcode, uint16_t target, bool rel
         if (s.opcode == opcode) found = &s;
     }
     if (found == nullptr) fatal_exit("Internal error in gen_far_jump");
-    for (int i = 0; i < found->guard_count; ++i) emit_absolute(run, found->guards[i]);
-    emit_absolute(run, branch_symbolic);
+    for (int i = 0; i < found->guard_count; ++i) emit_fixed_word(run, found->guards[i]);
+    emit_fixed_word(run, branch_symbolic);
     run.expr.relocatable = relocatable;
     emit_word(run, target);
 }
@@ -81,7 +76,7 @@ void far_jump_output::assemble_jump(assembler_run& run, uint16_t opcode) {
     const uint32_t position = run.line.position;
     const bool label_only = run.line.error_flags == flag_multiple;
     if (run.line.error_flags != 0 && !(label_only && in_table(run, position))) {
-        emit_absolute(run, opcode);
+        emit_fixed_word(run, opcode);
         return;
     }
     const bool out_of_range = displacement < -128 || displacement > 127;
@@ -91,7 +86,7 @@ void far_jump_output::assemble_jump(assembler_run& run, uint16_t opcode) {
         run.line.error_flags |= flag_far_jump;
         return;
     }
-    emit_absolute(run, static_cast<uint16_t>(opcode | (displacement & 0xFF)));
+    emit_fixed_word(run, static_cast<uint16_t>(opcode | (displacement & 0xFF)));
 }
 
 }  // namespace kestrel

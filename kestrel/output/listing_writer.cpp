@@ -5,12 +5,13 @@
 #include "error_flags.h"
 #include "output_file.h"
 #include "text_format.h"
+#include "version.h"
 
 namespace kestrel {
 
 namespace {
 
-const char header_text[] = "KESTREL v2.1 99xx Assembler";
+const char header_product[] = " 99xx Assembler";  // after the version text
 const char maker_notice[] = "(C) Velmora Tools";
 const char continuation_indent[] = "             ";  // 13 blanks: flags, line, location
 constexpr int fields_per_row = 2;
@@ -108,7 +109,8 @@ void listing_writer::write_page_header() {
     put_text(file_, module_name_);
     put_text_cut(file_, title_, 80);
     fputc('\n', file_);
-    put_text(file_, header_text);
+    put_text(file_, version_text);
+    put_text(file_, header_product);
     fputc(' ', file_);
     put_text(file_, maker_notice);
     fputc(' ', file_);

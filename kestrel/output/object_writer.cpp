@@ -3,6 +3,7 @@
 #include "output_file.h"
 #include "symbol_table.h"
 #include "text_format.h"
+#include "version.h"
 
 namespace kestrel {
 
@@ -88,11 +89,10 @@ void object_writer::end_record() {
 void object_writer::write_module_line(const char* module_name, const std::tm& now) {
     if (file_ == nullptr) return;
     char line[160];
-    snprintf(line, sizeof line,
-             ":      %-8s  %02u-%02u-%02u  %02u:%02u:%02u    KESTREL v2.1%25s%04u\n", module_name,
-             static_cast<unsigned>(now.tm_mon + 1), static_cast<unsigned>(now.tm_mday),
+    snprintf(line, sizeof line, ":      %-8s  %02u-%02u-%02u  %02u:%02u:%02u    %s%25s%04u\n",
+             module_name, static_cast<unsigned>(now.tm_mon + 1), static_cast<unsigned>(now.tm_mday),
              static_cast<unsigned>((now.tm_year + 1900) % 100), static_cast<unsigned>(now.tm_hour),
-             static_cast<unsigned>(now.tm_min), static_cast<unsigned>(now.tm_sec), "",
+             static_cast<unsigned>(now.tm_min), static_cast<unsigned>(now.tm_sec), version_text, "",
              static_cast<unsigned>(sequence_));
     put_text(file_, line);
 }

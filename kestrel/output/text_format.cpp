@@ -63,17 +63,6 @@ void put_hex_word(FILE* file, uint16_t word) {
     fwrite(text, 1, format_hex_word(word, text), file);
 }
 
-void put_hex_byte(FILE* file, uint8_t byte) {
-    char text[2];
-    fwrite(text, 1, format_hex_byte(byte, text), file);
-}
-
-void put_padded(FILE* file, const char* text, int width) {
-    int i = 0;
-    for (; i < width && text[i] != '\0'; ++i) fputc(text[i], file);
-    put_blanks(file, width - i);
-}
-
 void put_decimal(FILE* file, long value, int width) {
     char text[20];
     fwrite(text, 1, format_decimal(value, width, text), file);
@@ -82,10 +71,6 @@ void put_decimal(FILE* file, long value, int width) {
 void put_zero_padded(FILE* file, unsigned long value, int width) {
     char text[20];
     fwrite(text, 1, format_zero_padded(value, width, text), file);
-}
-
-void put_blanks(FILE* file, int count) {
-    for (int i = 0; i < count; ++i) fputc(' ', file);
 }
 
 void put_text(FILE* file, const char* text) {

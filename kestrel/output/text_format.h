@@ -26,11 +26,8 @@ int format_zero_padded(unsigned long value, int width, char* out);
 
 // Writers to a stream, built on the formatters above.
 void put_hex_word(FILE* file, uint16_t word);
-void put_hex_byte(FILE* file, uint8_t byte);
-void put_padded(FILE* file, const char* text, int width);
 void put_decimal(FILE* file, long value, int width);
 void put_zero_padded(FILE* file, unsigned long value, int width);
-void put_blanks(FILE* file, int count);
 void put_text(FILE* file, const char* text);
 // At most `limit` characters of `text`.
 void put_text_cut(FILE* file, const char* text, int limit);

@@ -1,107 +1,22 @@
 // End-to-end tests of the kestrel program: each test runs the real binary in a fresh temporary
 // directory and checks its console output, exit status and the files it leaves. Every object
 // file a successful run leaves is read back by the independent object checker.
-#include <gtest/gtest.h>
-
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <algorithm>
-#include <atomic>
-#include <filesystem>
-#include <fstream>
+#include <cstdio>
+#include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "object_checker.h"
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+
+#include "kestrel_run_fixture.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-const std::string banner = "\nKESTREL v2.1\n";
-const std::string usage =
-    "\nUSAGE: KESTREL file [-options...]\n"
-    " options:  B    compressed object output\n"
-    "           C    case-sensitive symbols\n"
-    "           D    debug mode\n"
-    "           J    allow far jumps\n"
-    "           K    use K tag for idt\n"
-    "           Lnn  max label length nn, default=6\n"
-    "           M    MDEX compatabitity mode\n"
-    "           S    local symbols in object\n"
-    "           Tnnn Symbols table size\n"
-    "           X    symbol cross-reference\n"
-    "Produces file.lst & file.obj from file.asm\n";
-
-struct result {
-    int status = -1;
-    std::string console;
-};
-
-class EndToEnd : public ::testing::Test {
-  protected:
-    EndToEnd() {
-        static std::atomic<int> counter{0};
-        dir = fs::temp_directory_path() /
-              ("kestrel_e2e_" + std::to_string(getpid()) + "_" + std::to_string(counter++));
-        fs::create_directories(dir);
-    }
-    ~EndToEnd() override {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-
-    void write(const std::string& name, const std::string& bytes) {
-        std::ofstream(dir / name, std::ios::binary) << bytes;
-    }
-    std::string read(const std::string& name) {
-        std::ifstream in(dir / name, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    std::vector<std::string> files() {
-        std::vector<std::string> names;
-        for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
-    // Runs kestrel in the directory with the arguments (plain words, no quoting needed) and,
-    // when given, the KESTREL variable; the rest of the environment is inherited without it.
-    // The clock is fixed, so that two runs compare equal even across a second boundary.
-    result run(const std::string& args, const char* kestrel_env = nullptr) {
-        std::string command =
-            "cd '" + dir.string() + "' && env -u KESTREL SOURCE_DATE_EPOCH=1700000000";
-        if (kestrel_env) command += " KESTREL='" + std::string(kestrel_env) + "'";
-        command += " '" KESTREL_BINARY "' " + args + " > console.out 2>&1";
-        int raw = std::system(command.c_str());
-        result r;
-        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        r.console = read("console.out");
-        fs::remove(dir / "console.out");
-        if (r.status == 0) check_objects(args);
-        return r;
-    }
-
-    // Reads every object file in the directory with the checker: record lengths, checksums,
-    // sequence numbers and the closing line, in the text or the compressed form.
-    void check_objects(const std::string& args) {
-        for (const auto& e : fs::directory_iterator(dir)) {
-            if (e.path().extension() != ".OBJ") continue;
-            const std::string contents = read(e.path().filename());
-            ASSERT_FALSE(contents.empty()) << args;
-            kestrel::testing::object_check check =
-                contents[0] == '\x01' ? kestrel::testing::check_compressed_object(contents)
-                                      : kestrel::testing::check_text_object(contents, true);
-            EXPECT_TRUE(check.ok) << args << ": " << e.path().filename() << ": " << check.problem;
-        }
-    }
-
-    fs::path dir;
-};
+using namespace kestrel::end_to_end;
 
 TEST_F(EndToEnd, NoArgumentsShowsUsage) {
     result r = run("");
@@ -213,6 +128,58 @@ TEST_F(EndToEnd, FatalErrors) {
     }
 }
 
+// A fatal error's "ERROR: ..." begins a listing line of its own, after the open line.
+TEST_F(EndToEnd, AFatalErrorBeginsItsOwnListingLine) {
+    write("PROG.ASM", "       REF  LAB\nLAB*   RT\n       END\n");  // both DEF and REF
+    result r = run("PROG -M");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.console.find("ERROR: invalid symbol flags\n\nKESTREL aborted\n"),
+              std::string::npos);
+    const std::string listing = read("PROG.LST");
+    EXPECT_NE(listing.find("      3                       END\nERROR: invalid symbol flags\n\xFF"),
+              std::string::npos)
+        << listing;
+}
+
+struct write_failure_case {
+    const char* full;  // the output file that is a link to /dev/full
+    const char* args;
+    const char* source;
+};
+
+// A listing or object file that cannot be written ends the run with "Cannot write NAME" and
+// status 1, whether the writes fail during a pass (a listing larger than its buffer), between
+// the passes of far jumps, or only when the file is closed. A listing that can be written
+// receives the error line.
+TEST_F(EndToEnd, WriteFailuresEndTheRunWithStatusOne) {
+    std::string long_source;
+    for (int i = 0; i < 400; ++i)
+        long_source += "       MOV  R1,R2             a line of the listing\n";
+    const char* small = "       DATA 1\n       END\n";
+    const char* far = "       JMP  AHEAD\n       BSS  300\nAHEAD  RT\n       END\n";
+    const write_failure_case cases[] = {
+        {"PROG.OBJ", "PROG", small},  {"PROG.OBJ", "PROG -B", small},
+        {"PROG.OBJ", "PROG -J", far}, {"PROG.OBJ", "PROG", long_source.c_str()},
+        {"PROG.LST", "PROG", small},  {"PROG.LST", "PROG", long_source.c_str()},
+        {"PROG.LST", "PROG -J", far},
+    };
+    for (const write_failure_case& c : cases) {
+        write("PROG.ASM", c.source);
+        fs::remove(dir / "PROG.OBJ");
+        fs::remove(dir / "PROG.LST");
+        fs::create_symlink("/dev/full", dir / c.full);
+        result r = run(c.args);
+        const std::string error = std::string("ERROR: Cannot write ") + c.full + "\n";
+        EXPECT_EQ(r.status, 1) << c.full << " " << c.args;
+        EXPECT_NE(r.console.find(error + "\nKESTREL aborted\n"), std::string::npos)
+            << c.full << " " << c.args << r.console;
+        EXPECT_EQ(r.console.find("normal completion"), std::string::npos);
+        if (std::string(c.full) == "PROG.OBJ") {
+            EXPECT_NE(read("PROG.LST").find("\n" + error + "\xFF"), std::string::npos) << c.args;
+        }
+    }
+}
+
 TEST_F(EndToEnd, MissingSourceCreatesNoFiles) {
     result r = run("MISSING");
     EXPECT_EQ(r.console, banner + "ERROR: Cannot open MISSING.ASM for r\n\nKESTREL aborted\n");
@@ -249,6 +216,18 @@ std::vector<uint16_t> object_words(const std::string& contents) {
         if (f.tag == 'B' || f.tag == 'C') words.push_back(f.word);
     }
     return words;
+}
+
+// The load-address fields of a text object file ("A0000 90100 ..."), in file order.
+std::string object_load_addresses(const std::string& contents) {
+    std::string loads;
+    char field[8];
+    for (const auto& f : kestrel::testing::check_text_object(contents, true).fields) {
+        if (f.tag != 'A' && f.tag != '9') continue;
+        std::snprintf(field, sizeof field, "%c%04X ", f.tag, f.word);
+        loads += field;
+    }
+    return loads;
 }
 
 struct far_jump_case {
@@ -298,6 +277,207 @@ TEST_F(EndToEnd, FarJumpsRepeatTheOutputPassOnlyWhenAJumpBecameFar) {
         EXPECT_NE(read("PROG.LST").find(std::string("\n") + c.line), std::string::npos)
             << c.source << c.args;
         EXPECT_EQ(object_words(read("PROG.OBJ")), c.words) << c.source << c.args;
+    }
+}
+
+struct listed_case {
+    const char* source;
+    const char* line;  // the listed second source line, whole
+};
+
+// A word that a load address at an odd location begins with a zero high byte is a complete
+// word of the line that places its low byte ("%04X"), whatever the line places: a byte, a
+// relocatable word after the alignment, an instruction. Only a byte begun on the previous line
+// is listed as carried ("  %02X").
+TEST_F(EndToEnd, WordsAfterAnOddLoadAddressAreListedWhole) {
+    const listed_case cases[] = {
+        {"       BSS  1\n       BYTE 5\n", "      2 0001 0005             BYTE 5"},
+        {"LAB    BSS  1\n       DATA LAB\n", "      2 0001 0000 0000'       DATA LAB"},
+        {"       BSS  1\n       MOV  R1,R2\n", "      2 0001 0000 C081        MOV  R1,R2"},
+        {"       AORG >0101\n       BYTE 1,2\n", "      2 0101 0001 02          BYTE 1,2"},
+        {"       BYTE 1\n       BYTE 2,3\n", "      2 0001   02 03          BYTE 2,3"},
+    };
+    for (const listed_case& c : cases) {
+        write("PROG.ASM", c.source);
+        ASSERT_EQ(run("PROG").status, 0);
+        EXPECT_NE(read("PROG.LST").find(std::string("\n") + c.line + "\n"), std::string::npos)
+            << c.source << read("PROG.LST");
+    }
+}
+
+// Makes a FIFO and a socket file in the directory, for the tests of names that are no files.
+void make_special_files(const fs::path& dir) {
+    ASSERT_EQ(mkfifo((dir / "PIPE").c_str(), 0600), 0);
+    int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string path = (dir / "SOCKET").string();
+    ASSERT_LT(path.size(), sizeof address.sun_path);
+    std::copy(path.begin(), path.end(), address.sun_path);
+    EXPECT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    close(fd);
+}
+
+// A name that is no regular file (a device, a FIFO nobody writes to, a socket, a directory)
+// is refused like a missing file, at once: flag F on the COPY line, "Cannot open" for the
+// source. Reading one could wait for ever or never reach an end.
+TEST_F(EndToEnd, NamesThatAreNoRegularFilesAreRefused) {
+    make_special_files(dir);
+    fs::create_directory(dir / "FOLDER");
+    for (const char* name : {"/dev/zero", "PIPE", "SOCKET", "FOLDER"}) {
+        write("PROG.ASM", std::string("       COPY ") + name + "\n       DATA 1\n");
+        result r = run("PROG");
+        EXPECT_EQ(r.status, 0) << name;
+        EXPECT_NE(r.console.find("1 Assembly errors\nKESTREL normal completion\n"),
+                  std::string::npos)
+            << name << r.console;
+        EXPECT_NE(read("PROG.LST").find("\nF     1"), std::string::npos) << name;
+        EXPECT_NE(read("PROG.LST").find("      2 0000 0001"), std::string::npos) << name;
+    }
+    for (const char* target : {"/dev/zero", "PIPE", "SOCKET", "FOLDER"}) {
+        fs::remove(dir / "SRC.ASM");
+        fs::create_symlink(fs::path(target).is_absolute() ? target : (dir / target).string(),
+                           dir / "SRC.ASM");
+        result r = run("SRC");
+        EXPECT_EQ(r.status, 1) << target;
+        EXPECT_NE(r.console.find("ERROR: Cannot open SRC.ASM for r\n"), std::string::npos)
+            << target << r.console;
+    }
+}
+
+// What the listing shows of the main file's lines: their locations and the far jumps.
+struct listed_main_lines {
+    std::map<int, uint16_t> locations;  // line number -> location
+    std::set<int> far_jumps;            // lines flagged "+"
+};
+
+listed_main_lines read_listed_lines(const std::string& listing) {
+    listed_main_lines lines;
+    std::istringstream rows(listing);
+    for (std::string row; std::getline(rows, row);) {
+        if (row.size() < 13 || row[7] != ' ' || row[12] != ' ') continue;
+        const std::string number = row.substr(3, 4), location = row.substr(8, 4);
+        if (number.find_first_not_of(' ') == std::string::npos ||
+            number.find_first_not_of(" 0123456789") != std::string::npos ||
+            location.find_first_not_of("0123456789ABCDEF") != std::string::npos)
+            continue;
+        const int line = std::stoi(number);
+        lines.locations[line] = static_cast<uint16_t>(std::stoul(location, nullptr, 16));
+        if (row.substr(0, 3).find('+') != std::string::npos) lines.far_jumps.insert(line);
+    }
+    return lines;
+}
+
+// The source as the final listing of a -J run assembled it, written out so that a run
+// without -J needs no later value: each jump listed with "+" becomes "B @target", each BSS
+// gets the size and each AORG the address the listing shows.
+std::string written_out(const std::string& source, const std::string& listing) {
+    const listed_main_lines listed = read_listed_lines(listing);
+    std::istringstream lines(source);
+    std::string out;
+    int number = 0;
+    for (std::string line; std::getline(lines, line);) {
+        ++number;
+        const std::string label = line.substr(0, 7);
+        const std::string operation = line.size() > 12 ? line.substr(7, 5) : "";
+        char operand[16] = "";
+        if (listed.far_jumps.count(number) != 0) {
+            line = label + "B    @" + line.substr(12);
+        } else if (operation == "BSS  ") {
+            std::snprintf(operand, sizeof operand, "%d",
+                          listed.locations.at(number + 1) - listed.locations.at(number));
+            line = label + operation + operand;
+        } else if (operation == "AORG ") {
+            std::snprintf(operand, sizeof operand, ">%04X", listed.locations.at(number));
+            line = label + operation + operand;
+        }
+        out += line + "\n";
+    }
+    return out;
+}
+
+// With -J the last output pass is a complete, consistent assembly also when a BSS size or an
+// AORG address depends on labels that a far jump found in pass 2 moved: every word comes out
+// as a run without -J gives it for the source with the far jumps, sizes and addresses written
+// out. Before, the pass after the far jump used label values from the pass before it.
+TEST_F(EndToEnd, FarJumpPassesSettleSizesAndAddressesThatDependOnMovedLabels) {
+    const char* sources[] = {
+        "       BSS  GAP2-GAP1\n"  // the far jump between GAP1 and GAP2 grows the gap
+        "GAP1   JMP  FAR\n"
+        "GAP2   BSS  300\n"
+        "FAR    RT\n"
+        "       B    @FAR\n"
+        "       END\n",
+        "       B    @ABS\n"
+        "       AORG LAST-FIRST+>1000\n"
+        "ABS    DATA FAR\n"
+        "       RORG\n"
+        "FIRST  JMP  FAR\n"
+        "       BSS  300\n"
+        "FAR    RT\n"
+        "LAST   DATA ABS\n"
+        "       END\n",
+    };
+    for (const char* source : sources) {
+        write("PROG.ASM", source);
+        ASSERT_EQ(run("PROG -J").status, 0) << source;
+        const std::string listing = read("PROG.LST");
+        const std::vector<uint16_t> far_words = object_words(read("PROG.OBJ"));
+        const std::string loads = object_load_addresses(read("PROG.OBJ"));
+        const std::string plain = written_out(source, listing);
+        write("PROG.ASM", plain);
+        ASSERT_EQ(run("PROG").status, 0) << plain;
+        EXPECT_EQ(object_words(read("PROG.OBJ")), far_words) << source << plain << listing;
+        EXPECT_EQ(object_load_addresses(read("PROG.OBJ")), loads) << source << plain;
+    }
+}
+
+// The listing without the figure of its "Free   Memory" line, which depends on the heap.
+std::string without_free_memory(std::string listing) {
+    const std::string label = "Free   Memory : ";
+    const size_t at = listing.find(label);
+    if (at != std::string::npos) {
+        const size_t digits = at + label.size();
+        listing.erase(digits, listing.find_first_not_of("0123456789", digits) - digits);
+    }
+    return listing;
+}
+
+// With KESTREL_DIAGNOSTICS set (not empty, not "0"), every line of the last output pass that
+// carries error flags is also reported on standard error, once, as "FILE:LINE: error: FLAGS:
+// TEXT", with the file as named (the source's composed name, a COPY file as its COPY line
+// writes it) and its line number in that file. Without it nothing appears there, and the
+// listing is the same either way. The far jump makes the output pass run twice.
+TEST_F(EndToEnd, DiagnosticsReportErrorLinesOnStandardError) {
+    write("PROG.ASM",
+          "       COPY ./INC.ASM\n"
+          "       CLR  16\n"
+          "       JMP  NOSUCH\n"
+          "       JMP  AHEAD\n"
+          "       BSS  300\n"
+          "AHEAD  RT\n"
+          "       END\n");
+    write("INC.ASM", "* included\n       DATA UNDEF\n       TEXT 'AB\n");
+    const std::string expected =
+        "./INC.ASM:2: error: U: undefined symbol\n"
+        "./INC.ASM:3: error: S: syntax\n"
+        "PROG.ASM:2: error: R: range\n"
+        "PROG.ASM:3: error: TU: relocation type; undefined symbol\n";
+    result quiet = run("PROG -J");
+    const std::string listing = without_free_memory(read("PROG.LST"));
+    EXPECT_EQ(quiet.errors, "");
+    EXPECT_NE(quiet.console.find("Pass 3\n4 Assembly errors\n"), std::string::npos)
+        << quiet.console;
+    for (const char* setting : {"", "0"}) {
+        result r = run("PROG -J", nullptr, std::string("KESTREL_DIAGNOSTICS=") + setting);
+        EXPECT_EQ(r.errors, "") << setting;
+    }
+    for (const char* setting : {"1", "yes"}) {
+        result r = run("PROG -J", nullptr, std::string("KESTREL_DIAGNOSTICS=") + setting);
+        EXPECT_EQ(r.errors, expected) << setting;
+        EXPECT_EQ(r.console, quiet.console);
+        EXPECT_EQ(without_free_memory(read("PROG.LST")), listing);
     }
 }
 

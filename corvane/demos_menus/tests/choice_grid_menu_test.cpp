@@ -11,7 +11,7 @@
 namespace corvane::demos_menus {
 namespace {
 
-namespace scan = corvane::scan;
+namespace scan = corvane::platform::scan;
 
 // The choices whose highlighted text has a small c: 4, and 7-9, 12-14, ..., 62-64, 67, 68.
 TEST(ChoiceGridMenu, TextsOfEveryChoice) {

@@ -14,11 +14,11 @@
 
 namespace corvane::demos_menus {
 
-using corvane::ExtendedKey;
-using corvane::FakeFrontEnd;
-using corvane::KeyBuffer;
-using corvane::Platform;
-using corvane::TextScreen;
+using corvane::platform::ExtendedKey;
+using corvane::platform::FakeFrontEnd;
+using corvane::platform::KeyBuffer;
+using corvane::platform::Platform;
+using corvane::platform::TextScreen;
 
 struct TooManyPolls {};
 

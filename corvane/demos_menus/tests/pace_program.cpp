@@ -14,7 +14,7 @@
 
 namespace {
 
-int RunDemo(corvane::Platform& platform) {
+int RunDemo(corvane::platform::Platform& platform) {
     namespace demos = corvane::demos_menus;
     const char* code = std::getenv("DEMO_CODE");
     std::string which = code == nullptr ? "" : code;
@@ -31,5 +31,5 @@ int RunDemo(corvane::Platform& platform) {
 }  // namespace
 
 int main() {
-    return corvane::CorvaneMain(RunDemo);
+    return corvane::app::CorvaneMain(RunDemo);
 }

@@ -10,7 +10,7 @@
 namespace corvane::demos_menus {
 namespace {
 
-namespace scan = corvane::scan;
+namespace scan = corvane::platform::scan;
 
 // The caller's three numbers are the menu's working state: set to 1 on entry, then moved by
 // the keys (TAB to screen 2, the highlight to option 3, the counter down and up again).

@@ -13,7 +13,7 @@
 namespace corvane::demos_menus {
 namespace {
 
-namespace scan = corvane::scan;
+namespace scan = corvane::platform::scan;
 
 constexpr char kBlock = '\xDB';
 constexpr char kShade = '\xB1';

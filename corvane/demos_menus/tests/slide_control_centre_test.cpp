@@ -11,7 +11,7 @@
 namespace corvane::demos_menus {
 namespace {
 
-namespace scan = corvane::scan;
+namespace scan = corvane::platform::scan;
 
 const std::string kShade(1, '\xB1');
 const std::string kKnob(1, '\xDB');

@@ -9,20 +9,20 @@
 #include "corvane/platform/command_shell/shell_host.h"
 #include "corvane/platform/command_shell/shell_output.h"
 
-namespace corvane {
+namespace corvane::command_shell {
 
 // What one run of the interpreter keeps between commands.
-struct ShellState {
+struct SessionState {
     std::string prompt = "$p$g";
     bool echo = true;
-    bool exit_requested = false;
-    bool screen_cleared = false;  // CLS ran: the next prompt starts at the top
+    bool exitRequested = false;
+    bool screenCleared = false;  // CLS ran: the next prompt starts at the top
 };
 
 struct CommandContext {
     ShellConsole& console;
     ShellHost& host;
-    ShellState& state;
+    SessionState& state;
     std::string rest;          // raw text after the command name
     const std::string* input;  // output of the previous pipe stage, or null
     ShellOutput& out;
@@ -31,24 +31,24 @@ struct CommandContext {
 using BuiltinCommand = void (*)(CommandContext&);
 
 // The built-in of that (lower-case) name, or null.
-BuiltinCommand find_builtin(std::string_view name);
+BuiltinCommand FindBuiltin(std::string_view name);
 
 // True for C: or no drive. A: and B: ask "Abort, Retry, Fail?" on the console until the
 // user gives up; other letters are an invalid drive. Both then return false.
-bool drive_usable(CommandContext& context, char drive);
+bool DriveUsable(CommandContext& context, char drive);
 
-void dir_command(CommandContext& context);
-void tree_command(CommandContext& context);
-void more_command(CommandContext& context);
-void time_command(CommandContext& context);
-void date_command(CommandContext& context);
-void ver_command(CommandContext& context);
-void mem_command(CommandContext& context);
-void mode_command(CommandContext& context);
-void prompt_command(CommandContext& context);
-void cls_command(CommandContext& context);
-void cd_command(CommandContext& context);
-void echo_command(CommandContext& context);
-void exit_command(CommandContext& context);
+void DirCommand(CommandContext& context);
+void TreeCommand(CommandContext& context);
+void MoreCommand(CommandContext& context);
+void TimeCommand(CommandContext& context);
+void DateCommand(CommandContext& context);
+void VerCommand(CommandContext& context);
+void MemCommand(CommandContext& context);
+void ModeCommand(CommandContext& context);
+void PromptCommand(CommandContext& context);
+void ClsCommand(CommandContext& context);
+void CdCommand(CommandContext& context);
+void EchoCommand(CommandContext& context);
+void ExitCommand(CommandContext& context);
 
-}  // namespace corvane
+}  // namespace corvane::command_shell

@@ -6,19 +6,19 @@
 #include "corvane/platform/command_shell/command_line.h"
 #include "corvane/platform/command_shell/text_format.h"
 
-namespace corvane {
+namespace corvane::command_shell {
 namespace {
 
-// Splits "12:07:30" into numbers at any of `separators`; each field 1 to `max_digits`
+// Splits "12:07:30" into numbers at any of `separators`; each field 1 to `maxDigits`
 // digits, at least one field. Nothing when anything else is in the text.
 std::optional<std::vector<int>> numbers(std::string_view text, std::string_view separators,
-                                        size_t max_digits) {
+                                        size_t maxDigits) {
     std::vector<int> fields;
     std::string digits;
     for (size_t i = 0; i <= text.size(); ++i) {
         if (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
             digits += text[i];
-            if (digits.size() > max_digits) return std::nullopt;
+            if (digits.size() > maxDigits) return std::nullopt;
             continue;
         }
         if (i < text.size() && separators.find(text[i]) == std::string_view::npos)
@@ -30,24 +30,24 @@ std::optional<std::vector<int>> numbers(std::string_view text, std::string_view 
     return fields;
 }
 
-bool leap_year(int year) {
+bool LeapYear(int year) {
     return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
 }
 
-int days_in_month(int year, int month) {
+int DaysInMonth(int year, int month) {
     static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && leap_year(year) ? 29 : kDays[month - 1];
+    return month == 2 && LeapYear(year) ? 29 : kDays[month - 1];
 }
 
 // Takes a trailing a, p, am or pm off `text`; returns 'a', 'p' or 0.
-char take_meridiem(std::string& text) {
-    std::string lower = to_lower(text);
+char TakeMeridiem(std::string& text) {
+    std::string lower = ToLower(text);
     char mark = 0;
     for (std::string_view suffix : {"am", "pm", "a", "p"}) {
         if (lower.size() > suffix.size() &&
             lower.compare(lower.size() - suffix.size(), suffix.size(), suffix) == 0) {
             mark = suffix[0];
-            text = trim(text.substr(0, text.size() - suffix.size()));
+            text = Trim(text.substr(0, text.size() - suffix.size()));
             break;
         }
     }
@@ -56,20 +56,20 @@ char take_meridiem(std::string& text) {
 
 }  // namespace
 
-std::string time_text(const ShellDateTime& when) {
-    return two_digits(when.hour) + ":" + two_digits(when.minute) + ":" + two_digits(when.second) +
-           "." + two_digits(when.centisecond);
+std::string TimeText(const ShellDateTime& when) {
+    return TwoDigits(when.hour) + ":" + TwoDigits(when.minute) + ":" + TwoDigits(when.second) +
+           "." + TwoDigits(when.centisecond);
 }
 
-std::string date_text(const ShellDateTime& when) {
+std::string DateText(const ShellDateTime& when) {
     static const char* kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-    return std::string(kDays[day_of_week(when.year, when.month, when.day)]) + " " +
-           two_digits(when.month) + "-" + two_digits(when.day) + "-" + std::to_string(when.year);
+    return std::string(kDays[DayOfWeek(when.year, when.month, when.day)]) + " " +
+           TwoDigits(when.month) + "-" + TwoDigits(when.day) + "-" + std::to_string(when.year);
 }
 
-std::optional<TimeOfDay> parse_time(std::string_view text) {
-    std::string clock = trim(text);
-    char mark = take_meridiem(clock);
+std::optional<TimeOfDay> ParseTime(std::string_view text) {
+    std::string clock = Trim(text);
+    char mark = TakeMeridiem(clock);
     std::string whole = clock, fraction;
     size_t point = clock.find_first_of(".,");
     if (point != std::string::npos) {
@@ -96,26 +96,26 @@ std::optional<TimeOfDay> parse_time(std::string_view text) {
     return time;
 }
 
-std::optional<CalendarDate> parse_date(std::string_view text) {
-    std::string typed = trim(text);
+std::optional<CalendarDate> ParseDate(std::string_view text) {
+    std::string typed = Trim(text);
     auto fields = numbers(typed, "-/.", 4);
     if (!fields || fields->size() != 3) return std::nullopt;
     CalendarDate date{(*fields)[2], (*fields)[0], (*fields)[1]};
-    size_t year_digits = typed.size() - typed.find_last_of("-/.") - 1;
-    if (year_digits == 2)
+    size_t yearDigits = typed.size() - typed.find_last_of("-/.") - 1;
+    if (yearDigits == 2)
         date.year += date.year >= 80 ? 1900 : 2000;
-    else if (year_digits != 4)
+    else if (yearDigits != 4)
         return std::nullopt;
     if (date.year < 1980 || date.year > 2099 || date.month < 1 || date.month > 12)
         return std::nullopt;
-    if (date.day < 1 || date.day > days_in_month(date.year, date.month)) return std::nullopt;
+    if (date.day < 1 || date.day > DaysInMonth(date.year, date.month)) return std::nullopt;
     return date;
 }
 
-int day_of_week(int year, int month, int day) {
+int DayOfWeek(int year, int month, int day) {
     static const int kOffsets[] = {0, 3, 2, 5, 0, 3, 5, 1, 4, 6, 2, 4};
     if (month < 3) year -= 1;
     return (year + year / 4 - year / 100 + year / 400 + kOffsets[month - 1] + day) % 7;
 }
 
-}  // namespace corvane
+}  // namespace corvane::command_shell

@@ -8,10 +8,10 @@
 
 #include "corvane/platform/command_shell/shell_host.h"
 
-namespace corvane {
+namespace corvane::command_shell {
 
-std::string time_text(const ShellDateTime& when);  // "17:07:00.00"
-std::string date_text(const ShellDateTime& when);  // "Mon 12-21-2026"
+std::string TimeText(const ShellDateTime& when);  // "17:07:00.00"
+std::string DateText(const ShellDateTime& when);  // "Mon 12-21-2026"
 
 struct TimeOfDay {
     int hour = 0, minute = 0, second = 0, centisecond = 0;
@@ -21,13 +21,13 @@ struct CalendarDate {
 };
 
 // hh[:mm[:ss[.cc]]] with an optional a/p (am/pm); nothing when it is not a valid time.
-std::optional<TimeOfDay> parse_time(std::string_view text);
+std::optional<TimeOfDay> ParseTime(std::string_view text);
 
 // mm-dd-yy or mm-dd-yyyy (separators - / .), years 1980-2099; two-digit years 80-99 are
 // 19xx, 00-79 are 20xx; nothing when it is not a valid date.
-std::optional<CalendarDate> parse_date(std::string_view text);
+std::optional<CalendarDate> ParseDate(std::string_view text);
 
 // 0 = Sunday.
-int day_of_week(int year, int month, int day);
+int DayOfWeek(int year, int month, int day);
 
-}  // namespace corvane
+}  // namespace corvane::command_shell

@@ -2,19 +2,19 @@
 
 #include <cctype>
 
-namespace corvane {
+namespace corvane::command_shell {
 namespace {
 
-bool is_blank(char c) {
+bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
-bool ends_builtin_name(char c) {
-    return is_blank(c) || std::string_view("/\\.:;,=+\"").find(c) != std::string_view::npos;
+bool EndsBuiltinName(char c) {
+    return IsBlank(c) || std::string_view("/\\.:;,=+\"").find(c) != std::string_view::npos;
 }
 
 // Splits "*.txt/p" into the word and its switches.
-void take_word(const std::string& word, Arguments& args) {
+void TakeWord(const std::string& word, Arguments& args) {
     size_t slash = word.find('/');
     if (slash != 0) args.words.push_back(word.substr(0, slash));
     while (slash != std::string::npos) {
@@ -23,8 +23,8 @@ void take_word(const std::string& word, Arguments& args) {
             word.substr(slash + 1, next == std::string::npos ? next : next - slash - 1);
         if (sw.size() == 1 && std::isalpha(static_cast<unsigned char>(sw[0]))) {
             args.switches += static_cast<char>(std::tolower(static_cast<unsigned char>(sw[0])));
-        } else if (args.bad_switch.empty()) {
-            args.bad_switch = "/" + sw;
+        } else if (args.badSwitch.empty()) {
+            args.badSwitch = "/" + sw;
         }
         slash = next;
     }
@@ -32,26 +32,26 @@ void take_word(const std::string& word, Arguments& args) {
 
 }  // namespace
 
-std::string trim(std::string_view text) {
+std::string Trim(std::string_view text) {
     size_t begin = 0, end = text.size();
-    while (begin < end && is_blank(text[begin])) ++begin;
-    while (end > begin && is_blank(text[end - 1])) --end;
+    while (begin < end && IsBlank(text[begin])) ++begin;
+    while (end > begin && IsBlank(text[end - 1])) --end;
     return std::string(text.substr(begin, end - begin));
 }
 
-std::string to_lower(std::string_view text) {
+std::string ToLower(std::string_view text) {
     std::string result(text);
     for (char& c : result) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return result;
 }
 
-std::string to_upper(std::string_view text) {
+std::string ToUpper(std::string_view text) {
     std::string result(text);
     for (char& c : result) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return result;
 }
 
-std::vector<std::string> split_pipeline(std::string_view line) {
+std::vector<std::string> SplitPipeline(std::string_view line) {
     std::vector<std::string> stages;
     std::string stage;
     char quote = 0;
@@ -66,54 +66,54 @@ std::vector<std::string> split_pipeline(std::string_view line) {
             ++i;
             continue;
         } else if (c == '|') {
-            stages.push_back(trim(stage));
+            stages.push_back(Trim(stage));
             stage.clear();
             continue;
         }
         stage += c;
     }
-    stages.push_back(trim(stage));
+    stages.push_back(Trim(stage));
     return stages;
 }
 
-CommandWords split_command(std::string_view stage) {
-    std::string text = trim(stage);
+CommandWords SplitCommand(std::string_view stage) {
+    std::string text = Trim(stage);
     CommandWords words;
     size_t end = 0;
-    while (end < text.size() && !ends_builtin_name(text[end])) ++end;
-    words.builtin_name = to_lower(text.substr(0, end));
-    words.builtin_rest = text.substr(end);
+    while (end < text.size() && !EndsBuiltinName(text[end])) ++end;
+    words.builtinName = ToLower(text.substr(0, end));
+    words.builtinRest = text.substr(end);
     size_t blank = 0;
-    while (blank < text.size() && !is_blank(text[blank])) ++blank;
+    while (blank < text.size() && !IsBlank(text[blank])) ++blank;
     words.program = text.substr(0, blank);
     return words;
 }
 
-std::vector<std::string> split_words(std::string_view text) {
+std::vector<std::string> SplitWords(std::string_view text) {
     std::vector<std::string> words;
     std::string word;
-    bool in_word = false, quoted = false;
+    bool inWord = false, quoted = false;
     for (char c : text) {
         if (c == '"') {
             quoted = !quoted;
-            in_word = true;
-        } else if (is_blank(c) && !quoted) {
-            if (in_word) words.push_back(word);
+            inWord = true;
+        } else if (IsBlank(c) && !quoted) {
+            if (inWord) words.push_back(word);
             word.clear();
-            in_word = false;
+            inWord = false;
         } else {
             word += c;
-            in_word = true;
+            inWord = true;
         }
     }
-    if (in_word) words.push_back(word);
+    if (inWord) words.push_back(word);
     return words;
 }
 
-Arguments parse_arguments(std::string_view text) {
+Arguments ParseArguments(std::string_view text) {
     Arguments args;
-    for (const std::string& word : split_words(text)) take_word(word, args);
+    for (const std::string& word : SplitWords(text)) TakeWord(word, args);
     return args;
 }
 
-}  // namespace corvane
+}  // namespace corvane::command_shell

@@ -6,39 +6,39 @@
 #include <string_view>
 #include <vector>
 
-namespace corvane {
+namespace corvane::command_shell {
 
 // The stages of a pipeline, split at '|' outside quotes (but not at sh's "||") and
 // trimmed of blanks.
-std::vector<std::string> split_pipeline(std::string_view line);
+std::vector<std::string> SplitPipeline(std::string_view line);
 
 // A command stage split into the name the interpreter looks up and the raw text after it.
 // The built-in name stops at a blank or at one of / \ . : ; , = + " (as in "cd.."); the
 // program word of an external command stops only at a blank.
 struct CommandWords {
-    std::string builtin_name;  // lower case
-    std::string builtin_rest;  // raw text after the built-in name
-    std::string program;       // first blank-separated word
+    std::string builtinName;  // lower case
+    std::string builtinRest;  // raw text after the built-in name
+    std::string program;      // first blank-separated word
 };
 
-CommandWords split_command(std::string_view stage);
+CommandWords SplitCommand(std::string_view stage);
 
 // Blank-separated words; double quotes group blanks into a word and are removed.
-std::vector<std::string> split_words(std::string_view text);
+std::vector<std::string> SplitWords(std::string_view text);
 
 // Arguments with DOS switches taken apart: "/p", "/P/W" and "*.txt/p" give switches 'p'
 // and 'w' (lower case) and the plain words. A switch of more than one letter ("/xyz") is
-// kept whole in `bad_switch` so the command can name it.
+// kept whole in `badSwitch` so the command can name it.
 struct Arguments {
     std::vector<std::string> words;
     std::string switches;
-    std::string bad_switch;
+    std::string badSwitch;
 };
 
-Arguments parse_arguments(std::string_view text);
+Arguments ParseArguments(std::string_view text);
 
-std::string trim(std::string_view text);
-std::string to_lower(std::string_view text);
-std::string to_upper(std::string_view text);
+std::string Trim(std::string_view text);
+std::string ToLower(std::string_view text);
+std::string ToUpper(std::string_view text);
 
-}  // namespace corvane
+}  // namespace corvane::command_shell

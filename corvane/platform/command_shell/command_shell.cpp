@@ -3,23 +3,23 @@
 #include "corvane/platform/command_shell/command_line.h"
 #include "corvane/platform/command_shell/shell_session.h"
 
-namespace corvane {
+namespace corvane::command_shell {
 
 CommandShell::CommandShell(ShellConsole& console)
-    : own_host_(std::make_unique<OsShellHost>()), console_(console), host_(*own_host_) {}
+    : ownHost_(std::make_unique<OsShellHost>()), console_(console), host_(*ownHost_) {}
 
 CommandShell::CommandShell(ShellConsole& console, ShellHost& host)
     : console_(console), host_(host) {}
 
 CommandShell::~CommandShell() = default;
 
-void CommandShell::run(const std::string& command_line) {
+void CommandShell::Run(const std::string& commandLine) {
     ShellSession session(console_, host_);
-    if (trim(command_line).empty()) {
-        session.interact();
+    if (Trim(commandLine).empty()) {
+        session.Interact();
     } else {
-        session.execute(command_line);
+        session.Execute(commandLine);
     }
 }
 
-}  // namespace corvane
+}  // namespace corvane::command_shell

@@ -9,7 +9,7 @@
 #include "corvane/platform/command_shell/shell_console.h"
 #include "corvane/platform/command_shell/shell_host.h"
 
-namespace corvane {
+namespace corvane::command_shell {
 
 class CommandShell {
   public:
@@ -27,12 +27,12 @@ class CommandShell {
     // interactive session that shows the prompt, reads and runs lines, and returns when
     // the user types EXIT. A CD changes the process's current directory for good; the
     // prompt and ECHO state last only for one call, as for a child interpreter.
-    void run(const std::string& command_line);
+    void Run(const std::string& commandLine);
 
   private:
-    std::unique_ptr<OsShellHost> own_host_;
+    std::unique_ptr<OsShellHost> ownHost_;
     ShellConsole& console_;
     ShellHost& host_;
 };
 
-}  // namespace corvane
+}  // namespace corvane::command_shell

@@ -1,17 +1,17 @@
 #include "corvane/platform/command_shell/console_text.h"
 
-namespace corvane {
+namespace corvane::command_shell {
 namespace {
 
 // Size of the UTF-8 sequence a lead byte starts (1 for anything that is not a lead byte).
-size_t sequence_length(unsigned char lead) {
+size_t SequenceLength(unsigned char lead) {
     if (lead >= 0xF0 && lead < 0xF8) return 4;
     if (lead >= 0xE0) return lead < 0xF0 ? 3 : 1;
     if (lead >= 0xC0) return 2;
     return 1;
 }
 
-bool valid_sequence(const std::string& data, size_t at, size_t length) {
+bool ValidSequence(const std::string& data, size_t at, size_t length) {
     if (length == 1) return false;  // a stray continuation byte or an invalid lead byte
     for (size_t k = 1; k < length; ++k) {
         if ((static_cast<unsigned char>(data[at + k]) & 0xC0) != 0x80) return false;
@@ -24,7 +24,7 @@ bool valid_sequence(const std::string& data, size_t at, size_t length) {
 // Takes the next byte through an escape sequence: ESC and intermediates then a final byte,
 // ESC [ parameters then a final byte, or ESC ] (and the other string introducers) up to BEL
 // or ESC \. Returns false for a byte that is not part of a sequence.
-bool ConsoleText::drop_escape_byte(unsigned char c) {
+bool ConsoleText::DropEscapeByte(unsigned char c) {
     switch (escape_) {
         case Escape::kNone:
             if (c != 0x1B) return false;
@@ -58,18 +58,18 @@ bool ConsoleText::drop_escape_byte(unsigned char c) {
     return false;
 }
 
-std::string ConsoleText::clean(std::string_view chunk) {
+std::string ConsoleText::Clean(std::string_view chunk) {
     std::string data = pending_ + std::string(chunk);
     pending_.clear();
     std::string result;
     size_t i = 0;
     while (i < data.size()) {
         unsigned char c = static_cast<unsigned char>(data[i]);
-        if (drop_escape_byte(c)) {
+        if (DropEscapeByte(c)) {
             ++i;
             continue;
         }
-        size_t length = sequence_length(c);
+        size_t length = SequenceLength(c);
         if (i + length > data.size()) {
             pending_ = data.substr(i);
             break;
@@ -82,7 +82,7 @@ std::string ConsoleText::clean(std::string_view chunk) {
                 result += ' ';
                 ++column_;
             } while (column_ % 8 != 0);
-        } else if (c >= 0x80 && !valid_sequence(data, i, length)) {
+        } else if (c >= 0x80 && !ValidSequence(data, i, length)) {
             result += '?';
             ++column_;
             length = 1;
@@ -95,10 +95,10 @@ std::string ConsoleText::clean(std::string_view chunk) {
     return result;
 }
 
-std::string ConsoleText::finish() {
+std::string ConsoleText::Finish() {
     std::string rest;
     rest.swap(pending_);
     return rest.empty() ? rest : "?";
 }
 
-}  // namespace corvane
+}  // namespace corvane::command_shell

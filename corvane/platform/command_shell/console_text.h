@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace corvane {
+namespace corvane::command_shell {
 
 // Makes program output fit for the console: tabs become blanks to the next multiple of
 // eight, carriage returns and other control characters are dropped, terminal escape
@@ -14,19 +14,19 @@ namespace corvane {
 // cuts them, and a UTF-8 sequence cut at the end of one chunk is held back until the next.
 class ConsoleText {
   public:
-    std::string clean(std::string_view chunk);
+    std::string Clean(std::string_view chunk);
     // Whatever is still held back (an incomplete sequence at the very end).
-    std::string finish();
+    std::string Finish();
 
   private:
     // Where an escape sequence being dropped has got to.
     enum class Escape { kNone, kStart, kControl, kString, kStringEscape };
 
-    bool drop_escape_byte(unsigned char c);
+    bool DropEscapeByte(unsigned char c);
 
     std::string pending_;
     Escape escape_ = Escape::kNone;
     int column_ = 0;
 };
 
-}  // namespace corvane
+}  // namespace corvane::command_shell

@@ -8,11 +8,11 @@
 
 #include "corvane/platform/command_shell/wildcard.h"
 
-namespace corvane {
+namespace corvane::command_shell {
 namespace {
 
 // Name order ignoring case; names equal but for case in their byte order.
-bool name_before(const DirectoryEntry& a, const DirectoryEntry& b) {
+bool NameBefore(const DirectoryEntry& a, const DirectoryEntry& b) {
     auto lower = [](char c) { return std::tolower(static_cast<unsigned char>(c)); };
     size_t common = std::min(a.name.size(), b.name.size());
     for (size_t i = 0; i < common; ++i) {
@@ -21,18 +21,18 @@ bool name_before(const DirectoryEntry& a, const DirectoryEntry& b) {
     return a.name.size() != b.name.size() ? a.name.size() < b.name.size() : a.name < b.name;
 }
 
-DirectoryEntry describe(const std::string& dir, const std::string& name) {
+DirectoryEntry Describe(const std::string& dir, const std::string& name) {
     DirectoryEntry entry;
     entry.name = name;
     std::string path = dir == "/" ? "/" + name : dir + "/" + name;
     struct stat st;
     if (lstat(path.c_str(), &st) != 0) return entry;
-    entry.is_link = S_ISLNK(st.st_mode);
-    entry.is_directory = S_ISDIR(st.st_mode);
+    entry.isLink = S_ISLNK(st.st_mode);
+    entry.isDirectory = S_ISDIR(st.st_mode);
     struct stat target;
-    if (entry.is_link && stat(path.c_str(), &target) == 0) {
+    if (entry.isLink && stat(path.c_str(), &target) == 0) {
         st = target;
-        entry.links_to_directory = S_ISDIR(st.st_mode);
+        entry.linksToDirectory = S_ISDIR(st.st_mode);
     }
     entry.size = S_ISREG(st.st_mode) ? static_cast<std::int64_t>(st.st_size) : 0;
     entry.modified = st.st_mtime;
@@ -41,25 +41,25 @@ DirectoryEntry describe(const std::string& dir, const std::string& name) {
 
 }  // namespace
 
-bool is_directory(const std::string& path) {
+bool IsDirectory(const std::string& path) {
     struct stat st;
     return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-std::vector<DirectoryEntry> read_entries(const std::string& dir, const std::string& pattern) {
+std::vector<DirectoryEntry> ReadEntries(const std::string& dir, const std::string& pattern) {
     std::vector<DirectoryEntry> entries;
     DIR* d = opendir(dir.c_str());
     if (!d) return entries;
-    bool show_hidden = !pattern.empty() && pattern[0] == '.';
+    bool showHidden = !pattern.empty() && pattern[0] == '.';
     while (dirent* e = readdir(d)) {
         std::string name = e->d_name;
         if (name == "." || name == "..") continue;
-        if (name[0] == '.' && !show_hidden) continue;
-        if (wildcard_match(pattern, name)) entries.push_back(describe(dir, name));
+        if (name[0] == '.' && !showHidden) continue;
+        if (WildcardMatch(pattern, name)) entries.push_back(Describe(dir, name));
     }
     closedir(d);
-    std::sort(entries.begin(), entries.end(), name_before);
+    std::sort(entries.begin(), entries.end(), NameBefore);
     return entries;
 }
 
-}  // namespace corvane
+}  // namespace corvane::command_shell

@@ -8,21 +8,21 @@
 #include <string>
 #include <vector>
 
-namespace corvane {
+namespace corvane::command_shell {
 
 struct DirectoryEntry {
     std::string name;
-    bool is_directory = false;  // a real directory, not a link to one
-    bool is_link = false;
-    bool links_to_directory = false;  // a link whose target is a directory
+    bool isDirectory = false;  // a real directory, not a link to one
+    bool isLink = false;
+    bool linksToDirectory = false;  // a link whose target is a directory
     std::int64_t size = 0;
     std::time_t modified = 0;
 };
 
 // Entries of `dir` matching `pattern` ("*" for all). A pattern starting with "." also
 // shows the hidden names. An unreadable directory gives no entries.
-std::vector<DirectoryEntry> read_entries(const std::string& dir, const std::string& pattern);
+std::vector<DirectoryEntry> ReadEntries(const std::string& dir, const std::string& pattern);
 
-bool is_directory(const std::string& path);
+bool IsDirectory(const std::string& path);
 
-}  // namespace corvane
+}  // namespace corvane::command_shell

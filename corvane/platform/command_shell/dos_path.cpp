@@ -8,10 +8,10 @@
 #include <cerrno>
 #include <vector>
 
-namespace corvane {
+namespace corvane::command_shell {
 namespace {
 
-std::vector<std::string> components(std::string_view path) {
+std::vector<std::string> Components(std::string_view path) {
     std::vector<std::string> parts;
     std::string part;
     for (char c : path) {
@@ -26,7 +26,7 @@ std::vector<std::string> components(std::string_view path) {
     return parts;
 }
 
-bool equal_ignoring_case(std::string_view a, std::string_view b) {
+bool EqualIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i) {
         if (std::tolower(static_cast<unsigned char>(a[i])) !=
@@ -36,34 +36,34 @@ bool equal_ignoring_case(std::string_view a, std::string_view b) {
     return true;
 }
 
-std::string join(const std::string& dir, const std::string& name) {
+std::string Join(const std::string& dir, const std::string& name) {
     return dir == "/" ? "/" + name : dir + "/" + name;
 }
 
 // The entry of `dir` that `name` stands for: the exact name if it exists, otherwise the
 // first entry equal to it ignoring case (in name order), otherwise `name` itself.
-std::string find_entry(const std::string& dir, const std::string& name) {
+std::string FindEntry(const std::string& dir, const std::string& name) {
     struct stat st;
-    if (lstat(join(dir, name).c_str(), &st) == 0) return name;
+    if (lstat(Join(dir, name).c_str(), &st) == 0) return name;
     DIR* d = opendir(dir.c_str());
     if (!d) return name;
     std::string found;
     while (dirent* e = readdir(d)) {
-        if (equal_ignoring_case(e->d_name, name) && (found.empty() || e->d_name < found))
+        if (EqualIgnoringCase(e->d_name, name) && (found.empty() || e->d_name < found))
             found = e->d_name;
     }
     closedir(d);
     return found.empty() ? name : found;
 }
 
-std::string parent_of(const std::string& path) {
+std::string ParentOf(const std::string& path) {
     size_t slash = path.rfind('/');
     return slash == 0 || slash == std::string::npos ? "/" : path.substr(0, slash);
 }
 
 }  // namespace
 
-DosPath split_drive(std::string_view argument) {
+DosPath SplitDrive(std::string_view argument) {
     DosPath result;
     if (argument.size() >= 2 && argument[1] == ':' &&
         std::isalpha(static_cast<unsigned char>(argument[0]))) {
@@ -74,23 +74,23 @@ DosPath split_drive(std::string_view argument) {
     return result;
 }
 
-std::string to_linux_path(std::string_view path, const std::string& cwd) {
+std::string ToLinuxPath(std::string_view path, const std::string& cwd) {
     bool absolute = !path.empty() && (path[0] == '\\' || path[0] == '/');
     std::string result = absolute || cwd.empty() ? "/" : cwd;
-    for (const std::string& part : components(path)) {
+    for (const std::string& part : Components(path)) {
         if (part == ".") continue;
         if (part == "..") {
-            result = parent_of(result);
+            result = ParentOf(result);
             continue;
         }
-        result = join(result, find_entry(result, part));
+        result = Join(result, FindEntry(result, part));
     }
     return result;
 }
 
-std::string dos_form(const std::string& linux_path) {
+std::string DosForm(const std::string& linuxPath) {
     std::string result = "C:\\";
-    for (const std::string& part : components(linux_path)) {
+    for (const std::string& part : Components(linuxPath)) {
         if (result.back() != '\\') result += '\\';
         for (char c : part)
             result += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -98,7 +98,7 @@ std::string dos_form(const std::string& linux_path) {
     return result;
 }
 
-std::string current_directory() {
+std::string CurrentDirectory() {
     std::vector<char> buffer(4096);
     while (getcwd(buffer.data(), buffer.size()) == nullptr) {
         if (errno != ERANGE) return "/";
@@ -107,4 +107,4 @@ std::string current_directory() {
     return buffer.data();
 }
 
-}  // namespace corvane
+}  // namespace corvane::command_shell

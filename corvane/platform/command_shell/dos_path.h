@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace corvane {
+namespace corvane::command_shell {
 
 // A path argument split into its drive letter (upper case, 0 when none was given) and
 // the rest.
@@ -14,18 +14,18 @@ struct DosPath {
     std::string path;
 };
 
-DosPath split_drive(std::string_view argument);
+DosPath SplitDrive(std::string_view argument);
 
 // Maps a path without drive ("\WORK\x", "sub\..\y", "..") onto the Linux file system,
 // relative to `cwd` unless it starts with a separator. Each existing component is looked
 // up case-insensitively (an exact match wins); "." and ".." are resolved by name, never
 // above the root.
-std::string to_linux_path(std::string_view path, const std::string& cwd);
+std::string ToLinuxPath(std::string_view path, const std::string& cwd);
 
 // The DOS form of an absolute Linux path: "/" -> "C:\", "/work/main" -> "C:\WORK\MAIN".
-std::string dos_form(const std::string& linux_path);
+std::string DosForm(const std::string& linuxPath);
 
 // The process's current directory ("/" if it cannot be read).
-std::string current_directory();
+std::string CurrentDirectory();
 
-}  // namespace corvane
+}  // namespace corvane::command_shell

@@ -8,11 +8,11 @@
 
 #include "corvane/platform/command_shell/text_format.h"
 
-namespace corvane {
+namespace corvane::command_shell {
 namespace {
 
 // The "Name: value kB" lines of /proc/meminfo, values in kilobytes.
-std::map<std::string, std::int64_t> parse_meminfo(const std::string& text) {
+std::map<std::string, std::int64_t> ParseMeminfo(const std::string& text) {
     std::map<std::string, std::int64_t> values;
     std::istringstream lines(text);
     std::string line;
@@ -26,14 +26,13 @@ std::map<std::string, std::int64_t> parse_meminfo(const std::string& text) {
     return values;
 }
 
-std::string memory_row(const std::string& name, std::int64_t total, std::int64_t free) {
-    return pad_right(name, 17) + pad_left(with_commas(total) + "K", 15) +
-           pad_left(with_commas(total - free) + "K", 15) + pad_left(with_commas(free) + "K", 15) +
-           "\n";
+std::string MemoryRow(const std::string& name, std::int64_t total, std::int64_t free) {
+    return PadRight(name, 17) + PadLeft(WithCommas(total) + "K", 15) +
+           PadLeft(WithCommas(total - free) + "K", 15) + PadLeft(WithCommas(free) + "K", 15) + "\n";
 }
 
 // Port numbers of the devices named prefix + digits ("ttyS0" -> 0), in order.
-std::vector<int> port_numbers(const std::vector<std::string>& devices, const std::string& prefix) {
+std::vector<int> PortNumbers(const std::vector<std::string>& devices, const std::string& prefix) {
     std::vector<int> numbers;
     for (const std::string& name : devices) {
         if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
@@ -45,57 +44,57 @@ std::vector<int> port_numbers(const std::vector<std::string>& devices, const std
     return numbers;
 }
 
-std::string port_list(const std::vector<std::string>& devices, const std::string& prefix,
-                      const std::string& dos_name, int columns) {
-    std::vector<int> numbers = port_numbers(devices, prefix);
+std::string PortList(const std::vector<std::string>& devices, const std::string& prefix,
+                     const std::string& dosName, int columns) {
+    std::vector<int> numbers = PortNumbers(devices, prefix);
     if (numbers.empty()) return "  none found\n";
     const int width = 22;
-    const int per_line = std::max(1, (columns - 2) / width);
+    const int perLine = std::max(1, (columns - 2) / width);
     std::string text;
     for (size_t i = 0; i < numbers.size(); ++i) {
-        std::string entry = dos_name + std::to_string(numbers[i] + 1) + ": /dev/" + prefix +
+        std::string entry = dosName + std::to_string(numbers[i] + 1) + ": /dev/" + prefix +
                             std::to_string(numbers[i]);
-        bool last_in_line = (i + 1) % per_line == 0 || i + 1 == numbers.size();
-        text += (i % per_line == 0 ? "  " : "") +
-                (last_in_line ? entry + "\n" : pad_right(entry, width));
+        bool lastInLine = (i + 1) % perLine == 0 || i + 1 == numbers.size();
+        text +=
+            (i % perLine == 0 ? "  " : "") + (lastInLine ? entry + "\n" : PadRight(entry, width));
     }
     return text;
 }
 
 }  // namespace
 
-std::string ver_text(const KernelInfo& kernel) {
+std::string VerText(const KernelInfo& kernel) {
     return "\n" + kernel.system + " Version " + kernel.release + " (" + kernel.machine + ")\n";
 }
 
-std::string mem_text(const std::string& meminfo) {
-    std::map<std::string, std::int64_t> kb = parse_meminfo(meminfo);
+std::string MemText(const std::string& meminfo) {
+    std::map<std::string, std::int64_t> kb = ParseMeminfo(meminfo);
     if (!kb.count("MemTotal")) return "\nMemory information is not available\n";
     std::int64_t total = kb["MemTotal"];
     std::int64_t available = kb.count("MemAvailable")
                                  ? kb["MemAvailable"]
                                  : kb["MemFree"] + kb["Buffers"] + kb["Cached"];
-    std::int64_t swap_total = kb["SwapTotal"];
-    std::int64_t swap_free = kb["SwapFree"];
+    std::int64_t swapTotal = kb["SwapTotal"];
+    std::int64_t swapFree = kb["SwapFree"];
     const std::string rule = std::string(17, '-') + "  " + std::string(13, '-') + "  " +
                              std::string(13, '-') + "  " + std::string(13, '-') + "\n";
-    std::string text = "\n" + pad_right("Memory Type", 17) + pad_left("Total", 15) +
-                       pad_left("Used", 15) + pad_left("Free", 15) + "\n" + rule;
-    text += memory_row("Main memory", total, available);
-    text += memory_row("Swap", swap_total, swap_free);
+    std::string text = "\n" + PadRight("Memory Type", 17) + PadLeft("Total", 15) +
+                       PadLeft("Used", 15) + PadLeft("Free", 15) + "\n" + rule;
+    text += MemoryRow("Main memory", total, available);
+    text += MemoryRow("Swap", swapTotal, swapFree);
     text += rule;
-    text += memory_row("Total memory", total + swap_total, available + swap_free);
-    text += "\nLargest executable program size  " + with_commas(available) + "K (" +
-            with_commas(available * 1024) + " bytes)\n";
+    text += MemoryRow("Total memory", total + swapTotal, available + swapFree);
+    text += "\nLargest executable program size  " + WithCommas(available) + "K (" +
+            WithCommas(available * 1024) + " bytes)\n";
     return text;
 }
 
-std::string mode_text(const std::vector<std::string>& devices, int rows, int columns) {
+std::string ModeText(const std::vector<std::string>& devices, int rows, int columns) {
     std::string text = "\nStatus for device CON:\n----------------------\n";
     text += "Columns=" + std::to_string(columns) + "\nLines=" + std::to_string(rows) + "\n\n";
-    text += "Parallel ports:\n" + port_list(devices, "lp", "LPT", columns);
-    text += "Serial ports:\n" + port_list(devices, "ttyS", "COM", columns);
+    text += "Parallel ports:\n" + PortList(devices, "lp", "LPT", columns);
+    text += "Serial ports:\n" + PortList(devices, "ttyS", "COM", columns);
     return text;
 }
 
-}  // namespace corvane
+}  // namespace corvane::command_shell

@@ -7,14 +7,14 @@
 
 #include "corvane/platform/command_shell/shell_host.h"
 
-namespace corvane {
+namespace corvane::command_shell {
 
-std::string ver_text(const KernelInfo& kernel);
+std::string VerText(const KernelInfo& kernel);
 
 // `meminfo` is the text of /proc/meminfo.
-std::string mem_text(const std::string& meminfo);
+std::string MemText(const std::string& meminfo);
 
 // `devices` are the names in /dev; the console size is reported as the CON device.
-std::string mode_text(const std::vector<std::string>& devices, int rows, int columns);
+std::string ModeText(const std::vector<std::string>& devices, int rows, int columns);
 
-}  // namespace corvane
+}  // namespace corvane::command_shell

@@ -11,22 +11,22 @@
 
 #include "corvane/platform/command_shell/shell_host.h"
 
-namespace corvane {
+namespace corvane::command_shell {
 
-KernelInfo OsShellHost::kernel() const {
+KernelInfo OsShellHost::Kernel() const {
     utsname names;
     if (uname(&names) != 0) return {"Linux", "unknown", "unknown"};
     return {names.sysname, names.release, names.machine};
 }
 
-std::string OsShellHost::meminfo() const {
+std::string OsShellHost::Meminfo() const {
     std::ifstream file("/proc/meminfo");
     std::ostringstream text;
     text << file.rdbuf();
     return text.str();
 }
 
-std::vector<std::string> OsShellHost::device_names() const {
+std::vector<std::string> OsShellHost::DeviceNames() const {
     std::vector<std::string> names;
     DIR* dir = opendir("/dev");
     if (!dir) return names;
@@ -35,13 +35,13 @@ std::vector<std::string> OsShellHost::device_names() const {
     return names;
 }
 
-std::int64_t OsShellHost::free_disk_bytes(const std::string& path) const {
+std::int64_t OsShellHost::FreeDiskBytes(const std::string& path) const {
     struct statvfs fs;
     if (statvfs(path.c_str(), &fs) != 0) return -1;
     return static_cast<std::int64_t>(fs.f_bavail) * static_cast<std::int64_t>(fs.f_frsize);
 }
 
-ShellDateTime OsShellHost::now() const {
+ShellDateTime OsShellHost::Now() const {
     timespec ts;
     clock_gettime(CLOCK_REALTIME, &ts);
     tm local;
@@ -57,7 +57,7 @@ ShellDateTime OsShellHost::now() const {
     return when;
 }
 
-std::string OsShellHost::set_clock(const ShellDateTime& when) {
+std::string OsShellHost::SetClock(const ShellDateTime& when) {
     tm local{};
     local.tm_year = when.year - 1900;
     local.tm_mon = when.month - 1;
@@ -73,4 +73,4 @@ std::string OsShellHost::set_clock(const ShellDateTime& when) {
     return "";
 }
 
-}  // namespace corvane
+}  // namespace corvane::command_shell

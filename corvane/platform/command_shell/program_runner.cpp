@@ -19,7 +19,7 @@
 
 extern char** environ;
 
-namespace corvane {
+namespace corvane::command_shell {
 namespace {
 
 // sh's own commands and keywords that a user might start a line with.
@@ -30,16 +30,16 @@ constexpr std::string_view kShellWords[] = {
     "shift",   "test",     "times",  "trap", "true",   "type",     "ulimit", "umask",
     "unalias", "unset",    "until",  "wait", "while"};
 
-bool is_executable_file(const std::string& path) {
+bool IsExecutableFile(const std::string& path) {
     struct stat st;
     return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(path.c_str(), X_OK) == 0;
 }
 
-bool has_shell_syntax(std::string_view word) {
+bool HasShellSyntax(std::string_view word) {
     return word.find_first_of("=$`\"'()<>;&*?[]~\\{}") != std::string_view::npos;
 }
 
-int input_descriptor(const std::string* input) {
+int InputDescriptor(const std::string* input) {
     if (!input) return open("/dev/null", O_RDONLY | O_CLOEXEC);
     int fd = memfd_create("corvane-pipe", MFD_CLOEXEC);
     if (fd < 0) return -1;
@@ -62,11 +62,11 @@ class StopKeys {
   public:
     StopKeys(ShellConsole* console, pid_t group) : console_(console), group_(group) {}
 
-    void check(ShellOutput& out) {
+    void Check(ShellOutput& out) {
         if (!console_) return;
-        while (console_->take_stop_key()) {
+        while (console_->TakeStopKey()) {
             kill(-group_, stops_++ == 0 ? SIGINT : SIGKILL);
-            out.write("^C\n");
+            out.Write("^C\n");
         }
     }
 
@@ -78,16 +78,16 @@ class StopKeys {
 
 // Passes everything the child writes to `out`; stops passing (but keeps reading, so the
 // child is not blocked) once the user has stopped the output.
-void copy_output(int fd, ShellOutput& out, StopKeys& stop_keys) {
+void CopyOutput(int fd, ShellOutput& out, StopKeys& stopKeys) {
     ConsoleText text;
     bool passing = true;
     char last = '\n';
     char buffer[4096];
-    auto next_check = std::chrono::steady_clock::now();
+    auto nextCheck = std::chrono::steady_clock::now();
     for (;;) {
-        if (std::chrono::steady_clock::now() >= next_check) {
-            stop_keys.check(out);
-            next_check =
+        if (std::chrono::steady_clock::now() >= nextCheck) {
+            stopKeys.Check(out);
+            nextCheck =
                 std::chrono::steady_clock::now() + std::chrono::milliseconds(kPollMilliseconds);
         }
         pollfd ready{fd, POLLIN, 0};
@@ -96,19 +96,19 @@ void copy_output(int fd, ShellOutput& out, StopKeys& stop_keys) {
         ssize_t n = read(fd, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;
-        std::string clean = text.clean(std::string_view(buffer, n));
+        std::string clean = text.Clean(std::string_view(buffer, n));
         if (!clean.empty()) last = clean.back();
-        if (passing) passing = out.write(clean);
+        if (passing) passing = out.Write(clean);
     }
-    std::string rest = text.finish();
+    std::string rest = text.Finish();
     if (!rest.empty()) last = rest.back();
     // End an unfinished last line so that what follows starts on a row of its own.
-    if (passing) out.write(last == '\n' ? rest : rest + "\n");
+    if (passing) out.Write(last == '\n' ? rest : rest + "\n");
 }
 
 // Spawn attributes: a process group of its own (so that a stop reaches every process of
 // the line) and the usual signal dispositions, whatever this program has changed.
-void prepare_attributes(posix_spawnattr_t& attributes) {
+void PrepareAttributes(posix_spawnattr_t& attributes) {
     posix_spawnattr_init(&attributes);
     sigset_t defaults, none;
     sigemptyset(&defaults);
@@ -121,85 +121,85 @@ void prepare_attributes(posix_spawnattr_t& attributes) {
         &attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
 }
 
-ProgramStatus wait_for(pid_t pid) {
+ProgramStatus WaitFor(pid_t pid) {
     ProgramStatus status;
     status.started = true;
     int raw = 0;
     while (waitpid(pid, &raw, 0) < 0) {
         if (errno != EINTR) return status;
     }
-    if (WIFEXITED(raw)) status.exit_code = WEXITSTATUS(raw);
+    if (WIFEXITED(raw)) status.exitCode = WEXITSTATUS(raw);
     if (WIFSIGNALED(raw)) status.signal = WTERMSIG(raw);
     return status;
 }
 
 }  // namespace
 
-bool program_exists(std::string_view word) {
+bool ProgramExists(std::string_view word) {
     if (word.empty()) return false;
-    if (has_shell_syntax(word)) return true;
-    for (std::string_view shell_word : kShellWords) {
-        if (word == shell_word) return true;
+    if (HasShellSyntax(word)) return true;
+    for (std::string_view shellWord : kShellWords) {
+        if (word == shellWord) return true;
     }
     std::string name(word);
-    if (name.find('/') != std::string::npos) return is_executable_file(name);
+    if (name.find('/') != std::string::npos) return IsExecutableFile(name);
     const char* path = std::getenv("PATH");
     std::string dirs = path ? path : "/usr/local/bin:/usr/bin:/bin";
     size_t begin = 0;
     for (;;) {
         size_t end = dirs.find(':', begin);
         std::string dir = dirs.substr(begin, end == std::string::npos ? end : end - begin);
-        if (is_executable_file((dir.empty() ? "." : dir) + "/" + name)) return true;
+        if (IsExecutableFile((dir.empty() ? "." : dir) + "/" + name)) return true;
         if (end == std::string::npos) return false;
         begin = end + 1;
     }
 }
 
-ProgramStatus run_program(const std::string& line, const std::string* input, ShellOutput& out,
-                          ShellConsole* console) {
+ProgramStatus RunProgram(const std::string& line, const std::string* input, ShellOutput& out,
+                         ShellConsole* console) {
     ProgramStatus status;
-    int in_fd = input_descriptor(input);
-    int pipe_fds[2];
-    if (in_fd < 0 || pipe2(pipe_fds, O_CLOEXEC) != 0) {
-        status.start_error = std::strerror(errno);
-        if (in_fd >= 0) close(in_fd);
+    int inFd = InputDescriptor(input);
+    int pipeFds[2];
+    if (inFd < 0 || pipe2(pipeFds, O_CLOEXEC) != 0) {
+        status.startError = std::strerror(errno);
+        if (inFd >= 0) close(inFd);
         return status;
     }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, in_fd, 0);
-    posix_spawn_file_actions_adddup2(&actions, pipe_fds[1], 1);
-    posix_spawn_file_actions_adddup2(&actions, pipe_fds[1], 2);
-    char sh[] = "sh", dash_c[] = "-c";
+    posix_spawn_file_actions_adddup2(&actions, inFd, 0);
+    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 1);
+    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 2);
+    char sh[] = "sh", dashC[] = "-c";
     std::string command = line;
-    char* argv[] = {sh, dash_c, command.data(), nullptr};
+    char* argv[] = {sh, dashC, command.data(), nullptr};
     posix_spawnattr_t attributes;
-    prepare_attributes(attributes);
+    PrepareAttributes(attributes);
     pid_t pid = 0;
     SignalForwarding forwarding;
     int error = posix_spawn(&pid, "/bin/sh", &actions, &attributes, argv, environ);
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
-    close(in_fd);
-    close(pipe_fds[1]);
+    close(inFd);
+    close(pipeFds[1]);
     if (error != 0) {
-        close(pipe_fds[0]);
-        status.start_error = std::strerror(error);
+        close(pipeFds[0]);
+        status.startError = std::strerror(error);
         return status;
     }
     forwarding.Follow(pid);
-    StopKeys stop_keys(console, pid);
+    StopKeys stopKeys(console, pid);
     try {
-        copy_output(pipe_fds[0], out, stop_keys);
+        CopyOutput(pipeFds[0], out, stopKeys);
     } catch (...) {
         // The run is ending under the program (the console gave up): it must not live on.
         kill(-pid, SIGKILL);
-        close(pipe_fds[0]);
-        wait_for(pid);
+        close(pipeFds[0]);
+        WaitFor(pid);
         throw;
     }
-    close(pipe_fds[0]);
-    return wait_for(pid);
+    close(pipeFds[0]);
+    return WaitFor(pid);
 }
 
-}  // namespace corvane
+}  // namespace corvane::command_shell

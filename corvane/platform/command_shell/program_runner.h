@@ -9,13 +9,13 @@
 #include "corvane/platform/command_shell/shell_console.h"
 #include "corvane/platform/command_shell/shell_output.h"
 
-namespace corvane {
+namespace corvane::command_shell {
 
 struct ProgramStatus {
     bool started = false;
-    std::string start_error;  // why /bin/sh could not be started
-    int exit_code = 0;        // when it ended normally
-    int signal = 0;           // when a signal ended it
+    std::string startError;  // why /bin/sh could not be started
+    int exitCode = 0;        // when it ended normally
+    int signal = 0;          // when a signal ended it
 };
 
 // Runs `line` through /bin/sh -c in a process group of its own. `input` (may be null)
@@ -23,12 +23,12 @@ struct ProgramStatus {
 // Ctrl-C or Esc interrupt the program (SIGINT), a second one kills it (SIGKILL); other
 // keys stay typed ahead for the interpreter's next prompt. SIGINT, SIGTERM and SIGHUP that
 // reach this program meanwhile are passed on to the program's group (SignalForwarding).
-ProgramStatus run_program(const std::string& line, const std::string* input, ShellOutput& out,
-                          ShellConsole* console = nullptr);
+ProgramStatus RunProgram(const std::string& line, const std::string* input, ShellOutput& out,
+                         ShellConsole* console = nullptr);
 
 // True when the first word of a stage names a program sh can start: a path to an
 // executable file, a program on PATH, or one of sh's own commands and keywords. Words
 // with shell syntax in them are left for sh to judge.
-bool program_exists(std::string_view word);
+bool ProgramExists(std::string_view word);
 
-}  // namespace corvane
+}  // namespace corvane::command_shell

@@ -4,10 +4,10 @@
 
 #include "corvane/platform/command_shell/clock_text.h"
 
-namespace corvane {
+namespace corvane::command_shell {
 namespace {
 
-void drop_last_character(std::string& text) {
+void DropLastCharacter(std::string& text) {
     while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80)
         text.pop_back();
     if (!text.empty()) text.pop_back();
@@ -15,7 +15,7 @@ void drop_last_character(std::string& text) {
 
 }  // namespace
 
-std::string expand_prompt(const std::string& format, const PromptFacts& facts) {
+std::string ExpandPrompt(const std::string& format, const PromptFacts& facts) {
     std::string result;
     for (size_t i = 0; i < format.size(); ++i) {
         if (format[i] != '$') {
@@ -46,10 +46,10 @@ std::string expand_prompt(const std::string& format, const PromptFacts& facts) {
                 result += facts.path.substr(0, 1);
                 break;
             case 't':
-                result += time_text(facts.now);
+                result += TimeText(facts.now);
                 break;
             case 'd':
-                result += date_text(facts.now);
+                result += DateText(facts.now);
                 break;
             case 'v':
                 result += facts.version;
@@ -58,7 +58,7 @@ std::string expand_prompt(const std::string& format, const PromptFacts& facts) {
                 result += '\n';
                 break;
             case 'h':
-                drop_last_character(result);
+                DropLastCharacter(result);
                 break;
             default:
                 break;
@@ -67,4 +67,4 @@ std::string expand_prompt(const std::string& format, const PromptFacts& facts) {
     return result;
 }
 
-}  // namespace corvane
+}  // namespace corvane::command_shell

@@ -7,7 +7,7 @@
 
 #include "corvane/platform/command_shell/shell_host.h"
 
-namespace corvane {
+namespace corvane::command_shell {
 
 struct PromptFacts {
     std::string path;  // DOS form of the current directory, "C:\WORK"
@@ -15,6 +15,6 @@ struct PromptFacts {
     std::string version;  // one line, e.g. "Linux Version 6.1.0"
 };
 
-std::string expand_prompt(const std::string& format, const PromptFacts& facts);
+std::string ExpandPrompt(const std::string& format, const PromptFacts& facts);
 
-}  // namespace corvane
+}  // namespace corvane::command_shell

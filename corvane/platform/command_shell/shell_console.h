@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-namespace corvane {
+namespace corvane::command_shell {
 
-// Key values returned by ShellConsole::read_key: a plain key is its character code (1-255,
+// Key values returned by ShellConsole::ReadKey: a plain key is its character code (1-255,
 // code page 437, Enter 13, Esc 27, Backspace 8, Ctrl-C 3); an extended key (character 0
 // followed by a scan code) is kShellExtendedKey + scan code.
 inline constexpr int kShellExtendedKey = 256;
@@ -19,29 +19,29 @@ class ShellConsole {
 
     // Writes UTF-8 text at the cursor. '\n' is a line end (cursor to column 1 of the next
     // row, scrolling at the bottom); the text holds no other control characters.
-    virtual void write(std::string_view text) = 0;
+    virtual void Write(std::string_view text) = 0;
 
     // Waits for one key, without echo, and returns it (see the key values above).
-    virtual int read_key() = 0;
+    virtual int ReadKey() = 0;
 
     // Takes one waiting Ctrl-C or Esc out of the keys typed ahead and returns true; other
     // waiting keys stay, in order, for whoever reads next (the next prompt, a pager). While
     // a program runs, the interpreter calls this about every 50 ms, so that Ctrl-C or Esc
     // can stop the program and the front end can keep its display alive. The default never
     // finds one.
-    virtual bool take_stop_key() { return false; }
+    virtual bool TakeStopKey() { return false; }
 
     // Reads one line with editing: typed characters are echoed, Backspace deletes, Enter
     // ends the line and moves the cursor to the next row. Returns the line as UTF-8,
     // without the Enter.
-    virtual std::string read_line() = 0;
+    virtual std::string ReadLine() = 0;
 
     // Clears the screen, cursor to row 1, column 1.
-    virtual void clear() = 0;
+    virtual void Clear() = 0;
 
-    // Screen size in text rows and columns; paging uses rows() - 1 lines per page.
-    virtual int rows() const = 0;
-    virtual int columns() const = 0;
+    // Screen size in text rows and columns; paging uses Rows() - 1 lines per page.
+    virtual int Rows() const = 0;
+    virtual int Columns() const = 0;
 };
 
-}  // namespace corvane
+}  // namespace corvane::command_shell

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace corvane {
+namespace corvane::command_shell {
 
 // A local wall-clock time.
 struct ShellDateTime {
@@ -30,31 +30,31 @@ class ShellHost {
   public:
     virtual ~ShellHost() = default;
 
-    virtual KernelInfo kernel() const = 0;
+    virtual KernelInfo Kernel() const = 0;
     // The text of /proc/meminfo (empty when it cannot be read).
-    virtual std::string meminfo() const = 0;
+    virtual std::string Meminfo() const = 0;
     // The names of the entries of /dev (only the names, no paths).
-    virtual std::vector<std::string> device_names() const = 0;
+    virtual std::vector<std::string> DeviceNames() const = 0;
     // Bytes free for an unprivileged user on the file system holding `path`; -1 if unknown.
-    virtual std::int64_t free_disk_bytes(const std::string& path) const = 0;
+    virtual std::int64_t FreeDiskBytes(const std::string& path) const = 0;
 
     // The current local time.
-    virtual ShellDateTime now() const = 0;
+    virtual ShellDateTime Now() const = 0;
     // Sets the system clock to a local time. Returns "" on success, otherwise the
     // operating system's reason for refusing (e.g. "Operation not permitted").
-    virtual std::string set_clock(const ShellDateTime& when) = 0;
+    virtual std::string SetClock(const ShellDateTime& when) = 0;
 };
 
 // The running Linux system: uname, /proc/meminfo, /dev, statvfs, clock_gettime and
 // clock_settime. Derive from it to replace single facts (for example a virtual clock).
 class OsShellHost : public ShellHost {
   public:
-    KernelInfo kernel() const override;
-    std::string meminfo() const override;
-    std::vector<std::string> device_names() const override;
-    std::int64_t free_disk_bytes(const std::string& path) const override;
-    ShellDateTime now() const override;
-    std::string set_clock(const ShellDateTime& when) override;
+    KernelInfo Kernel() const override;
+    std::string Meminfo() const override;
+    std::vector<std::string> DeviceNames() const override;
+    std::int64_t FreeDiskBytes(const std::string& path) const override;
+    ShellDateTime Now() const override;
+    std::string SetClock(const ShellDateTime& when) override;
 };
 
-}  // namespace corvane
+}  // namespace corvane::command_shell

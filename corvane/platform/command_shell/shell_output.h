@@ -7,7 +7,7 @@
 
 #include "corvane/platform/command_shell/shell_console.h"
 
-namespace corvane {
+namespace corvane::command_shell {
 
 class ShellOutput {
   public:
@@ -15,42 +15,42 @@ class ShellOutput {
 
     // Writes text, '\n' being a line end. Returns false once the user has stopped the
     // output at a page prompt (Esc or Ctrl-C); the command should then end.
-    virtual bool write(std::string_view text) = 0;
+    virtual bool Write(std::string_view text) = 0;
 
     // From now on pause with `prompt` after each screenful. Only the console pages; a pipe
     // buffer ignores this.
-    virtual void page_with(std::string prompt) = 0;
+    virtual void PageWith(std::string prompt) = 0;
 };
 
 // Output into a string, for the next stage of a pipe.
 class CapturedOutput : public ShellOutput {
   public:
-    bool write(std::string_view text) override;
-    void page_with(std::string) override {}
-    const std::string& text() const { return text_; }
+    bool Write(std::string_view text) override;
+    void PageWith(std::string) override {}
+    const std::string& Text() const { return text_; }
 
   private:
     std::string text_;
 };
 
 // Output to the console. It follows the screen rows it fills (long lines wrap; a line of
-// exactly the screen width fills one row) so that a page holds rows() - 1 rows and the
+// exactly the screen width fills one row) so that a page holds Rows() - 1 rows and the
 // prompt stands on the last one.
 class ConsoleOutput : public ShellOutput {
   public:
     explicit ConsoleOutput(ShellConsole& console) : console_(console) {}
-    bool write(std::string_view text) override;
-    void page_with(std::string prompt) override;
+    bool Write(std::string_view text) override;
+    void PageWith(std::string prompt) override;
 
   private:
-    bool pause();
+    bool Pause();
 
     ShellConsole& console_;
     std::string prompt_;
     bool paging_ = false;
     bool stopped_ = false;
-    int rows_filled_ = 0;
+    int rowsFilled_ = 0;
     int column_ = 0;
 };
 
-}  // namespace corvane
+}  // namespace corvane::command_shell

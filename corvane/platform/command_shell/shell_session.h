@@ -8,31 +8,29 @@
 
 #include "corvane/platform/command_shell/builtins.h"
 
-namespace corvane {
+namespace corvane::command_shell {
 
 class ShellSession {
   public:
     ShellSession(ShellConsole& console, ShellHost& host) : console_(console), host_(host) {}
 
     // Runs one command line.
-    void execute(const std::string& line);
+    void Execute(const std::string& line);
 
     // Shows the prompt, reads and runs lines until EXIT.
-    void interact();
-
-    bool exit_requested() const { return state_.exit_requested; }
+    void Interact();
 
   private:
-    void run_programs(const std::string& line, const std::vector<std::string>& stages);
-    void run_pipeline(const std::vector<std::string>& stages);
-    void run_stage(const std::string& stage, const std::string* input, ShellOutput& out);
-    void run_external(const std::string& line, const std::string* input, ShellOutput& out);
-    void change_drive(char drive);
-    std::string prompt_text();
+    void RunPrograms(const std::string& line, const std::vector<std::string>& stages);
+    void RunPipeline(const std::vector<std::string>& stages);
+    void RunStage(const std::string& stage, const std::string* input, ShellOutput& out);
+    void RunExternal(const std::string& line, const std::string* input, ShellOutput& out);
+    void ChangeDrive(char drive);
+    std::string PromptText();
 
     ShellConsole& console_;
     ShellHost& host_;
-    ShellState state_;
+    SessionState state_;
 };
 
-}  // namespace corvane
+}  // namespace corvane::command_shell

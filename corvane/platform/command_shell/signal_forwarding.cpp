@@ -1,6 +1,6 @@
 #include "corvane/platform/command_shell/signal_forwarding.h"
 
-namespace corvane {
+namespace corvane::command_shell {
 namespace {
 
 constexpr int kForwarded[] = {SIGINT, SIGTERM, SIGHUP};
@@ -14,26 +14,26 @@ struct ForwardingState {
 };
 ForwardingState forwarding;
 
-int SlotOf(int signal_number) {
+int SlotOf(int signalNumber) {
     for (int i = 0; i < 3; ++i) {
-        if (kForwarded[i] == signal_number) return i;
+        if (kForwarded[i] == signalNumber) return i;
     }
     return 0;
 }
 
 // Async-signal-safe: only kill, sigaction and raise.
-void Forward(int signal_number) {
+void Forward(int signalNumber) {
     pid_t group = forwarding.group;
-    if (signal_number == SIGINT) {
+    if (signalNumber == SIGINT) {
         int earlier = forwarding.interrupts;
         forwarding.interrupts = earlier + 1;
         if (group > 0) kill(-group, earlier == 0 ? SIGINT : SIGKILL);
         return;
     }
-    if (group > 0) kill(-group, signal_number);
+    if (group > 0) kill(-group, signalNumber);
     // Then as before: the earlier handler runs (or the default action) once this returns.
-    sigaction(signal_number, &forwarding.previous[SlotOf(signal_number)], nullptr);
-    raise(signal_number);
+    sigaction(signalNumber, &forwarding.previous[SlotOf(signalNumber)], nullptr);
+    raise(signalNumber);
 }
 
 }  // namespace
@@ -48,13 +48,13 @@ SignalForwarding::SignalForwarding() {
 }
 
 void SignalForwarding::Follow(pid_t group) {
-    sigset_t forwarded, previous_mask;
+    sigset_t forwarded, previousMask;
     sigemptyset(&forwarded);
     for (int s : kForwarded) sigaddset(&forwarded, s);
-    sigprocmask(SIG_BLOCK, &forwarded, &previous_mask);
+    sigprocmask(SIG_BLOCK, &forwarded, &previousMask);
     forwarding.group = group;
     if (forwarding.interrupts > 0) kill(-group, SIGINT);
-    sigprocmask(SIG_SETMASK, &previous_mask, nullptr);
+    sigprocmask(SIG_SETMASK, &previousMask, nullptr);
 }
 
 SignalForwarding::~SignalForwarding() {
@@ -62,4 +62,4 @@ SignalForwarding::~SignalForwarding() {
     forwarding.group = 0;
 }
 
-}  // namespace corvane
+}  // namespace corvane::command_shell

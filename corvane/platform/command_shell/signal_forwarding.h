@@ -6,7 +6,7 @@
 #include <signal.h>
 #include <sys/types.h>
 
-namespace corvane {
+namespace corvane::command_shell {
 
 // While alive, SIGINT is sent on to the group being followed (the first time as SIGINT, then
 // as SIGKILL, as the stop keys do) and not handled here; SIGTERM and SIGHUP are sent on to it
@@ -22,4 +22,4 @@ class SignalForwarding {
     SignalForwarding& operator=(const SignalForwarding&) = delete;
 };
 
-}  // namespace corvane
+}  // namespace corvane::command_shell

@@ -10,10 +10,10 @@
 #include "corvane/platform/command_shell/dos_path.h"
 #include "corvane/platform/command_shell/host_report.h"
 
-namespace corvane {
+namespace corvane::command_shell {
 namespace {
 
-std::string without_quotes(std::string_view text) {
+std::string WithoutQuotes(std::string_view text) {
     std::string result;
     for (char c : text) {
         if (c != '"') result += c;
@@ -32,75 +32,74 @@ bool read_file(const std::string& path, std::string& text) {
 
 }  // namespace
 
-void ver_command(CommandContext& context) {
-    context.out.write(ver_text(context.host.kernel()));
+void VerCommand(CommandContext& context) {
+    context.out.Write(VerText(context.host.Kernel()));
 }
 
-void mem_command(CommandContext& context) {
-    context.out.write(mem_text(context.host.meminfo()));
+void MemCommand(CommandContext& context) {
+    context.out.Write(MemText(context.host.Meminfo()));
 }
 
-void mode_command(CommandContext& context) {
-    std::string argument = trim(context.rest);
+void ModeCommand(CommandContext& context) {
+    std::string argument = Trim(context.rest);
     if (!argument.empty()) {
-        context.out.write("Invalid parameter - " + to_upper(argument) + "\n");
+        context.out.Write("Invalid parameter - " + ToUpper(argument) + "\n");
         return;
     }
-    context.out.write(
-        mode_text(context.host.device_names(), context.console.rows(), context.console.columns()));
+    context.out.Write(
+        ModeText(context.host.DeviceNames(), context.console.Rows(), context.console.Columns()));
 }
 
-void prompt_command(CommandContext& context) {
-    std::string format = trim(context.rest);
-    if (!format.empty() && format[0] == '=') format = trim(format.substr(1));
+void PromptCommand(CommandContext& context) {
+    std::string format = Trim(context.rest);
+    if (!format.empty() && format[0] == '=') format = Trim(format.substr(1));
     context.state.prompt = format.empty() ? "$p$g" : format;
 }
 
-void cls_command(CommandContext& context) {
-    context.console.clear();
-    context.state.screen_cleared = true;
+void ClsCommand(CommandContext& context) {
+    context.console.Clear();
+    context.state.screenCleared = true;
 }
 
 // CD [drive:][path]: without a path it shows the current directory.
-void cd_command(CommandContext& context) {
-    DosPath target = split_drive(without_quotes(trim(context.rest)));
-    if (!drive_usable(context, target.drive)) return;
-    std::string cwd = current_directory();
+void CdCommand(CommandContext& context) {
+    DosPath target = SplitDrive(WithoutQuotes(Trim(context.rest)));
+    if (!DriveUsable(context, target.drive)) return;
+    std::string cwd = CurrentDirectory();
     if (target.path.empty()) {
-        context.out.write(dos_form(cwd) + "\n");
+        context.out.Write(DosForm(cwd) + "\n");
         return;
     }
-    if (chdir(to_linux_path(target.path, cwd).c_str()) != 0)
-        context.out.write("Invalid directory\n");
+    if (chdir(ToLinuxPath(target.path, cwd).c_str()) != 0) context.out.Write("Invalid directory\n");
 }
 
 // ECHO shows its text ("ECHO." an empty line); ECHO ON and OFF switch the prompt.
-void echo_command(CommandContext& context) {
+void EchoCommand(CommandContext& context) {
     const std::string& rest = context.rest;
-    std::string word = to_lower(trim(rest));
+    std::string word = ToLower(Trim(rest));
     if (word.empty()) {
-        context.out.write(context.state.echo ? "ECHO is on\n" : "ECHO is off\n");
+        context.out.Write(context.state.echo ? "ECHO is on\n" : "ECHO is off\n");
     } else if (word == "on" || word == "off") {
         context.state.echo = word == "on";
     } else {
         bool separator = std::string_view(" \t.:;,=+/").find(rest[0]) != std::string_view::npos;
-        context.out.write((separator ? rest.substr(1) : rest) + "\n");
+        context.out.Write((separator ? rest.substr(1) : rest) + "\n");
     }
 }
 
-void exit_command(CommandContext& context) {
-    context.state.exit_requested = true;
+void ExitCommand(CommandContext& context) {
+    context.state.exitRequested = true;
 }
 
 // MORE [file]: shows its piped input (or the file) a screenful at a time.
-void more_command(CommandContext& context) {
-    std::string name = without_quotes(trim(context.rest));
+void MoreCommand(CommandContext& context) {
+    std::string name = WithoutQuotes(Trim(context.rest));
     std::string text;
     if (!name.empty()) {
-        DosPath target = split_drive(name);
-        if (!drive_usable(context, target.drive)) return;
-        if (!read_file(to_linux_path(target.path, current_directory()), text)) {
-            context.out.write("File not found - " + to_upper(name) + "\n");
+        DosPath target = SplitDrive(name);
+        if (!DriveUsable(context, target.drive)) return;
+        if (!read_file(ToLinuxPath(target.path, CurrentDirectory()), text)) {
+            context.out.Write("File not found - " + ToUpper(name) + "\n");
             return;
         }
     } else if (context.input) {
@@ -109,10 +108,10 @@ void more_command(CommandContext& context) {
         return;
     }
     ConsoleText console_text;
-    text = console_text.clean(text) + console_text.finish();
+    text = console_text.Clean(text) + console_text.Finish();
     if (!text.empty() && text.back() != '\n') text += '\n';
-    context.out.page_with("-- More --");
-    context.out.write(text);
+    context.out.PageWith("-- More --");
+    context.out.Write(text);
 }
 
-}  // namespace corvane
+}  // namespace corvane::command_shell

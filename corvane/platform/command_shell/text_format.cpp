@@ -1,8 +1,8 @@
 #include "corvane/platform/command_shell/text_format.h"
 
-namespace corvane {
+namespace corvane::command_shell {
 
-std::string with_commas(std::int64_t value) {
+std::string WithCommas(std::int64_t value) {
     bool negative = value < 0;
     std::string digits = std::to_string(value).substr(negative ? 1 : 0);
     std::string result;
@@ -15,7 +15,7 @@ std::string with_commas(std::int64_t value) {
     return negative ? "-" + result : result;
 }
 
-int display_width(std::string_view text) {
+int DisplayWidth(std::string_view text) {
     int width = 0;
     for (char c : text) {
         if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++width;
@@ -23,17 +23,17 @@ int display_width(std::string_view text) {
     return width;
 }
 
-std::string pad_left(std::string_view text, int width) {
-    int gap = width - display_width(text);
+std::string PadLeft(std::string_view text, int width) {
+    int gap = width - DisplayWidth(text);
     return std::string(gap > 0 ? gap : 0, ' ') + std::string(text);
 }
 
-std::string pad_right(std::string_view text, int width) {
-    int gap = width - display_width(text);
+std::string PadRight(std::string_view text, int width) {
+    int gap = width - DisplayWidth(text);
     return std::string(text) + std::string(gap > 0 ? gap : 0, ' ');
 }
 
-std::string printable(std::string_view text) {
+std::string Printable(std::string_view text) {
     std::string result(text);
     for (char& c : result) {
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
@@ -41,8 +41,8 @@ std::string printable(std::string_view text) {
     return result;
 }
 
-std::string two_digits(int value) {
+std::string TwoDigits(int value) {
     return value < 10 && value >= 0 ? "0" + std::to_string(value) : std::to_string(value);
 }
 
-}  // namespace corvane
+}  // namespace corvane::command_shell

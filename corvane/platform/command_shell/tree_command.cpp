@@ -7,7 +7,7 @@
 #include "corvane/platform/command_shell/dos_path.h"
 #include "corvane/platform/command_shell/text_format.h"
 
-namespace corvane {
+namespace corvane::command_shell {
 namespace {
 
 struct TreeStyle {
@@ -18,73 +18,73 @@ struct TreeStyle {
     bool files = false;
 };
 
-TreeStyle make_style(bool ascii, bool files) {
+TreeStyle MakeStyle(bool ascii, bool files) {
     if (ascii) return {"+---", "\\---", "|   ", "    ", files};
     return {"├───", "└───", "│   ", "    ", files};
 }
 
 // Writes the subtree of `dir`; false once the output was stopped.
-bool write_subtree(CommandContext& context, const std::string& dir, const std::string& prefix,
-                   const TreeStyle& style, bool& any_subdirectory) {
-    std::vector<DirectoryEntry> entries = read_entries(dir, "*");
+bool WriteSubtree(CommandContext& context, const std::string& dir, const std::string& prefix,
+                  const TreeStyle& style, bool& anySubdirectory) {
+    std::vector<DirectoryEntry> entries = ReadEntries(dir, "*");
     std::vector<DirectoryEntry> subdirs;
     for (const DirectoryEntry& entry : entries) {
-        if (entry.is_directory) subdirs.push_back(entry);
+        if (entry.isDirectory) subdirs.push_back(entry);
     }
     if (style.files) {
         bool shown = false;
         std::string lead = prefix + (subdirs.empty() ? style.blank : style.through);
         for (const DirectoryEntry& entry : entries) {
-            if (entry.is_directory) continue;
-            if (!context.out.write(lead + printable(entry.name) + "\n")) return false;
+            if (entry.isDirectory) continue;
+            if (!context.out.Write(lead + Printable(entry.name) + "\n")) return false;
             shown = true;
         }
         std::string spacer = lead;
         while (!spacer.empty() && spacer.back() == ' ') spacer.pop_back();
-        if (shown && !context.out.write(spacer + "\n")) return false;
+        if (shown && !context.out.Write(spacer + "\n")) return false;
     }
     for (size_t i = 0; i < subdirs.size(); ++i) {
-        any_subdirectory = true;
+        anySubdirectory = true;
         bool last = i + 1 == subdirs.size();
-        if (!context.out.write(prefix + (last ? style.last : style.branch) +
-                               printable(subdirs[i].name) + "\n"))
+        if (!context.out.Write(prefix + (last ? style.last : style.branch) +
+                               Printable(subdirs[i].name) + "\n"))
             return false;
         std::string child = dir == "/" ? "/" + subdirs[i].name : dir + "/" + subdirs[i].name;
-        std::string child_prefix = prefix + (last ? style.blank : style.through);
-        if (!write_subtree(context, child, child_prefix, style, any_subdirectory)) return false;
+        std::string childPrefix = prefix + (last ? style.blank : style.through);
+        if (!WriteSubtree(context, child, childPrefix, style, anySubdirectory)) return false;
     }
     return true;
 }
 
 }  // namespace
 
-void tree_command(CommandContext& context) {
-    Arguments args = parse_arguments(context.rest);
-    std::string bad = args.bad_switch;
+void TreeCommand(CommandContext& context) {
+    Arguments args = ParseArguments(context.rest);
+    std::string bad = args.badSwitch;
     for (char sw : args.switches) {
         if (bad.empty() && sw != 'f' && sw != 'a') bad = std::string("/") + sw;
     }
     if (!bad.empty()) {
-        context.out.write("Invalid switch - " + to_upper(bad) + "\n");
+        context.out.Write("Invalid switch - " + ToUpper(bad) + "\n");
         return;
     }
     if (args.words.size() > 1) {
-        context.out.write("Too many parameters - " + args.words[1] + "\n");
+        context.out.Write("Too many parameters - " + args.words[1] + "\n");
         return;
     }
-    DosPath target = split_drive(args.words.empty() ? "" : args.words[0]);
-    if (!drive_usable(context, target.drive)) return;
-    std::string dir = to_linux_path(target.path, current_directory());
-    if (!is_directory(dir)) {
-        context.out.write("Invalid path - " + to_upper(target.path) + "\n");
+    DosPath target = SplitDrive(args.words.empty() ? "" : args.words[0]);
+    if (!DriveUsable(context, target.drive)) return;
+    std::string dir = ToLinuxPath(target.path, CurrentDirectory());
+    if (!IsDirectory(dir)) {
+        context.out.Write("Invalid path - " + ToUpper(target.path) + "\n");
         return;
     }
-    if (!context.out.write("Directory PATH listing\n" + dos_form(dir) + "\n")) return;
-    TreeStyle style = make_style(args.switches.find('a') != std::string::npos,
-                                 args.switches.find('f') != std::string::npos);
-    bool any_subdirectory = false;
-    if (write_subtree(context, dir, "", style, any_subdirectory) && !any_subdirectory)
-        context.out.write("No subdirectories exist\n");
+    if (!context.out.Write("Directory PATH listing\n" + DosForm(dir) + "\n")) return;
+    TreeStyle style = MakeStyle(args.switches.find('a') != std::string::npos,
+                                args.switches.find('f') != std::string::npos);
+    bool anySubdirectory = false;
+    if (WriteSubtree(context, dir, "", style, anySubdirectory) && !anySubdirectory)
+        context.out.Write("No subdirectories exist\n");
 }
 
-}  // namespace corvane
+}  // namespace corvane::command_shell

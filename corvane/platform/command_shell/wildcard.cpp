@@ -2,28 +2,28 @@
 
 #include <cctype>
 
-namespace corvane {
+namespace corvane::command_shell {
 namespace {
 
-bool same_letter(char a, char b) {
+bool SameLetter(char a, char b) {
     return std::tolower(static_cast<unsigned char>(a)) ==
            std::tolower(static_cast<unsigned char>(b));
 }
 
 // Glob matching with backtracking to the last '*': linear in practice, no recursion.
-bool glob_match(std::string_view pattern, std::string_view name) {
+bool GlobMatch(std::string_view pattern, std::string_view name) {
     size_t p = 0, n = 0;
-    size_t star = std::string_view::npos, star_n = 0;
+    size_t star = std::string_view::npos, starN = 0;
     while (n < name.size()) {
         if (p < pattern.size() && pattern[p] == '*') {
             star = p++;
-            star_n = n;
-        } else if (p < pattern.size() && (pattern[p] == '?' || same_letter(pattern[p], name[n]))) {
+            starN = n;
+        } else if (p < pattern.size() && (pattern[p] == '?' || SameLetter(pattern[p], name[n]))) {
             ++p;
             ++n;
         } else if (star != std::string_view::npos) {
             p = star + 1;
-            n = ++star_n;
+            n = ++starN;
         } else {
             return false;
         }
@@ -34,17 +34,17 @@ bool glob_match(std::string_view pattern, std::string_view name) {
 
 }  // namespace
 
-bool has_wildcards(std::string_view pattern) {
+bool HasWildcards(std::string_view pattern) {
     return pattern.find_first_of("*?") != std::string_view::npos;
 }
 
-bool wildcard_match(std::string_view pattern, std::string_view name) {
+bool WildcardMatch(std::string_view pattern, std::string_view name) {
     if (pattern == "*.*") return true;
     if (pattern.size() > 1 && pattern.back() == '.' && pattern != "..") {
         if (name.find('.') != std::string_view::npos) return false;
         pattern.remove_suffix(1);
     }
-    return glob_match(pattern, name);
+    return GlobMatch(pattern, name);
 }
 
-}  // namespace corvane
+}  // namespace corvane::command_shell

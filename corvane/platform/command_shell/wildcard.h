@@ -4,11 +4,11 @@
 
 #include <string_view>
 
-namespace corvane {
+namespace corvane::command_shell {
 
-bool has_wildcards(std::string_view pattern);
+bool HasWildcards(std::string_view pattern);
 
 // True when `name` matches the DOS pattern.
-bool wildcard_match(std::string_view pattern, std::string_view name);
+bool WildcardMatch(std::string_view pattern, std::string_view name);
 
-}  // namespace corvane
+}  // namespace corvane::command_shell

@@ -1,14 +1,14 @@
 // Rasterises the PC ROM fonts with FreeType into one bitmap per character and cell size.
-#include "character_rom.h"
+#include "corvane/platform/graphics/character_rom.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
 #include <stdexcept>
 
-#include "cp437.h"
+#include "corvane/platform/graphics/cp437.h"
 
-namespace corvane {
+namespace corvane::platform {
 namespace {
 
 struct FontFile {
@@ -32,7 +32,7 @@ class FreeTypeLibrary {
     ~FreeTypeLibrary() { FT_Done_FreeType(library_); }
     FreeTypeLibrary(const FreeTypeLibrary&) = delete;
     FreeTypeLibrary& operator=(const FreeTypeLibrary&) = delete;
-    FT_Library get() const { return library_; }
+    FT_Library Get() const { return library_; }
 
   private:
     FT_Library library_ = nullptr;
@@ -48,7 +48,7 @@ class FontFace {
     ~FontFace() { FT_Done_Face(face_); }
     FontFace(const FontFace&) = delete;
     FontFace& operator=(const FontFace&) = delete;
-    FT_Face get() const { return face_; }
+    FT_Face Get() const { return face_; }
 
   private:
     FT_Face face_ = nullptr;
@@ -83,19 +83,19 @@ void RasteriseFont(FT_Library library, const std::string& path, GlyphSize size, 
     FontFace face(library, path);
     int width = GlyphWidth(size);
     int height = GlyphHeight(size);
-    if (FT_Set_Pixel_Sizes(face.get(), 0, NativePixelSize(face.get(), height)) != 0) {
+    if (FT_Set_Pixel_Sizes(face.Get(), 0, NativePixelSize(face.Get(), height)) != 0) {
         throw std::runtime_error("cannot size font " + path);
     }
-    int ascender = static_cast<int>((face.get()->size->metrics.ascender + 32) >> 6);
+    int ascender = static_cast<int>((face.Get()->size->metrics.ascender + 32) >> 6);
     for (int code = 0; code < 256; ++code) {
-        FT_UInt index = FT_Get_Char_Index(face.get(), Cp437ToUnicode(static_cast<uint8_t>(code)));
+        FT_UInt index = FT_Get_Char_Index(face.Get(), Cp437ToUnicode(static_cast<uint8_t>(code)));
         if (index == 0) continue;  // no glyph: the cell stays blank
-        if (FT_Load_Glyph(face.get(), index,
+        if (FT_Load_Glyph(face.Get(), index,
                           FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME) != 0) {
             throw std::runtime_error("cannot render character " + std::to_string(code) + " of " +
                                      path);
         }
-        CopyBitmap(face.get()->glyph, ascender, width, height, glyphs + code * rowsPerGlyph);
+        CopyBitmap(face.Get()->glyph, ascender, width, height, glyphs + code * rowsPerGlyph);
     }
 }
 
@@ -132,7 +132,7 @@ std::shared_ptr<const CharacterRom> CharacterRom::Load(const std::string& fontDi
     FreeTypeLibrary library;
     for (const FontFile& file : kFontFiles) {
         Glyphs& glyphs = rom->glyphs_[static_cast<int>(file.size)];
-        RasteriseFont(library.get(), fontDirectory + "/" + file.name, file.size, glyphs.data(),
+        RasteriseFont(library.Get(), fontDirectory + "/" + file.name, file.size, glyphs.data(),
                       kMaxRows);
     }
     return rom;
@@ -153,4 +153,4 @@ bool CharacterRom::Pixel(GlyphSize size, uint8_t character, int x, int y) const 
     return (Row(size, character, y) >> (width - 1 - x)) & 1;
 }
 
-}  // namespace corvane
+}  // namespace corvane::platform

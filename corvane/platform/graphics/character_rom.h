@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-namespace corvane {
+namespace corvane::platform {
 
 enum class GlyphSize { k8x8, k8x14, k8x16, k9x16 };
 
@@ -50,4 +50,4 @@ class CharacterRom {
     std::array<Glyphs, 4> glyphs_{};
 };
 
-}  // namespace corvane
+}  // namespace corvane::platform

@@ -1,9 +1,9 @@
 // Code page 437 to Unicode, with the glyph characters for the control range.
-#include "cp437.h"
+#include "corvane/platform/graphics/cp437.h"
 
 #include <array>
 
-namespace corvane {
+namespace corvane::platform {
 namespace {
 
 constexpr std::array<char32_t, 32> kLowCharacters = {
@@ -84,4 +84,4 @@ std::string Cp437ToUtf8(uint8_t code) {
     return out;
 }
 
-}  // namespace corvane
+}  // namespace corvane::platform

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-namespace corvane {
+namespace corvane::platform {
 
 // The Unicode character that shows like code page 437 character `code`. Character 0 maps
 // to a blank (U+0020) because that is how it shows on screen; 1-31 and 127 map to their
@@ -23,4 +23,4 @@ void AppendUtf8(std::string& out, char32_t character);
 // The UTF-8 form of code page 437 character `code`.
 std::string Cp437ToUtf8(uint8_t code);
 
-}  // namespace corvane
+}  // namespace corvane::platform

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstring>
 
-#include "graphics_screen.h"
+#include "corvane/platform/graphics/graphics_screen.h"
 
-namespace corvane {
+namespace corvane::platform {
 
 void GraphicsScreen::Paint(float x, float y, int colour, std::optional<int> border) {
     if (std::isnan(x) || std::isnan(y)) return;
@@ -62,4 +62,4 @@ void GraphicsScreen::FloodFill(int x, int y, uint8_t fill, uint8_t border) {
     }
 }
 
-}  // namespace corvane
+}  // namespace corvane::platform

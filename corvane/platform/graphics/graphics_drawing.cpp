@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "graphics_screen.h"
-#include "pixel_rounding.h"
+#include "corvane/platform/graphics/graphics_screen.h"
+#include "corvane/platform/graphics/pixel_rounding.h"
 
-namespace corvane {
+namespace corvane::platform {
 namespace {
 
 // Radii are held below this so that the ellipse arithmetic stays within 64 bits.
@@ -264,4 +264,4 @@ void GraphicsScreen::DrawEllipse(int cx, int cy, int rx, int ry, uint8_t colour)
     }
 }
 
-}  // namespace corvane
+}  // namespace corvane::platform

@@ -1,13 +1,13 @@
 // GraphicsScreen: modes, colours, palette, viewport and window, coordinate mapping, text
 // cells and read-back. The rasterisers are in graphics_drawing.cpp and flood_fill.cpp.
-#include "graphics_screen.h"
+#include "corvane/platform/graphics/graphics_screen.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "pixel_rounding.h"
+#include "corvane/platform/graphics/pixel_rounding.h"
 
-namespace corvane {
+namespace corvane::platform {
 namespace {
 
 struct ModeInfo {
@@ -253,4 +253,4 @@ PaletteColour GraphicsScreen::PaletteEntry(int index) const {
     return palette_[index & 255];
 }
 
-}  // namespace corvane
+}  // namespace corvane::platform

@@ -8,10 +8,10 @@
 #include <optional>
 #include <vector>
 
-#include "character_rom.h"
-#include "palettes.h"
+#include "corvane/platform/graphics/character_rom.h"
+#include "corvane/platform/graphics/palettes.h"
 
-namespace corvane {
+namespace corvane::platform {
 
 enum class GraphicsMode {
     kNone,         // text mode: no pixels, drawing calls do nothing
@@ -175,4 +175,4 @@ class GraphicsScreen {
     uint64_t version_ = 0;
 };
 
-}  // namespace corvane
+}  // namespace corvane::platform

@@ -1,7 +1,7 @@
 // Colour tables of the CGA, EGA and VGA.
-#include "palettes.h"
+#include "corvane/platform/graphics/palettes.h"
 
-namespace corvane {
+namespace corvane::platform {
 namespace {
 
 constexpr PaletteColour kTextColours[16] = {
@@ -87,4 +87,4 @@ bool DecodePaletteValue(long value, PaletteColour& out) {
     return true;
 }
 
-}  // namespace corvane
+}  // namespace corvane::platform

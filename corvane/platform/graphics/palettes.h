@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-namespace corvane {
+namespace corvane::platform {
 
 // One palette colour as the adapter holds it: red, green and blue of 0-63 each.
 struct PaletteColour {
@@ -38,4 +38,4 @@ const Palette256& DefaultVgaPalette();
 // `out` alone) when the value is negative or a component is above 63.
 bool DecodePaletteValue(long value, PaletteColour& out);
 
-}  // namespace corvane
+}  // namespace corvane::platform

@@ -4,7 +4,7 @@
 
 #include "corvane/platform/numeric.h"
 
-namespace corvane {
+namespace corvane::platform {
 
 // Coordinates beyond this many pixels from the origin are held at it.
 constexpr int kCoordinateLimit = 1 << 24;
@@ -13,4 +13,4 @@ inline int RoundToPixel(float value) {
     return RoundHalfEven(ClampFloat(value, -kCoordinateLimit, kCoordinateLimit));
 }
 
-}  // namespace corvane
+}  // namespace corvane::platform

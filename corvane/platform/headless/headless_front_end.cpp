@@ -9,7 +9,7 @@
 #include "corvane/platform/key_input.h"
 #include "corvane/platform/platform.h"
 
-namespace corvane {
+namespace corvane::platform {
 
 namespace {
 constexpr int IdlePolls = 2;  // empty polls after the last key that make a program idle
@@ -152,4 +152,4 @@ void HeadlessFrontEnd::Snap(const ScriptStep& step) {
     }
 }
 
-}  // namespace corvane
+}  // namespace corvane::platform

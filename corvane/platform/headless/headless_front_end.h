@@ -10,7 +10,7 @@
 #include "corvane/platform/headless/script.h"
 #include "corvane/platform/music_player.h"
 
-namespace corvane {
+namespace corvane::platform {
 
 class HeadlessFrontEnd : public FrontEnd {
   public:
@@ -56,4 +56,4 @@ class HeadlessFrontEnd : public FrontEnd {
     std::vector<Tone> tones_;
 };
 
-}  // namespace corvane
+}  // namespace corvane::platform

@@ -8,7 +8,7 @@
 #include "corvane/platform/system_clock.h"
 #include "corvane/platform/utf8_text.h"
 
-namespace corvane {
+namespace corvane::platform {
 
 namespace {
 
@@ -165,4 +165,4 @@ std::vector<ScriptStep> ParseScript(std::istream& in) {
     return steps;
 }
 
-}  // namespace corvane
+}  // namespace corvane::platform

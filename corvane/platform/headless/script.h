@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace corvane {
+namespace corvane::platform {
 
 enum class StepKind { Clock, Keys, Idle, Wait, SnapText, SnapAttr, SnapPng, Sound, Memory };
 
@@ -37,4 +37,4 @@ std::string KeyFromName(const std::string& name);
 // Throws ScriptError naming the line of the first fault.
 std::vector<ScriptStep> ParseScript(std::istream& in);
 
-}  // namespace corvane
+}  // namespace corvane::platform

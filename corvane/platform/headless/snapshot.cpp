@@ -6,7 +6,7 @@
 #include "corvane/platform/graphics/cp437.h"
 #include "corvane/platform/text_screen.h"
 
-namespace corvane {
+namespace corvane::platform {
 
 std::string TextSnapshot(const TextScreen& screen) {
     std::string out;
@@ -50,4 +50,4 @@ bool WriteTextFile(const std::string& path, const std::string& text) {
     return static_cast<bool>(out);
 }
 
-}  // namespace corvane
+}  // namespace corvane::platform

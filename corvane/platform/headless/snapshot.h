@@ -8,7 +8,7 @@
 
 #include "corvane/platform/music_player.h"
 
-namespace corvane {
+namespace corvane::platform {
 
 class TextScreen;
 
@@ -24,4 +24,4 @@ std::string SoundListing(const std::vector<Tone>& tones);
 // Writes `text` to `path`; false when it cannot be written.
 bool WriteTextFile(const std::string& path, const std::string& text);
 
-}  // namespace corvane
+}  // namespace corvane::platform

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace corvane {
+namespace corvane::platform {
 namespace {
 
 // Bounds [begin, end) of the source pixels that fall on destination pixel `d`.
@@ -29,26 +29,26 @@ uint32_t AverageBox(const uint32_t* pixels, int width, int x0, int x1, int y0, i
 
 }  // namespace
 
-BlockArt MakeBlockArt(const uint32_t* pixels, int width, int height, int term_cols, int term_rows) {
+BlockArt MakeBlockArt(const uint32_t* pixels, int width, int height, int termCols, int termRows) {
     BlockArt art;
     // The picture in square half-block pixels: as large as fits at 4:3.
-    int pixel_h = std::min(term_rows * 2, term_cols * 3 / 4);
-    pixel_h -= pixel_h % 2;
-    int pixel_w = pixel_h * 4 / 3;
-    if (pixel_h <= 0 || pixel_w <= 0) return art;
-    art.cols = pixel_w;
-    art.rows = pixel_h / 2;
-    art.left = (term_cols - art.cols) / 2;
-    art.top = (term_rows - art.rows) / 2;
+    int pixelH = std::min(termRows * 2, termCols * 3 / 4);
+    pixelH -= pixelH % 2;
+    int pixelW = pixelH * 4 / 3;
+    if (pixelH <= 0 || pixelW <= 0) return art;
+    art.cols = pixelW;
+    art.rows = pixelH / 2;
+    art.left = (termCols - art.cols) / 2;
+    art.top = (termRows - art.rows) / 2;
     art.cells.resize(static_cast<size_t>(art.cols) * art.rows);
 
-    std::vector<int> x_begin(pixel_w), x_end(pixel_w);
-    for (int x = 0; x < pixel_w; ++x) SourceSpan(x, width, pixel_w, &x_begin[x], &x_end[x]);
-    for (int py = 0; py < pixel_h; ++py) {
+    std::vector<int> xBegin(pixelW), xEnd(pixelW);
+    for (int x = 0; x < pixelW; ++x) SourceSpan(x, width, pixelW, &xBegin[x], &xEnd[x]);
+    for (int py = 0; py < pixelH; ++py) {
         int y0, y1;
-        SourceSpan(py, height, pixel_h, &y0, &y1);
-        for (int x = 0; x < pixel_w; ++x) {
-            uint32_t colour = AverageBox(pixels, width, x_begin[x], x_end[x], y0, y1);
+        SourceSpan(py, height, pixelH, &y0, &y1);
+        for (int x = 0; x < pixelW; ++x) {
+            uint32_t colour = AverageBox(pixels, width, xBegin[x], xEnd[x], y0, y1);
             BlockCell& cell = art.cells[static_cast<size_t>(py / 2) * art.cols + x];
             (py % 2 == 0 ? cell.top : cell.bottom) = colour;
         }
@@ -56,4 +56,4 @@ BlockArt MakeBlockArt(const uint32_t* pixels, int width, int height, int term_co
     return art;
 }
 
-}  // namespace corvane
+}  // namespace corvane::platform

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace corvane {
+namespace corvane::platform {
 
 struct BlockCell {
     uint32_t top = 0;     // 0xRRGGBB
@@ -22,8 +22,8 @@ struct BlockArt {
 };
 
 // Fits a `width` x `height` picture of 0xRRGGBB pixels into a terminal area of
-// `term_cols` x `term_rows` cells, centred. Terminal cells are taken as twice as high as
+// `termCols` x `termRows` cells, centred. Terminal cells are taken as twice as high as
 // wide, so a half block is a square pixel.
-BlockArt MakeBlockArt(const uint32_t* pixels, int width, int height, int term_cols, int term_rows);
+BlockArt MakeBlockArt(const uint32_t* pixels, int width, int height, int termCols, int termRows);
 
-}  // namespace corvane
+}  // namespace corvane::platform

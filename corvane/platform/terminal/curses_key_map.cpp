@@ -5,7 +5,7 @@
 
 #include <array>
 
-namespace corvane {
+namespace corvane::platform {
 namespace {
 
 std::string Ext(int scan) {
@@ -28,7 +28,7 @@ constexpr std::array<FixedKey, 20> kEditKeys = {{
 // Terminfo's numbered function keys come in groups of twelve: plain, Shift, Ctrl,
 // Ctrl+Shift (no PC code), Alt. Scan codes for F1-F10 and F11-F12 in each group.
 struct FunctionGroup {
-    int first_f10;  // scan code of F1; F2-F10 follow
+    int firstF10;  // scan code of F1; F2-F10 follow
     int f11;
     int f12;
 };
@@ -45,8 +45,8 @@ std::string FunctionKey(int number) {
     int index = (number - 1) % 12;
     if (group >= static_cast<int>(kFunctionGroups.size())) return "";
     const FunctionGroup& g = kFunctionGroups[group];
-    if (g.first_f10 == 0) return "";
-    if (index < 10) return Ext(g.first_f10 + index);
+    if (g.firstF10 == 0) return "";
+    if (index < 10) return Ext(g.firstF10 + index);
     return Ext(index == 10 ? g.f11 : g.f12);
 }
 
@@ -139,4 +139,4 @@ std::string CursesKeyMap::Translate(int key) const {
     return PcKeyForCursesKey(key);
 }
 
-}  // namespace corvane
+}  // namespace corvane::platform

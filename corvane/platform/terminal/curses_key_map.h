@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-namespace corvane {
+namespace corvane::platform {
 
 // The PC code of a fixed ncurses key code (KEY_UP, KEY_F(1), ...); empty when the key has
 // no PC counterpart.
@@ -34,4 +34,4 @@ class CursesKeyMap {
     std::map<int, int> extended_;  // ncurses key code -> scan code
 };
 
-}  // namespace corvane
+}  // namespace corvane::platform

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace corvane {
+namespace corvane::platform {
 namespace {
 
 constexpr std::array<int, 6> kCubeLevels = {0, 95, 135, 175, 215, 255};
@@ -40,15 +40,15 @@ uint32_t Rgb(int r, int g, int b) {
 int NearestXterm256(uint32_t rgb) {
     int r = (rgb >> 16) & 0xFF, g = (rgb >> 8) & 0xFF, b = rgb & 0xFF;
     int cr = NearestCubeLevel(r), cg = NearestCubeLevel(g), cb = NearestCubeLevel(b);
-    int cube_index = 16 + 36 * cr + 6 * cg + cb;
-    int cube_distance = Distance(rgb, Rgb(kCubeLevels[cr], kCubeLevels[cg], kCubeLevels[cb]));
+    int cubeIndex = 16 + 36 * cr + 6 * cg + cb;
+    int cubeDistance = Distance(rgb, Rgb(kCubeLevels[cr], kCubeLevels[cg], kCubeLevels[cb]));
     // Grey ramp 232-255: levels 8, 18, ..., 238.
     int average = (r + g + b) / 3;
-    int grey_step = average < 8 ? 0 : (average - 8 + 5) / 10;
-    if (grey_step > 23) grey_step = 23;
-    int level = 8 + 10 * grey_step;
-    int grey_distance = Distance(rgb, Rgb(level, level, level));
-    return grey_distance < cube_distance ? 232 + grey_step : cube_index;
+    int greyStep = average < 8 ? 0 : (average - 8 + 5) / 10;
+    if (greyStep > 23) greyStep = 23;
+    int level = 8 + 10 * greyStep;
+    int greyDistance = Distance(rgb, Rgb(level, level, level));
+    return greyDistance < cubeDistance ? 232 + greyStep : cubeIndex;
 }
 
 int NearestPcColour(uint32_t rgb) {
@@ -59,11 +59,11 @@ int NearestPcColour(uint32_t rgb) {
     return best;
 }
 
-int CursesColourForPc(int pc_colour) {
+int CursesColourForPc(int pcColour) {
     // PC order: black blue green cyan red magenta brown white; curses: black red green
     // yellow blue magenta cyan white.
     constexpr std::array<int, 8> kToCurses = {0, 4, 2, 6, 1, 5, 3, 7};
-    return kToCurses[pc_colour & 7] + (pc_colour & 8);
+    return kToCurses[pcColour & 7] + (pcColour & 8);
 }
 
-}  // namespace corvane
+}  // namespace corvane::platform

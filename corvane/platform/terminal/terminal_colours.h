@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace corvane {
+namespace corvane::platform {
 
 // Nearest of the 240 fixed xterm colours 16-255 (the first 16 vary between terminals).
 int NearestXterm256(uint32_t rgb);
@@ -14,6 +14,6 @@ int NearestXterm256(uint32_t rgb);
 int NearestPcColour(uint32_t rgb);
 
 // The curses colour number (0-7, plus 8 for the bright half) showing PC colour 0-15.
-int CursesColourForPc(int pc_colour);
+int CursesColourForPc(int pcColour);
 
-}  // namespace corvane
+}  // namespace corvane::platform

@@ -19,7 +19,7 @@
 #include "corvane/platform/terminal/terminal_guard.h"
 #include "corvane/platform/text_screen.h"
 
-namespace corvane {
+namespace corvane::platform {
 namespace {
 
 constexpr double kTextInterval = 0.020;
@@ -67,10 +67,10 @@ bool TerminalFrontEnd::Start(std::string* error) {
     curs_set(0);
     if (has_colors()) {
         start_color();
-        many_colours_ = COLORS >= 256;
-        bright_colours_ = COLORS >= 16;
+        manyColours_ = COLORS >= 256;
+        brightColours_ = COLORS >= 16;
     }
-    key_map_.LearnExtendedKeys();
+    keyMap_.LearnExtendedKeys();
     return true;
 }
 
@@ -78,23 +78,10 @@ TerminalFrontEnd::~TerminalFrontEnd() {
     if (started_) GuardTerminalRestore();
 }
 
-void TerminalFrontEnd::Attach(Platform& platform) {
-    platform_ = &platform;
-    pacer_.Changed();
-}
-
-double TerminalFrontEnd::LocalSeconds() {
-    return LocalWallSeconds();
-}
-
-double TerminalFrontEnd::Seconds() {
-    return SecondsSince(start_);
-}
-
 std::string TerminalFrontEnd::TranslateRead(int status, wint_t ch) {
     if (status == KEY_CODE_YES) {
-        if (ch == KEY_RESIZE) full_redraw_ = true;
-        return key_map_.Translate(static_cast<int>(ch));
+        if (ch == KEY_RESIZE) fullRedraw_ = true;
+        return keyMap_.Translate(static_cast<int>(ch));
     }
     if (ch < 128) return PcKeyForCursesChar(static_cast<int>(ch));
     return PcKeyForCursesChar(UnicodeToCp437(static_cast<char32_t>(ch)));
@@ -110,7 +97,7 @@ std::string TerminalFrontEnd::AfterEscape() {
     if (status == ERR) return "\x1b";
     if (status == KEY_CODE_YES) return TranslateRead(status, next);
     if (next == 27) {  // Esc pressed twice in quick succession
-        pending_keys_.push_back("\x1b");
+        QueueKey("\x1b");
         return AfterEscape();
     }
     if (next == '[' || next == 'O') {
@@ -121,87 +108,69 @@ std::string TerminalFrontEnd::AfterEscape() {
 }
 
 // Control sequences end with a byte from '@' to '~'; SS3 sequences carry one byte.
-void TerminalFrontEnd::DiscardSequence(bool control_sequence) {
+void TerminalFrontEnd::DiscardSequence(bool controlSequence) {
     wint_t c = 0;
     while (get_wch(&c) == OK) {
-        if (!control_sequence || (c >= '@' && c <= '~')) return;
+        if (!controlSequence || (c >= '@' && c <= '~')) return;
     }
 }
 
-void TerminalFrontEnd::ReadKeys(int first_timeout_ms) {
-    timeout(first_timeout_ms);
+void TerminalFrontEnd::ReadKeys(int firstTimeoutMs) {
+    timeout(firstTimeoutMs);
     for (;;) {
         wint_t ch = 0;
         int status = get_wch(&ch);
         timeout(0);
         if (status == ERR) return;
         std::string key = status == OK && ch == 27 ? AfterEscape() : TranslateRead(status, ch);
-        if (!key.empty()) pending_keys_.push_back(key);
+        if (!key.empty()) QueueKey(key);
     }
 }
 
 void TerminalFrontEnd::PumpKeys(KeyBuffer& keys) {
-    if (platform_ != nullptr) NoteGraphicsChanges();
-    bool idle = pending_keys_.empty() && !pacer_.TakeChangedSincePoll();
+    if (Model() != nullptr) NoteGraphicsChanges();
+    bool idle = !KeysPending() && !Pacer().TakeChangedSincePoll();
     double now = Seconds();
     if (idle) {
         // Nothing to do and nothing changed: wait a millisecond for input rather than spin.
         ReadKeys(1);
-        last_key_check_ = now;
-    } else if (now - last_key_check_ >= kKeyCheckInterval) {
+        lastKeyCheck_ = now;
+    } else if (now - lastKeyCheck_ >= kKeyCheckInterval) {
         // A program that draws and polls thousands of times a second is answered from
         // what arrived so far; reading the terminal is a system call each time.
         ReadKeys(0);
-        last_key_check_ = now;
+        lastKeyCheck_ = now;
     }
-    if (!pending_keys_.empty()) {
-        while (!pending_keys_.empty()) {
-            keys.Push(pending_keys_.front());
-            pending_keys_.pop_front();
-        }
-        pacer_.KeyDelivered();
-    }
+    DeliverKeys(keys);
     PresentIfDue();
 }
 
-void TerminalFrontEnd::Sleep(double seconds, bool untilKey) {
-    double end = Seconds() + std::max(0.0, seconds);
-    for (;;) {
-        if (untilKey && !pending_keys_.empty()) return;
-        PresentIfDue();
-        double left = end - Seconds();
-        if (left <= 0) return;
-        int wait_ms = static_cast<int>(std::ceil(std::min(left, kTextInterval) * 1000.0));
-        ReadKeys(std::max(wait_ms, 1));
-    }
-}
-
-void TerminalFrontEnd::PictureChanged() {
-    pacer_.Changed();
+void TerminalFrontEnd::WaitForInput(int milliseconds) {
+    ReadKeys(milliseconds);
 }
 
 // The model asks before it blocks; a picture already on the screen is left alone.
 void TerminalFrontEnd::Present() {
-    if (platform_ == nullptr) return;
+    if (Model() == nullptr) return;
     NoteGraphicsChanges();
-    if (pacer_.Dirty() || full_redraw_) Draw();
+    if (Pacer().Dirty() || fullRedraw_) Draw();
 }
 
 // The terminal has no sound: the model's tone queue keeps the durations in silence.
 void TerminalFrontEnd::ToneQueued(const Tone&) {}
 
 void TerminalFrontEnd::Detach() {
-    last_screen_ = LastScreenRows();
-    platform_ = nullptr;
+    lastScreen_ = LastScreenRows();
+    Forget();
 }
 
 int TerminalFrontEnd::Finish(int status) {
     if (started_) {
         GuardTerminalRestore();
-        if (platform_ != nullptr) last_screen_ = LastScreenRows();
+        if (Model() != nullptr) lastScreen_ = LastScreenRows();
         // As on the PC, the last text screen (an exit screen, say) stays on the console
         // after the program ends.
-        for (const std::string& row : last_screen_) std::printf("%s\n", row.c_str());
+        for (const std::string& row : lastScreen_) std::printf("%s\n", row.c_str());
         std::fflush(stdout);
     }
     started_ = false;
@@ -212,8 +181,8 @@ int TerminalFrontEnd::Finish(int status) {
 // nothing in a graphics mode.
 std::vector<std::string> TerminalFrontEnd::LastScreenRows() const {
     std::vector<std::string> rows;
-    if (platform_ == nullptr || platform_->GraphicsView().Active()) return rows;
-    const TextScreen& screen = platform_->TextView();
+    if (Model() == nullptr || Model()->GraphicsView().Active()) return rows;
+    const TextScreen& screen = Model()->TextView();
     for (int r = 1; r <= screen.Rows(); ++r) {
         std::string row;
         for (int c = 1; c <= screen.Columns(); ++c) row += Cp437ToUtf8(screen.Cell(r, c).character);
@@ -224,57 +193,63 @@ std::vector<std::string> TerminalFrontEnd::LastScreenRows() const {
     return rows;
 }
 
+// Text-mode slices also in graphics modes: a changed picture is looked at as often as in
+// text mode, although graphics frames come less often.
+double TerminalFrontEnd::SleepSlice() {
+    return kTextInterval;
+}
+
 void TerminalFrontEnd::PresentIfDue() {
-    if (platform_ == nullptr) return;
+    if (Model() == nullptr) return;
     NoteGraphicsChanges();
     // Text is shown as soon as a frame is due; block art is redrawn at a steadier rate.
-    pacer_.SetInterval(platform_->GraphicsView().Active() ? kGraphicsInterval : kTextInterval);
-    if (pacer_.Due(Seconds()) || full_redraw_) Draw();
+    Pacer().SetInterval(Model()->GraphicsView().Active() ? kGraphicsInterval : kTextInterval);
+    if (Pacer().Due(Seconds()) || fullRedraw_) Draw();
 }
 
 // Programs may keep drawing through a GraphicsScreen reference they took once; the
 // screen's version tells whether its pixels moved on since the last frame.
 void TerminalFrontEnd::NoteGraphicsChanges() {
-    uint64_t version = platform_->GraphicsView().Version();
-    if (version != graphics_version_) pacer_.Changed();
-    graphics_version_ = version;
+    uint64_t version = Model()->GraphicsView().Version();
+    if (version != graphicsVersion_) Pacer().Changed();
+    graphicsVersion_ = version;
 }
 
 void TerminalFrontEnd::Draw() {
-    if (platform_ == nullptr || !started_) return;
-    if (full_redraw_) {
+    if (Model() == nullptr || !started_) return;
+    if (fullRedraw_) {
         clearok(curscr, TRUE);
-        full_redraw_ = false;
+        fullRedraw_ = false;
     }
-    if (platform_->GraphicsView().Active()) {
+    if (Model()->GraphicsView().Active()) {
         DrawGraphics();
     } else {
         DrawText();
     }
     refresh();
-    pacer_.Presented(Seconds());
+    Pacer().Presented(Seconds());
     ++frames_;
 }
 
-bool TerminalFrontEnd::DrawTooSmall(int need_cols, int need_rows) {
-    if (COLS >= need_cols && LINES >= need_rows) return false;
+bool TerminalFrontEnd::DrawTooSmall(int needCols, int needRows) {
+    if (COLS >= needCols && LINES >= needRows) return false;
     erase();
     curs_set(0);
-    mvprintw(0, 0, "corvane needs a terminal of at least %dx%d;", need_cols, need_rows);
+    mvprintw(0, 0, "corvane needs a terminal of at least %dx%d;", needCols, needRows);
     mvprintw(1, 0, "this one is %dx%d. Please enlarge it.", COLS, LINES);
     return true;
 }
 
-int TerminalFrontEnd::TextPair(int pc_foreground, int pc_background) {
+int TerminalFrontEnd::TextPair(int pcForeground, int pcBackground) {
     if (!has_colors()) return 0;
-    int fg = CursesColourForPc(pc_foreground);
-    if (!bright_colours_) fg &= 7;
-    int pair = alloc_pair(fg, CursesColourForPc(pc_background & 7));
+    int fg = CursesColourForPc(pcForeground);
+    if (!brightColours_) fg &= 7;
+    int pair = alloc_pair(fg, CursesColourForPc(pcBackground & 7));
     return pair < 0 ? 0 : pair;
 }
 
 void TerminalFrontEnd::DrawText() {
-    const TextScreen& text = platform_->TextView();
+    const TextScreen& text = Model()->TextView();
     int columns = text.Columns();
     if (DrawTooSmall(columns, 25)) return;
     for (int r = 1; r <= 25 && r <= text.Rows(); ++r) {
@@ -282,7 +257,7 @@ void TerminalFrontEnd::DrawText() {
             TextCell cell = text.Cell(r, c);
             int fg = cell.attribute & 0x0F;
             attr_t attributes = (cell.attribute & 0x80) ? A_BLINK : A_NORMAL;
-            if (fg >= 8 && !bright_colours_) attributes |= A_BOLD;
+            if (fg >= 8 && !brightColours_) attributes |= A_BOLD;
             PutCell(r - 1, c - 1, static_cast<wchar_t>(Cp437ToUnicode(cell.character)), attributes,
                     TextPair(fg, (cell.attribute >> 4) & 7));
         }
@@ -306,13 +281,13 @@ void TerminalFrontEnd::DrawText() {
 }
 
 int TerminalFrontEnd::ColourForRgb(uint32_t rgb) {
-    if (many_colours_) return NearestXterm256(rgb);
+    if (manyColours_) return NearestXterm256(rgb);
     int fg = CursesColourForPc(NearestPcColour(rgb));
-    return bright_colours_ ? fg : (fg & 7);
+    return brightColours_ ? fg : (fg & 7);
 }
 
 void TerminalFrontEnd::DrawGraphics() {
-    const GraphicsScreen& graphics = platform_->GraphicsView();
+    const GraphicsScreen& graphics = Model()->GraphicsView();
     curs_set(0);
     if (DrawTooSmall(40, 12)) return;
     int w = graphics.Width(), h = graphics.Height();
@@ -332,4 +307,4 @@ void TerminalFrontEnd::DrawGraphics() {
     }
 }
 
-}  // namespace corvane
+}  // namespace corvane::platform

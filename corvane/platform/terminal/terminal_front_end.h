@@ -12,28 +12,23 @@
 #include <vector>
 
 #include "corvane/platform/front_end.h"
+#include "corvane/platform/real_time.h"
 #include "corvane/platform/terminal/curses_key_map.h"
-#include "corvane/platform/window/real_time.h"
 
-namespace corvane {
+namespace corvane::platform {
 
 class Platform;
 
-class TerminalFrontEnd : public FrontEnd {
+class TerminalFrontEnd : public RealTimeFrontEnd {
   public:
     // Starts curses on the controlling terminal; returns null and sets `error` when
     // standard input or output is not a terminal or curses cannot start.
     static std::unique_ptr<TerminalFrontEnd> Open(std::string* error);
     ~TerminalFrontEnd() override;
 
-    void Attach(Platform& platform) override;
     void Detach() override;
 
-    double LocalSeconds() override;
-    double Seconds() override;
     void PumpKeys(KeyBuffer& keys) override;
-    void Sleep(double seconds, bool untilKey) override;
-    void PictureChanged() override;
     void Present() override;
     void ToneQueued(const Tone& tone) override;
     int Finish(int status) override;
@@ -42,36 +37,34 @@ class TerminalFrontEnd : public FrontEnd {
     long FramesPresented() const { return frames_; }
 
   private:
-    TerminalFrontEnd() = default;
+    TerminalFrontEnd() : RealTimeFrontEnd(0.020) {}
     bool Start(std::string* error);
-    void ReadKeys(int first_timeout_ms);
+    void ReadKeys(int firstTimeoutMs);
     std::string TranslateRead(int status, wint_t ch);
     std::string AfterEscape();
-    void DiscardSequence(bool control_sequence);
-    void PresentIfDue();
+    void DiscardSequence(bool controlSequence);
+    void PresentIfDue() override;
+    void WaitForInput(int milliseconds) override;
+    double SleepSlice() override;
     std::vector<std::string> LastScreenRows() const;
     void NoteGraphicsChanges();
     void Draw();
-    bool DrawTooSmall(int need_cols, int need_rows);
+    bool DrawTooSmall(int needCols, int needRows);
     void DrawText();
     void DrawGraphics();
-    int TextPair(int pc_foreground, int pc_background);
+    int TextPair(int pcForeground, int pcBackground);
     int ColourForRgb(uint32_t rgb);
 
-    const Platform* platform_ = nullptr;
-    std::vector<std::string> last_screen_;  // taken when the model goes away
-    uint64_t graphics_version_ = 0;
-    CursesKeyMap key_map_;
-    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
-    FramePacer pacer_{0.020};
-    std::deque<std::string> pending_keys_;
-    double last_key_check_ = -1.0;
-    std::vector<uint32_t> rgb_;    // graphics pixels as 0xRRGGBB, reused between frames
-    bool many_colours_ = false;    // 256 colours: block art uses the xterm cube
-    bool bright_colours_ = false;  // 16 colours: bright foregrounds without bold
+    std::vector<std::string> lastScreen_;  // taken when the model goes away
+    uint64_t graphicsVersion_ = 0;
+    CursesKeyMap keyMap_;
+    double lastKeyCheck_ = -1.0;
+    std::vector<uint32_t> rgb_;   // graphics pixels as 0xRRGGBB, reused between frames
+    bool manyColours_ = false;    // 256 colours: block art uses the xterm cube
+    bool brightColours_ = false;  // 16 colours: bright foregrounds without bold
     bool started_ = false;
-    bool full_redraw_ = true;
+    bool fullRedraw_ = true;
     long frames_ = 0;
 };
 
-}  // namespace corvane
+}  // namespace corvane::platform

@@ -12,7 +12,7 @@
 #include <cstring>
 #include <initializer_list>
 
-namespace corvane {
+namespace corvane::platform {
 namespace {
 
 // A signal handler can reach only static state; this is the one place that needs it.
@@ -21,10 +21,10 @@ struct GuardState {
     bool armed = false;
     bool restored = false;
     termios modes{};
-    int original_stderr = -1;
-    int held_stderr = -1;
+    int originalStderr = -1;
+    int heldStderr = -1;
     char reset[256] = {};  // escape sequences that undo curses' screen settings
-    size_t reset_length = 0;
+    size_t resetLength = 0;
 };
 GuardState guard;
 
@@ -32,27 +32,27 @@ void AppendCapability(const char* name) {
     char* value = tigetstr(name);
     if (value == nullptr || value == reinterpret_cast<char*>(-1)) return;
     size_t n = std::strlen(value);
-    if (guard.reset_length + n >= sizeof guard.reset) return;
-    std::memcpy(guard.reset + guard.reset_length, value, n);
-    guard.reset_length += n;
+    if (guard.resetLength + n >= sizeof guard.reset) return;
+    std::memcpy(guard.reset + guard.resetLength, value, n);
+    guard.resetLength += n;
 }
 
 // Async-signal-safe: only write, read, lseek, dup2 and tcsetattr.
 void RestoreRaw() {
     if (guard.restored) return;
     guard.restored = true;
-    if (guard.reset_length > 0) {
-        ssize_t ignored = write(STDOUT_FILENO, guard.reset, guard.reset_length);
+    if (guard.resetLength > 0) {
+        ssize_t ignored = write(STDOUT_FILENO, guard.reset, guard.resetLength);
         (void)ignored;
     }
     if (guard.saved) tcsetattr(STDIN_FILENO, TCSAFLUSH, &guard.modes);
-    if (guard.original_stderr >= 0) {
-        dup2(guard.original_stderr, STDERR_FILENO);
-        if (guard.held_stderr >= 0) {
+    if (guard.originalStderr >= 0) {
+        dup2(guard.originalStderr, STDERR_FILENO);
+        if (guard.heldStderr >= 0) {
             char buffer[4096];
-            lseek(guard.held_stderr, 0, SEEK_SET);
+            lseek(guard.heldStderr, 0, SEEK_SET);
             ssize_t n;
-            while ((n = read(guard.held_stderr, buffer, sizeof buffer)) > 0) {
+            while ((n = read(guard.heldStderr, buffer, sizeof buffer)) > 0) {
                 ssize_t ignored = write(STDERR_FILENO, buffer, static_cast<size_t>(n));
                 (void)ignored;
             }
@@ -60,10 +60,10 @@ void RestoreRaw() {
     }
 }
 
-void OnSignal(int signal_number) {
+void OnSignal(int signalNumber) {
     RestoreRaw();
-    signal(signal_number, SIG_DFL);
-    raise(signal_number);
+    signal(signalNumber, SIG_DFL);
+    raise(signalNumber);
 }
 
 void HoldStandardError() {
@@ -72,12 +72,12 @@ void HoldStandardError() {
     if (fd < 0) return;
     unlink(path);
     std::fflush(stderr);
-    guard.original_stderr = dup(STDERR_FILENO);
-    if (guard.original_stderr < 0) {
+    guard.originalStderr = dup(STDERR_FILENO);
+    if (guard.originalStderr < 0) {
         close(fd);
         return;
     }
-    guard.held_stderr = fd;
+    guard.heldStderr = fd;
     dup2(fd, STDERR_FILENO);
 }
 
@@ -106,8 +106,8 @@ void GuardTerminalRestore() {
     if (guard.restored) return;
     std::fflush(stderr);
     if (!isendwin()) endwin();
-    guard.reset_length = 0;  // endwin has already undone the screen settings
+    guard.resetLength = 0;  // endwin has already undone the screen settings
     RestoreRaw();
 }
 
-}  // namespace corvane
+}  // namespace corvane::platform

@@ -4,7 +4,7 @@
 // so failure messages are not lost on the alternate screen.
 #pragma once
 
-namespace corvane {
+namespace corvane::platform {
 
 // Saves the terminal modes; call before curses starts.
 void GuardTerminalBegin();
@@ -17,4 +17,4 @@ void GuardTerminalArm();
 // standard error meanwhile. Safe to call more than once.
 void GuardTerminalRestore();
 
-}  // namespace corvane
+}  // namespace corvane::platform

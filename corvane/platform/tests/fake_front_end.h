@@ -10,7 +10,7 @@
 #include "corvane/platform/key_input.h"
 #include "corvane/platform/music_player.h"
 
-namespace corvane {
+namespace corvane::platform {
 
 class FakeFrontEnd : public FrontEnd {
   public:
@@ -51,4 +51,4 @@ class FakeFrontEnd : public FrontEnd {
     std::vector<std::pair<double, std::string>> timedKeys;  // in time order
 };
 
-}  // namespace corvane
+}  // namespace corvane::platform

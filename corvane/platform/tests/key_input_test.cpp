@@ -8,7 +8,7 @@
 #include "corvane/platform/tests/fake_front_end.h"
 #include "corvane/platform/text_screen.h"
 
-namespace corvane {
+namespace corvane::platform {
 namespace {
 
 class KeyInputTest : public ::testing::Test {
@@ -114,4 +114,4 @@ TEST_F(KeyInputTest, ExtendedKeysDoNotEditTheLine) {
 }
 
 }  // namespace
-}  // namespace corvane
+}  // namespace corvane::platform

@@ -7,7 +7,7 @@
 #include "corvane/platform/program_end.h"
 #include "corvane/platform/tests/fake_front_end.h"
 
-namespace corvane {
+namespace corvane::platform {
 namespace {
 
 constexpr double Quarter = 0.5;  // seconds of a quarter note at T120
@@ -160,4 +160,4 @@ TEST(MusicPlayerTest, SoundOutOfRangeIsAFailure) {
 }
 
 }  // namespace
-}  // namespace corvane
+}  // namespace corvane::platform

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
-namespace corvane {
+#include <cmath>
+
+namespace corvane::platform {
 namespace {
 
 TEST(NumberFormatTest, SignPlaceShortestFormAndTrailingBlank) {
@@ -43,5 +45,61 @@ TEST(NumberFormatTest, TwoDigitFieldIsRightAlignedAndMarksOverflow) {
     EXPECT_EQ(FormatTwoDigit(123.0f), "%123");
 }
 
+TEST(ScanNumberTest, ReadsTheLongestDecimalNumberAtTheStart) {
+    struct Case {
+        const char* text;
+        double value;
+        std::size_t length;
+    };
+    const Case cases[] = {
+        {"12", 12, 2},    {"12abc", 12, 2},  {"-2.5", -2.5, 4},      {"+7", 7, 2},
+        {".25", 0.25, 3}, {"5.", 5, 2},      {"007", 7, 3},          {"4.5.6", 4.5, 3},
+        {"1e2", 100, 3},  {"1E+2x", 100, 4}, {"-12.5e-1", -1.25, 8}, {"3d1", 30, 3},
+        {"2D-1", 0.2, 4}, {"1e", 1, 1},      {"1e+", 1, 1},          {"1e-x", 1, 1},
+        {"6,7", 6, 1},    {"8 9", 8, 1},     {"0.1", 0.1, 3},        {"1e0005", 1e5, 6},
+    };
+    for (const Case& c : cases) {
+        std::optional<ScannedNumber> number = ScanNumber(c.text);
+        ASSERT_TRUE(number.has_value()) << c.text;
+        EXPECT_EQ(number->value, c.value) << c.text;
+        EXPECT_EQ(number->length, c.length) << c.text;
+    }
+}
+
+TEST(ScanNumberTest, NothingWithoutADigitBeforeTheExponent) {
+    for (const char* text : {"", "-", "+", ".", "-.", "e5", "abc", " 1", "nan", "inf", ".e1"})
+        EXPECT_FALSE(ScanNumber(text).has_value()) << text;
+}
+
+TEST(ScanNumberTest, BeyondTheDoubleRangeKeepsTheSign) {
+    struct Case {
+        const char* text;
+        bool infinite;
+        bool negative;
+    };
+    const Case cases[] = {
+        {"9e99999", true, false},
+        {"-9e99999", true, true},
+        {"9e-99999", false, false},
+        {"-9e-99999", false, true},
+        {"1"
+         "000000000000000000000000000000000000000000000000000000000000000000000000000000"
+         "0000000000000000000000000000000000000000000000000000000000000000000000000000000"
+         "0000000000000000000000000000000000000000000000000000000000000000000000000000000"
+         "0000000000000000000000000000000000000000000000000000000000000000000000000000000",
+         true, false},
+    };
+    for (const Case& c : cases) {
+        std::optional<ScannedNumber> number = ScanNumber(c.text);
+        ASSERT_TRUE(number.has_value()) << c.text;
+        EXPECT_EQ(number->length, std::string_view(c.text).size()) << c.text;
+        if (c.infinite)
+            EXPECT_TRUE(std::isinf(number->value)) << c.text;
+        else
+            EXPECT_EQ(number->value, 0.0) << c.text;
+        EXPECT_EQ(std::signbit(number->value), c.negative) << c.text;
+    }
+}
+
 }  // namespace
-}  // namespace corvane
+}  // namespace corvane::platform

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace corvane {
+namespace corvane::platform {
 namespace {
 
 TEST(NumericTest, RoundHalfEvenTakesTheEvenNeighbourOfHalves) {
@@ -31,4 +31,4 @@ TEST(NumericTest, PositiveModuloAndClamps) {
 }
 
 }  // namespace
-}  // namespace corvane
+}  // namespace corvane::platform

@@ -5,7 +5,7 @@
 #include "corvane/platform/platform.h"
 #include "corvane/platform/tests/fake_front_end.h"
 
-namespace corvane {
+namespace corvane::platform {
 namespace {
 
 class PlatformConsoleTest : public ::testing::Test {
@@ -16,9 +16,9 @@ class PlatformConsoleTest : public ::testing::Test {
 };
 
 TEST_F(PlatformConsoleTest, PagingRowsLeaveOutTheKeyLegendRow) {
-    EXPECT_EQ(console.rows(), 24);
+    EXPECT_EQ(console.Rows(), 24);
     platform.Text().KeyLegendOff();
-    EXPECT_EQ(console.rows(), 25);
+    EXPECT_EQ(console.Rows(), 25);
 }
 
 std::string Row(const TextScreen& screen, int row) {
@@ -37,21 +37,21 @@ TEST_F(PlatformConsoleTest, ALineThatFillsWholeRowsEndsWithoutAnEmptyRow) {
     const Case cases[] = {{79, 2}, {80, 2}, {81, 3}, {160, 3}};
     for (const Case& c : cases) {
         platform.Text().Cls();
-        console.write(std::string(c.length, 'x') + "\ny\n");
+        console.Write(std::string(c.length, 'x') + "\ny\n");
         EXPECT_EQ(Row(platform.TextView(), c.nextRow)[0], 'y') << c.length;
         EXPECT_EQ(platform.Text().CursorRow(), c.nextRow + 1) << c.length;
     }
 }
 
 TEST_F(PlatformConsoleTest, StopKeyIsTakenAndOtherTypedAheadKeysStayInOrder) {
-    EXPECT_FALSE(console.take_stop_key());
+    EXPECT_FALSE(console.TakeStopKey());
     frontEnd.KeyAt(0.0, "a");
     frontEnd.KeyAt(0.0, "\x1b");
     frontEnd.KeyAt(0.0, std::string("\0H", 2));
     frontEnd.KeyAt(0.0, "\x03");
-    EXPECT_TRUE(console.take_stop_key());
-    EXPECT_TRUE(console.take_stop_key());
-    EXPECT_FALSE(console.take_stop_key());
+    EXPECT_TRUE(console.TakeStopKey());
+    EXPECT_TRUE(console.TakeStopKey());
+    EXPECT_FALSE(console.TakeStopKey());
     EXPECT_EQ(platform.Keys().Poll(), "a");
     EXPECT_EQ(platform.Keys().Poll(), std::string("\0H", 2));
     EXPECT_EQ(platform.Keys().Poll(), "");
@@ -66,4 +66,4 @@ TEST_F(PlatformConsoleTest, KeysTypedWhileAProgramRunsAreLeftForTheNextReader) {
 }
 
 }  // namespace
-}  // namespace corvane
+}  // namespace corvane::platform

@@ -4,10 +4,11 @@
 
 #include <string>
 
+#include "corvane/platform/command_shell/tests/fake_host.h"
 #include "corvane/platform/graphics/graphics_screen.h"
 #include "corvane/platform/tests/fake_front_end.h"
 
-namespace corvane {
+namespace corvane::platform {
 namespace {
 
 std::string Row(const TextScreen& screen, int row) {
@@ -61,6 +62,18 @@ TEST_F(PlatformTest, FixedMemoryFiguresWinOverTheHost) {
     EXPECT_EQ(platform.FreeMemory().textSpace, 45056);
 }
 
+TEST(PlatformHostTest, AGivenHostAnswersForTheMachine) {
+    FakeFrontEnd front;
+    command_shell::FakeHost host;
+    host.meminfoText = "MemTotal: 1000 kB\nMemFree: 44 kB\nMemAvailable: 576 kB\n";
+    Platform platform(front, host);
+    EXPECT_EQ(platform.FreeMemory().largestBlock, 576 * 1024);
+    EXPECT_EQ(platform.FreeMemory().textSpace, 44 * 1024);
+    platform.Text().KeyLegendOff();
+    platform.RunCommand("ver");
+    EXPECT_EQ(Row(platform.TextView(), 2).substr(0, 34), "Linux Version 6.1.0-test (x86_64) ");
+}
+
 TEST_F(PlatformTest, TextFollowsAGraphicsModeSetDirectly) {
     platform.Graphics().SetMode(GraphicsMode::k320x200x256);
     EXPECT_EQ(platform.Text().Columns(), 40);
@@ -101,4 +114,4 @@ TEST_F(PlatformTest, InterpreterReadsItsLinesFromTheKeyboard) {
 }
 
 }  // namespace
-}  // namespace corvane
+}  // namespace corvane::platform

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace corvane {
+namespace corvane::platform {
 namespace {
 
 std::vector<float> Draws(Randomizer& r, int n) {
@@ -54,4 +54,4 @@ TEST(RandomizerTest, ReseedingTwiceWithTheSameNumberDoesNotRestartTheSequence) {
 }
 
 }  // namespace
-}  // namespace corvane
+}  // namespace corvane::platform

@@ -9,7 +9,7 @@
 #include "corvane/platform/tests/fake_front_end.h"
 #include "corvane/platform/text_screen.h"
 
-namespace corvane {
+namespace corvane::platform {
 namespace {
 
 class SystemClockTest : public ::testing::Test {
@@ -87,6 +87,16 @@ TEST_F(SystemClockTest, ZeroWaitsForAKeyOnly) {
     EXPECT_EQ(keys.Poll(), "z");
 }
 
+TEST_F(SystemClockTest, PausePassesTimeAndLeavesKeysWaiting) {
+    frontEnd.KeyAt(0.5, "p");
+    clock.Pause(1.25);
+    EXPECT_DOUBLE_EQ(frontEnd.now, 1.25);
+    clock.Pause(-3);
+    EXPECT_DOUBLE_EQ(frontEnd.now, 1.25);
+    EXPECT_EQ(frontEnd.polls, 0);
+    EXPECT_EQ(keys.Poll(), "p");
+}
+
 TEST_F(SystemClockTest, CountingDelayTakes25MicrosecondsPerCount) {
     const std::pair<float, double> cases[] = {{8000.0f, 0.2}, {1000.0f, 0.025}, {1.0f, 25e-6},
                                               {8000.7f, 0.2}, {0.5f, 0.0},      {0.0f, 0.0},
@@ -106,4 +116,4 @@ TEST_F(SystemClockTest, CountingDelayLeavesArrivingKeysUnread) {
 }
 
 }  // namespace
-}  // namespace corvane
+}  // namespace corvane::platform

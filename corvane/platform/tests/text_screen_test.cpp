@@ -8,7 +8,7 @@
 #include "corvane/platform/program_end.h"
 #include "corvane/platform/tests/fake_front_end.h"
 
-namespace corvane {
+namespace corvane::platform {
 namespace {
 
 class TextScreenTest : public ::testing::Test {
@@ -255,4 +255,4 @@ TEST_F(TextScreenTest, TextModeLeavesGraphics) {
 }
 
 }  // namespace
-}  // namespace corvane
+}  // namespace corvane::platform

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace corvane {
+namespace corvane::platform {
 namespace {
 
 TEST(Utf8TextTest, MapsToCodePage437) {
@@ -23,4 +23,4 @@ TEST(Utf8TextTest, MapsToCodePage437) {
 }
 
 }  // namespace
-}  // namespace corvane
+}  // namespace corvane::platform

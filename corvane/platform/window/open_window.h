@@ -7,10 +7,10 @@
 
 #include "corvane/platform/front_end.h"
 
-namespace corvane {
+namespace corvane::platform {
 
 // The window front end, or null with `error` set when no display is reachable or no window
 // opens.
 std::unique_ptr<FrontEnd> OpenWindowFrontEnd(std::string* error);
 
-}  // namespace corvane
+}  // namespace corvane::platform

@@ -3,7 +3,7 @@
 // smaller than the picture itself), centred, with the border colour around it.
 #pragma once
 
-namespace corvane {
+namespace corvane::platform {
 
 struct PixelRect {
     int x = 0;
@@ -14,10 +14,10 @@ struct PixelRect {
 
 // The picture's size at factor 1: as wide as the mode, with the height making it 4:3
 // (720x400 -> 720x540, 640x350 -> 640x480, 320x200 -> 320x240).
-PixelRect DisplayBase(int mode_width);
+PixelRect DisplayBase(int modeWidth);
 
 // The picture's place in a window of the given size.
-PixelRect FitPicture(int mode_width, int window_w, int window_h);
+PixelRect FitPicture(int modeWidth, int windowW, int windowH);
 
 // The source coordinate shown at destination coordinate `d` when `source` pixels are
 // stretched over `dest` pixels (nearest neighbour; the same rule the scaler uses).
@@ -25,14 +25,14 @@ inline int SourceIndex(int d, int source, int dest) {
     return static_cast<int>(static_cast<long long>(d) * source / dest);
 }
 
-}  // namespace corvane
+}  // namespace corvane::platform
 
 #include <cstdint>
 
-namespace corvane {
+namespace corvane::platform {
 
 // Stretches a `sw` x `sh` image of 32-bit pixels over a `dw` x `dh` area whose rows are
-// `dst_pitch` pixels apart, nearest neighbour.
-void ScalePixels(const uint32_t* src, int sw, int sh, uint32_t* dst, int dst_pitch, int dw, int dh);
+// `dstPitch` pixels apart, nearest neighbour.
+void ScalePixels(const uint32_t* src, int sw, int sh, uint32_t* dst, int dstPitch, int dw, int dh);
 
-}  // namespace corvane
+}  // namespace corvane::platform

@@ -4,7 +4,7 @@
 
 #include <ctime>
 
-namespace corvane {
+namespace corvane::platform {
 
 std::string NextScreenshotName(long long now) {
     time_t t = static_cast<time_t>(now);
@@ -20,4 +20,4 @@ std::string NextScreenshotName(long long now) {
     return name;
 }
 
-}  // namespace corvane
+}  // namespace corvane::platform

@@ -3,10 +3,10 @@
 
 #include <string>
 
-namespace corvane {
+namespace corvane::platform {
 
 // "corvane-YYYYMMDD-HHMMSS.png" for the local time `now`, with "-2", "-3", ... added when a
 // file of that name already exists.
 std::string NextScreenshotName(long long now);
 
-}  // namespace corvane
+}  // namespace corvane::platform

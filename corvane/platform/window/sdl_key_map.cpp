@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace corvane {
+namespace corvane::platform {
 namespace {
 
 // A table value is a plain character (0-255), an extended key (kExt + scan code), or
@@ -103,26 +103,26 @@ std::string Encode(int value) {
 std::string LetterKey(int index, PcModifiers mods) {
     if (mods.alt) return Encode(kExt + kLetterScan[index]);
     if (mods.ctrl) return Encode(index + 1);
-    bool upper = mods.shift != mods.caps_lock;
+    bool upper = mods.shift != mods.capsLock;
     return Encode((upper ? 'A' : 'a') + index);
 }
 
 int EditKeyValue(const EditRow& row, bool from_keypad, PcModifiers mods) {
     if (mods.alt) return from_keypad ? kNone : kExt + row.alt_scan;
     if (mods.ctrl) return kExt + row.ctrl_scan;
-    if (from_keypad && mods.num_lock != mods.shift) return row.keypad_char;
+    if (from_keypad && mods.numLock != mods.shift) return row.keypad_char;
     return kExt + row.scan;
 }
 
 }  // namespace
 
-PcModifiers PcModifiersFromSdl(Uint16 sdl_mod) {
+PcModifiers PcModifiersFromSdl(Uint16 sdlMod) {
     PcModifiers mods;
-    mods.shift = (sdl_mod & KMOD_SHIFT) != 0;
-    mods.ctrl = (sdl_mod & KMOD_CTRL) != 0;
-    mods.alt = (sdl_mod & KMOD_ALT) != 0;
-    mods.caps_lock = (sdl_mod & KMOD_CAPS) != 0;
-    mods.num_lock = (sdl_mod & KMOD_NUM) != 0;
+    mods.shift = (sdlMod & KMOD_SHIFT) != 0;
+    mods.ctrl = (sdlMod & KMOD_CTRL) != 0;
+    mods.alt = (sdlMod & KMOD_ALT) != 0;
+    mods.capsLock = (sdlMod & KMOD_CAPS) != 0;
+    mods.numLock = (sdlMod & KMOD_NUM) != 0;
     return mods;
 }
 
@@ -144,4 +144,4 @@ std::string PcKeyForSdl(SDL_Scancode scancode, PcModifiers mods) {
     return "";
 }
 
-}  // namespace corvane
+}  // namespace corvane::platform

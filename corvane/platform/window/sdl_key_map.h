@@ -7,21 +7,21 @@
 
 #include <string>
 
-namespace corvane {
+namespace corvane::platform {
 
 struct PcModifiers {
     bool shift = false;
     bool ctrl = false;
     bool alt = false;
-    bool caps_lock = false;
-    bool num_lock = false;
+    bool capsLock = false;
+    bool numLock = false;
 };
 
 // Reads the modifier state out of an SDL key event's mod field.
-PcModifiers PcModifiersFromSdl(Uint16 sdl_mod);
+PcModifiers PcModifiersFromSdl(Uint16 sdlMod);
 
 // The bytes the key delivers with these modifiers: empty for keys that deliver nothing
 // (modifier keys alone, combinations the PC keyboard ignores), otherwise 1 or 2 bytes.
 std::string PcKeyForSdl(SDL_Scancode scancode, PcModifiers mods);
 
-}  // namespace corvane
+}  // namespace corvane::platform

@@ -2,22 +2,22 @@
 
 #include <cmath>
 
-namespace corvane {
+namespace corvane::platform {
 
-SquareWave::SquareWave(int sample_rate, int16_t amplitude)
-    : sample_rate_(sample_rate), amplitude_(amplitude) {}
+SquareWave::SquareWave(int sampleRate, int16_t amplitude)
+    : sampleRate_(sampleRate), amplitude_(amplitude) {}
 
-bool SquareWave::IsAudible(double frequency_hz) {
-    return frequency_hz >= 20.0 && frequency_hz <= 20000.0;
+bool SquareWave::IsAudible(double frequencyHz) {
+    return frequencyHz >= 20.0 && frequencyHz <= 20000.0;
 }
 
-void SquareWave::Queue(double frequency_hz, double seconds) {
+void SquareWave::Queue(double frequencyHz, double seconds) {
     if (!(seconds > 0.0)) return;
     std::lock_guard<std::mutex> lock(mutex_);
-    double exact = seconds * sample_rate_ + carry_;
+    double exact = seconds * sampleRate_ + carry_;
     int64_t samples = static_cast<int64_t>(std::floor(exact));
     carry_ = exact - static_cast<double>(samples);
-    if (samples > 0) tones_.push_back({frequency_hz, samples});
+    if (samples > 0) tones_.push_back({frequencyHz, samples});
 }
 
 void SquareWave::Clear() {
@@ -31,8 +31,8 @@ void SquareWave::Fill(int16_t* out, int count) {
     int written = 0;
     while (written < count && !tones_.empty()) {
         Tone& tone = tones_.front();
-        bool audible = IsAudible(tone.frequency_hz);
-        double step = tone.frequency_hz / sample_rate_;
+        bool audible = IsAudible(tone.frequencyHz);
+        double step = tone.frequencyHz / sampleRate_;
         while (written < count && tone.samples > 0) {
             int16_t value = 0;
             if (audible) {
@@ -56,4 +56,4 @@ int64_t SquareWave::QueuedSamples() const {
     return total;
 }
 
-}  // namespace corvane
+}  // namespace corvane::platform

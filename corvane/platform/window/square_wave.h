@@ -7,15 +7,15 @@
 #include <deque>
 #include <mutex>
 
-namespace corvane {
+namespace corvane::platform {
 
 class SquareWave {
   public:
-    explicit SquareWave(int sample_rate, int16_t amplitude = 6000);
+    explicit SquareWave(int sampleRate, int16_t amplitude = 6000);
 
     // Adds a tone behind those already queued. Frequencies above 20000 Hz (and below
     // 20 Hz) are silent but still take their time.
-    void Queue(double frequency_hz, double seconds);
+    void Queue(double frequencyHz, double seconds);
 
     // Drops every queued tone; the output falls silent at once.
     void Clear();
@@ -27,20 +27,20 @@ class SquareWave {
     // Samples still queued (rounded as they will be played).
     int64_t QueuedSamples() const;
 
-    static bool IsAudible(double frequency_hz);
+    static bool IsAudible(double frequencyHz);
 
   private:
     struct Tone {
-        double frequency_hz;
+        double frequencyHz;
         int64_t samples;
     };
 
     mutable std::mutex mutex_;
-    const int sample_rate_;
+    const int sampleRate_;
     const int16_t amplitude_;
     std::deque<Tone> tones_;
     double carry_ = 0.0;  // fraction of a sample left over from earlier tones
     double phase_ = 0.0;  // position within the current period, 0 to 1
 };
 
-}  // namespace corvane
+}  // namespace corvane::platform

@@ -17,7 +17,7 @@
 #include "corvane/platform/window/screenshot_name.h"
 #include "corvane/platform/window/sdl_key_map.h"
 
-namespace corvane {
+namespace corvane::platform {
 namespace {
 
 constexpr int kFrameMargin = 16;  // border frame around the picture at factor 1
@@ -28,15 +28,15 @@ constexpr double kEventCheckInterval = 0.001;
 int FittingFactor() {
     SDL_Rect usable{};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0) return 1;
-    int by_width = (usable.w * 9 / 10) / (kTextWidth + 2 * kFrameMargin);
-    int by_height = (usable.h * 9 / 10) / (kTextWidth * 3 / 4 + 2 * kFrameMargin);
-    return std::max(1, std::min(by_width, by_height));
+    int byWidth = (usable.w * 9 / 10) / (kTextWidth + 2 * kFrameMargin);
+    int byHeight = (usable.h * 9 / 10) / (kTextWidth * 3 / 4 + 2 * kFrameMargin);
+    return std::max(1, std::min(byWidth, byHeight));
 }
 
 // Idle polls wait a millisecond at first and a little longer once the program has been
 // idle for a while, which roughly halves what a waiting menu costs.
-int IdleWaitMilliseconds(long idle_polls) {
-    return idle_polls < 50 ? 1 : 4;
+int IdleWaitMilliseconds(long idlePolls) {
+    return idlePolls < 50 ? 1 : 4;
 }
 
 // SDL falls back to its invisible drivers when no display answers; those count as a
@@ -86,7 +86,7 @@ bool WindowFrontEnd::Create(const WindowOptions& options, std::string* error) {
         *error = "no display is reachable";
         return false;
     }
-    int factor = options.initial_factor > 0 ? options.initial_factor : FittingFactor();
+    int factor = options.initialFactor > 0 ? options.initialFactor : FittingFactor();
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                    (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
     window_ = SDL_CreateWindow("corvane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -99,7 +99,7 @@ bool WindowFrontEnd::Create(const WindowOptions& options, std::string* error) {
     }
     SDL_SetWindowMinimumSize(window_, 320, 240);
     SDL_StopTextInput();
-    pacer_ = FramePacer(FrameInterval(window_));
+    Pacer().SetInterval(FrameInterval(window_));
     try {
         rom_ = CharacterRom::Shared();
     } catch (const std::exception& failure) {
@@ -118,43 +118,24 @@ WindowFrontEnd::~WindowFrontEnd() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void WindowFrontEnd::Attach(Platform& platform) {
-    platform_ = &platform;
-    pacer_.Changed();
-}
-
-double WindowFrontEnd::LocalSeconds() {
-    return LocalWallSeconds();
-}
-
-double WindowFrontEnd::Seconds() {
-    return SecondsSince(start_);
-}
-
 void WindowFrontEnd::PumpKeys(KeyBuffer& keys) {
-    if (platform_ != nullptr) NoteGraphicsChanges();
-    bool idle = pending_keys_.empty() && !pacer_.TakeChangedSincePoll();
+    if (Model() != nullptr) NoteGraphicsChanges();
+    bool idle = !KeysPending() && !Pacer().TakeChangedSincePoll();
     double now = Seconds();
     SDL_Event event;
-    idle_polls_ = idle ? idle_polls_ + 1 : 0;
+    idlePolls_ = idle ? idlePolls_ + 1 : 0;
     if (idle) {
         // Nothing to do and nothing changed: wait briefly for input rather than spin. The
         // wait ends as soon as input arrives, so keys are not delayed by it.
-        if (SDL_WaitEventTimeout(&event, IdleWaitMilliseconds(idle_polls_))) HandleEvents(&event);
-        last_event_check_ = now;
-    } else if (now - last_event_check_ >= kEventCheckInterval) {
+        if (SDL_WaitEventTimeout(&event, IdleWaitMilliseconds(idlePolls_))) HandleEvents(&event);
+        lastEventCheck_ = now;
+    } else if (now - lastEventCheck_ >= kEventCheckInterval) {
         // Asking the display for events costs a round trip: a program that draws and polls
         // the keyboard thousands of times a second is answered from what arrived so far.
         HandleEvents(nullptr);
-        last_event_check_ = now;
+        lastEventCheck_ = now;
     }
-    if (!pending_keys_.empty()) {
-        while (!pending_keys_.empty()) {
-            keys.Push(pending_keys_.front());
-            pending_keys_.pop_front();
-        }
-        pacer_.KeyDelivered();
-    }
+    DeliverKeys(keys);
     PresentIfDue();
 }
 
@@ -164,30 +145,18 @@ void WindowFrontEnd::HandleEvents(const SDL_Event* first) {
     while (SDL_PollEvent(&event)) HandleEvent(event);
 }
 
-void WindowFrontEnd::Sleep(double seconds, bool untilKey) {
-    double end = Seconds() + std::max(0.0, seconds);
-    for (;;) {
-        if (untilKey && !pending_keys_.empty()) return;
-        PresentIfDue();
-        double left = end - Seconds();
-        if (left <= 0) return;
-        int wait_ms = static_cast<int>(std::ceil(std::min(left, pacer_.Interval()) * 1000.0));
-        SDL_Event event;
-        if (SDL_WaitEventTimeout(&event, std::max(wait_ms, 1))) HandleEvents(&event);
-    }
-}
-
-void WindowFrontEnd::PictureChanged() {
-    pacer_.Changed();
+void WindowFrontEnd::WaitForInput(int milliseconds) {
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, milliseconds)) HandleEvents(&event);
 }
 
 // The model asks before it blocks; a picture already on the screen is left alone.
 void WindowFrontEnd::Present() {
-    if (platform_ == nullptr) return;
+    if (Model() == nullptr) return;
     NoteGraphicsChanges();
     double now = Seconds();
-    bool blink_moved = picture_.blinks && !(BlinkPhaseAt(now) == shown_phase_);
-    if (pacer_.Dirty() || blink_moved) Draw(now);
+    bool blinkMoved = picture_.blinks && !(BlinkPhaseAt(now) == shownPhase_);
+    if (Pacer().Dirty() || blinkMoved) Draw(now);
 }
 
 void WindowFrontEnd::ToneQueued(const Tone& tone) {
@@ -209,7 +178,7 @@ void WindowFrontEnd::HandleEvent(const SDL_Event& event) {
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                 event.window.event == SDL_WINDOWEVENT_EXPOSED) {
-                pacer_.Changed();
+                Pacer().Changed();
             }
             break;
         default:
@@ -229,7 +198,7 @@ void WindowFrontEnd::HandleKeyDown(const SDL_KeyboardEvent& key) {
         return;
     }
     std::string bytes = PcKeyForSdl(code, mods);
-    if (!bytes.empty()) pending_keys_.push_back(bytes);
+    if (!bytes.empty()) QueueKey(bytes);
 }
 
 // Back from full screen the window size is set again: a window manager that does not do
@@ -237,14 +206,14 @@ void WindowFrontEnd::HandleKeyDown(const SDL_KeyboardEvent& key) {
 // size, the picture cut and shifted.
 void WindowFrontEnd::ToggleFullScreen() {
     bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    if (!full) SDL_GetWindowSize(window_, &windowed_w_, &windowed_h_);
+    if (!full) SDL_GetWindowSize(window_, &windowedW_, &windowedH_);
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-    if (full && windowed_w_ > 0) SDL_SetWindowSize(window_, windowed_w_, windowed_h_);
-    pacer_.Changed();
+    if (full && windowedW_ > 0) SDL_SetWindowSize(window_, windowedW_, windowedH_);
+    Pacer().Changed();
 }
 
 void WindowFrontEnd::TakeScreenshot() {
-    if (platform_ == nullptr) return;
+    if (Model() == nullptr) return;
     Draw(Seconds());
     std::string name = NextScreenshotName(static_cast<long long>(std::time(nullptr)));
     if (SaveScreenshot(name)) {
@@ -259,19 +228,19 @@ bool WindowFrontEnd::SaveScreenshot(const std::string& path) const {
 }
 
 void WindowFrontEnd::PresentIfDue() {
-    if (platform_ == nullptr) return;
+    if (Model() == nullptr) return;
     NoteGraphicsChanges();
     double now = Seconds();
-    bool blink_moved = picture_.blinks && !(BlinkPhaseAt(now) == shown_phase_);
-    if (blink_moved || pacer_.Due(now)) Draw(now);
+    bool blinkMoved = picture_.blinks && !(BlinkPhaseAt(now) == shownPhase_);
+    if (blinkMoved || Pacer().Due(now)) Draw(now);
 }
 
 // Programs may keep drawing through a GraphicsScreen reference they took once; the
 // screen's version tells whether its pixels moved on since the last frame.
 void WindowFrontEnd::NoteGraphicsChanges() {
-    uint64_t version = platform_->GraphicsView().Version();
-    if (version != graphics_version_) pacer_.Changed();
-    graphics_version_ = version;
+    uint64_t version = Model()->GraphicsView().Version();
+    if (version != graphicsVersion_) Pacer().Changed();
+    graphicsVersion_ = version;
 }
 
 void WindowFrontEnd::PresentAt(double seconds) {
@@ -279,37 +248,37 @@ void WindowFrontEnd::PresentAt(double seconds) {
 }
 
 void WindowFrontEnd::Draw(double seconds) {
-    if (platform_ == nullptr) return;
-    shown_phase_ = BlinkPhaseAt(seconds);
-    ComposePicture(platform_->TextView(), platform_->GraphicsView(), *rom_, shown_phase_, picture_);
-    int out_w = 0, out_h = 0;
-    SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
-    if (out_w <= 0 || out_h <= 0) return;
-    if (texture_ == nullptr || out_w != texture_w_ || out_h != texture_h_) {
+    if (Model() == nullptr) return;
+    shownPhase_ = BlinkPhaseAt(seconds);
+    ComposePicture(Model()->TextView(), Model()->GraphicsView(), *rom_, shownPhase_, picture_);
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    if (outW <= 0 || outH <= 0) return;
+    if (texture_ == nullptr || outW != textureW_ || outH != textureH_) {
         if (texture_ != nullptr) SDL_DestroyTexture(texture_);
         texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                     SDL_TEXTUREACCESS_STREAMING, out_w, out_h);
-        texture_w_ = out_w;
-        texture_h_ = out_h;
+                                     SDL_TEXTUREACCESS_STREAMING, outW, outH);
+        textureW_ = outW;
+        textureH_ = outH;
         if (texture_ == nullptr) return;
     }
-    frame_.assign(static_cast<size_t>(out_w) * out_h, picture_.border);
-    picture_rect_ = FitPicture(picture_.width, out_w, out_h);
+    frame_.assign(static_cast<size_t>(outW) * outH, picture_.border);
+    pictureRect_ = FitPicture(picture_.width, outW, outH);
     ScalePixels(picture_.pixels.data(), picture_.width, picture_.height,
-                frame_.data() + static_cast<size_t>(picture_rect_.y) * out_w + picture_rect_.x,
-                out_w, picture_rect_.w, picture_rect_.h);
-    SDL_UpdateTexture(texture_, nullptr, frame_.data(), out_w * 4);
+                frame_.data() + static_cast<size_t>(pictureRect_.y) * outW + pictureRect_.x, outW,
+                pictureRect_.w, pictureRect_.h);
+    SDL_UpdateTexture(texture_, nullptr, frame_.data(), outW * 4);
     SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-    if (capture_) Capture(out_w, out_h);
+    if (capture_) Capture(outW, outH);
     SDL_RenderPresent(renderer_);
-    pacer_.Presented(Seconds());
+    Pacer().Presented(Seconds());
     ++frames_;
 }
 
 void WindowFrontEnd::CapturePresentedPixels(bool on) {
     capture_ = on;
     captured_.clear();
-    captured_w_ = captured_h_ = 0;
+    capturedW_ = capturedH_ = 0;
 }
 
 // Reads the frame back before it is presented: after presenting, the back buffer of an
@@ -321,8 +290,8 @@ void WindowFrontEnd::Capture(int width, int height) {
         captured_.clear();
         width = height = 0;
     }
-    captured_w_ = width;
-    captured_h_ = height;
+    capturedW_ = width;
+    capturedH_ = height;
 }
 
-}  // namespace corvane
+}  // namespace corvane::platform

@@ -12,35 +12,29 @@
 
 #include "corvane/platform/display_picture.h"
 #include "corvane/platform/front_end.h"
+#include "corvane/platform/real_time.h"
 #include "corvane/platform/window/picture_fit.h"
-#include "corvane/platform/window/real_time.h"
 #include "corvane/platform/window/window_sound.h"
 
-namespace corvane {
+namespace corvane::platform {
 
 class Platform;
 class CharacterRom;
 
 struct WindowOptions {
-    bool sound = true;       // open the sound device (a failure to open it is not fatal)
-    bool hidden = false;     // tests: do not show the window
-    int initial_factor = 0;  // 0: the largest whole factor fitting the display
+    bool sound = true;      // open the sound device (a failure to open it is not fatal)
+    bool hidden = false;    // tests: do not show the window
+    int initialFactor = 0;  // 0: the largest whole factor fitting the display
 };
 
-class WindowFrontEnd : public FrontEnd {
+class WindowFrontEnd : public RealTimeFrontEnd {
   public:
     // Opens the window; returns null and sets `error` when no display is reachable or no
     // window opens.
     static std::unique_ptr<WindowFrontEnd> Open(const WindowOptions& options, std::string* error);
     ~WindowFrontEnd() override;
 
-    void Attach(Platform& platform) override;
-
-    double LocalSeconds() override;
-    double Seconds() override;
     void PumpKeys(KeyBuffer& keys) override;
-    void Sleep(double seconds, bool untilKey) override;
-    void PictureChanged() override;
     void Present() override;
     void ToneQueued(const Tone& tone) override;
     int Finish(int status) override;
@@ -49,11 +43,10 @@ class WindowFrontEnd : public FrontEnd {
     // read back as they are presented; the picture's place in the window; frames presented.
     void CapturePresentedPixels(bool on);
     const std::vector<uint32_t>& CapturedPixels() const { return captured_; }
-    int CapturedWidth() const { return captured_w_; }
-    int CapturedHeight() const { return captured_h_; }
-    PixelRect PictureRect() const { return picture_rect_; }
+    int CapturedWidth() const { return capturedW_; }
+    int CapturedHeight() const { return capturedH_; }
+    PixelRect PictureRect() const { return pictureRect_; }
     long FramesPresented() const { return frames_; }
-    const DisplayPicture& Picture() const { return picture_; }
     // Shows the picture as at `seconds` (blink phases included) regardless of pacing.
     void PresentAt(double seconds);
     // Whether a sound device is playing the tone queue.
@@ -62,12 +55,13 @@ class WindowFrontEnd : public FrontEnd {
     bool SaveScreenshot(const std::string& path) const;
 
   private:
-    WindowFrontEnd() = default;
+    WindowFrontEnd() : RealTimeFrontEnd(1.0 / 60.0) {}
     bool Create(const WindowOptions& options, std::string* error);
     void HandleEvent(const SDL_Event& event);
     void HandleEvents(const SDL_Event* first);
     void HandleKeyDown(const SDL_KeyboardEvent& key);
-    void PresentIfDue();
+    void PresentIfDue() override;
+    void WaitForInput(int milliseconds) override;
     void NoteGraphicsChanges();
     void Draw(double seconds);
     void ToggleFullScreen();
@@ -77,29 +71,25 @@ class WindowFrontEnd : public FrontEnd {
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
-    int windowed_w_ = 0;  // the window's size before it went full screen
-    int windowed_h_ = 0;
-    int texture_w_ = 0;
-    int texture_h_ = 0;
+    int windowedW_ = 0;  // the window's size before it went full screen
+    int windowedH_ = 0;
+    int textureW_ = 0;
+    int textureH_ = 0;
     WindowSound sound_;
 
-    const Platform* platform_ = nullptr;
-    uint64_t graphics_version_ = 0;
+    uint64_t graphicsVersion_ = 0;
     std::shared_ptr<const CharacterRom> rom_;
-    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
-    FramePacer pacer_{1.0 / 60.0};
-    BlinkPhase shown_phase_;
+    BlinkPhase shownPhase_;
     DisplayPicture picture_;
     std::vector<uint32_t> frame_;
-    PixelRect picture_rect_;
-    std::deque<std::string> pending_keys_;
-    double last_event_check_ = -1.0;
-    long idle_polls_ = 0;  // polls in a row that found nothing to do
+    PixelRect pictureRect_;
+    double lastEventCheck_ = -1.0;
+    long idlePolls_ = 0;  // polls in a row that found nothing to do
     long frames_ = 0;
     bool capture_ = false;
     std::vector<uint32_t> captured_;
-    int captured_w_ = 0;
-    int captured_h_ = 0;
+    int capturedW_ = 0;
+    int capturedH_ = 0;
 };
 
-}  // namespace corvane
+}  // namespace corvane::platform

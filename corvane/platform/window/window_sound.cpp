@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace corvane {
+namespace corvane::platform {
 namespace {
 
 void FillFromWave(void* user, Uint8* stream, int bytes) {
@@ -46,11 +46,11 @@ void WindowSound::Close() {
 
 void WindowSound::Queue(double now, double start, double frequency, double duration) {
     if (device_ == 0) return;
-    double from = wave_->QueuedSamples() == 0 ? now : last_end_;
+    double from = wave_->QueuedSamples() == 0 ? now : lastEnd_;
     double gap = start - from;
     if (gap > 0) wave_->Queue(0.0, gap);
     wave_->Queue(frequency, duration);
-    last_end_ = std::max(start, from) + duration;
+    lastEnd_ = std::max(start, from) + duration;
 }
 
-}  // namespace corvane
+}  // namespace corvane::platform

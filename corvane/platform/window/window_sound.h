@@ -9,7 +9,7 @@
 
 #include "corvane/platform/window/square_wave.h"
 
-namespace corvane {
+namespace corvane::platform {
 
 class WindowSound {
   public:
@@ -32,7 +32,7 @@ class WindowSound {
 
     SDL_AudioDeviceID device_ = 0;
     std::unique_ptr<SquareWave> wave_;
-    double last_end_ = 0.0;  // end of the last queued tone on the program's time line
+    double lastEnd_ = 0.0;  // end of the last queued tone on the program's time line
 };
 
-}  // namespace corvane
+}  // namespace corvane::platform

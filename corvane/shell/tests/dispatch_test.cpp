@@ -9,16 +9,16 @@
 #include "corvane/shell/corvane_shell.h"
 #include "corvane/shell/page_store.h"
 #include "corvane/shell/settings_file.h"
-#include "screen_reading.h"
-#include "temp_directory.h"
+#include "corvane/shell/tests/screen_reading.h"
+#include "corvane/shell/tests/temp_directory.h"
 
-namespace corvane {
+namespace corvane::shell {
 namespace {
 
 const std::string kDefaults = "14,1,2,0,1,1,0,\"\xB1\"\r\n";
 
 // Runs the whole shell; the status it ends with, or -1 when the steps ran out first.
-int RunWholeShell(Platform& platform) {
+int RunWholeShell(platform::Platform& platform) {
     try {
         return RunCorvane(platform);
     } catch (const OutOfSteps&) {
@@ -26,7 +26,7 @@ int RunWholeShell(Platform& platform) {
     }
 }
 
-bool MenuShownWithColours(const TextScreen& s, std::uint8_t normal) {
+bool MenuShownWithColours(const platform::TextScreen& s, std::uint8_t normal) {
     return s.Cell(1, 3).character == 218 && s.Cell(1, 1).attribute == normal;
 }
 
@@ -61,7 +61,7 @@ TEST_F(DispatchTest, MalformedFileIsReplacedByTheDefaults) {
           std::string("\0\0\0", 3)}) {
         WriteBytes("Menu.dat", bytes);
         FakeFrontEnd front;
-        Platform platform(front);
+        platform::Platform platform(front);
         front.Key("\x1b");
         EXPECT_EQ(RunWholeShell(platform), 0);
         EXPECT_EQ(ReadBytes("Menu.dat"), kDefaults);
@@ -76,26 +76,26 @@ TEST_F(DispatchTest, UnwritableFileAtStartUpEndsTheProgram) {
 }
 
 TEST_F(DispatchTest, EmptySlotShowsTheMenuAgainAtOnce) {
-    bool menu_again = false;
+    bool menuAgain = false;
     front_.Key("S").Key("5").Check([&] {
-        const TextScreen& s = Screen();
-        menu_again = s.Cell(2, 5).attribute == 0x62 && s.Cell(5, 5).character == '1' &&
-                     s.Cell(5, 5).attribute == 0x62;
+        const platform::TextScreen& s = Screen();
+        menuAgain = s.Cell(2, 5).attribute == 0x62 && s.Cell(5, 5).character == '1' &&
+                    s.Cell(5, 5).attribute == 0x62;
     });
     front_.Key("\x1b");
     EXPECT_EQ(RunWholeShell(platform_), 0);
-    EXPECT_TRUE(menu_again);
+    EXPECT_TRUE(menuAgain);
     EXPECT_EQ(front_.ChecksRun(), 1);
 }
 
 TEST_F(DispatchTest, ExitScreen) {
     for (const char* keys : {"D1", "Q1"}) {
         FakeFrontEnd front;
-        Platform platform(front);
+        platform::Platform platform(front);
         platform.Text().KeyLegendOff();
         front.Type(keys);
         EXPECT_EQ(RunWholeShell(platform), 0) << keys;
-        const TextScreen& s = platform.TextView();
+        const platform::TextScreen& s = platform.TextView();
         EXPECT_EQ(RowText(s, 10, 6, 74), std::string(69, '*'));
         EXPECT_EQ(RowText(s, 11, 6, 39), "Thank you for trying the Velmora. ");
         EXPECT_EQ(RowText(s, 12, 6, 5 + static_cast<int>(std::string(kMakerLine).size())),
@@ -114,7 +114,7 @@ TEST_F(DispatchTest, ChangesReachTheFileOnlyThroughSave) {
     EXPECT_EQ(Screen().Cell(1, 1).attribute, 0x13);  // the change was shown
 
     FakeFrontEnd front;
-    Platform platform(front);
+    platform::Platform platform(front);
     front.Type("M2").Type("3\r").Type("M5").Key("\x1b");
     EXPECT_EQ(RunWholeShell(platform), 0);
     EXPECT_EQ(ReadBytes("Menu.dat"), "3,1,2,0,1,1,0,\"\xB1\"\r\n");
@@ -135,11 +135,11 @@ TEST_F(DispatchTest, RecoveryRunsOnceThenTheProgramEnds) {
     EXPECT_EQ(RunWholeShell(platform_), 1);
     EXPECT_TRUE(recovered);
     EXPECT_EQ(front_.ChecksRun(), 2);
-    bool message_shown = false;
+    bool messageShown = false;
     for (int row = 1; row <= 25; ++row)
         if (RowText(Screen(), row, 1, 40) == "Run-time failure: Path/File access error")
-            message_shown = true;
-    EXPECT_TRUE(message_shown);
+            messageShown = true;
+    EXPECT_TRUE(messageShown);
 }
 
 TEST_F(DispatchTest, TrapTakenAtStartUpLeavesNoRecoveryForLater) {
@@ -162,4 +162,4 @@ TEST_F(DispatchTest, CodesWithoutAFunctionComeBackAtOnce) {
 }
 
 }  // namespace
-}  // namespace corvane
+}  // namespace corvane::shell

@@ -13,14 +13,14 @@
 #include "corvane/platform/music_player.h"
 #include "corvane/platform/system_clock.h"
 
-namespace corvane {
+namespace corvane::shell {
 
 struct OutOfSteps {};
 
-class FakeFrontEnd : public FrontEnd {
+class FakeFrontEnd : public platform::FrontEnd {
   public:
-    explicit FakeFrontEnd(CivilTime start = {2026, 12, 21, 17, 7, 0})
-        : now_(FromCivilTime(start)) {}
+    explicit FakeFrontEnd(platform::CivilTime start = {2026, 12, 21, 17, 7, 0})
+        : now_(platform::FromCivilTime(start)) {}
 
     // One key per call: "x", "\r", or ExtendedKey(scan::Down).
     FakeFrontEnd& Key(const std::string& key) {
@@ -42,37 +42,37 @@ class FakeFrontEnd : public FrontEnd {
         return *this;
     }
 
-    const std::vector<Tone>& Tones() const { return tones_; }
-    int ChecksRun() const { return checks_run_; }
+    const std::vector<platform::Tone>& Tones() const { return tones_; }
+    int ChecksRun() const { return checksRun_; }
     double Now() const { return now_; }
 
-    void Attach(Platform&) override {}
+    void Attach(platform::Platform&) override {}
     double LocalSeconds() override { return now_ += 0.001; }
     double Seconds() override { return now_; }
-    void PumpKeys(KeyBuffer& keys) override {
+    void PumpKeys(platform::KeyBuffer& keys) override {
         now_ += 0.001;
         if (!keys.Empty()) return;
-        if (wait_until_ > now_) {
+        if (waitUntil_ > now_) {
             now_ += 0.05;
             return;
         }
         if (steps_.empty()) {
-            if (++empty_polls_ > 2) throw OutOfSteps{};
+            if (++emptyPolls_ > 2) throw OutOfSteps{};
             return;
         }
         Step step = std::move(steps_.front());
         steps_.pop_front();
         if (step.check) {
             step.check();
-            ++checks_run_;
+            ++checksRun_;
         }
-        if (step.seconds > 0) wait_until_ = now_ + step.seconds;
+        if (step.seconds > 0) waitUntil_ = now_ + step.seconds;
         if (!step.key.empty()) keys.Push(step.key);
     }
     void Sleep(double seconds, bool) override { now_ += seconds > 0 ? seconds : 0; }
     void PictureChanged() override {}
     void Present() override {}
-    void ToneQueued(const Tone& tone) override { tones_.push_back(tone); }
+    void ToneQueued(const platform::Tone& tone) override { tones_.push_back(tone); }
     int Finish(int status) override { return status; }
     bool VirtualClock() const override { return true; }
 
@@ -84,11 +84,11 @@ class FakeFrontEnd : public FrontEnd {
     };
 
     double now_;
-    double wait_until_ = 0;
-    int empty_polls_ = 0;
-    int checks_run_ = 0;
+    double waitUntil_ = 0;
+    int emptyPolls_ = 0;
+    int checksRun_ = 0;
     std::deque<Step> steps_;
-    std::vector<Tone> tones_;
+    std::vector<platform::Tone> tones_;
 };
 
-}  // namespace corvane
+}  // namespace corvane::shell

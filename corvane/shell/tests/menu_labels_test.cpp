@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace corvane {
+namespace corvane::shell {
 namespace {
 
 // Label of the item that returns a selection code.
@@ -28,7 +28,7 @@ TEST(MenuLabels, ItemLabelsByCode) {
         const char* label;
     } cases[] = {
         {1, " About The Program   "},     {3, " Its' Heritage       "},
-        {8, " QBasic Users Note ! "},     {14, " Back Ground Character "},
+        {8, " Source Code Note !  "},     {14, " Back Ground Character "},
         {15, " SAVE MENU OPTIONS     "},  {19, " Screen Blank on/off   "},
         {21, " Return To Dos     "},      {26, " Memory Availible  "},
         {31, " Date Search/Calender "},   {38, " ASCII Charater Table "},
@@ -84,4 +84,4 @@ TEST(MenuLabels, CountsStopAtTheFirstEmptyEntry) {
 }
 
 }  // namespace
-}  // namespace corvane
+}  // namespace corvane::shell

@@ -4,20 +4,20 @@
 
 #include <string>
 
-#include "screen_reading.h"
-#include "temp_directory.h"
+#include "corvane/shell/tests/screen_reading.h"
+#include "corvane/shell/tests/temp_directory.h"
 
-namespace corvane {
+namespace corvane::shell {
 namespace {
 
 // Row of the first line that starts with `text`, or 0.
-int FindRow(const TextScreen& s, const std::string& text) {
+int FindRow(const platform::TextScreen& s, const std::string& text) {
     for (int row = 1; row <= 25; ++row)
         if (RowText(s, row, 1, static_cast<int>(text.size())) == text) return row;
     return 0;
 }
 
-bool RowBlank(const TextScreen& s, int row) {
+bool RowBlank(const platform::TextScreen& s, int row) {
     return RowText(s, row) == std::string(80, ' ');
 }
 
@@ -38,15 +38,13 @@ class OsFunctionsTest : public ShellScreenTest {
 TEST_F(OsFunctionsTest, DosVersion) {
     platform_.Text().Color(14, 1);
     EXPECT_FALSE(RunToEnd(23));  // waits for a key
-    const TextScreen& s = Screen();
+    const platform::TextScreen& s = Screen();
     EXPECT_EQ(RowText(s, 10, 1, 32), "You Current Operating System Is:");
     int closing = FindRow(s, "Press Any Key To Return To V.L.M.R.....");
     ASSERT_GT(closing, 11);
     EXPECT_TRUE(RowBlank(s, closing - 1));  // the empty line after the command's output
-    bool version_shown = false;
-    for (int row = 11; row < closing - 1; ++row) version_shown |= !RowBlank(s, row);
-    EXPECT_TRUE(version_shown);
-    EXPECT_TRUE(AttrRun(s, 1, 1, 80, 0x07));  // cleared in 7 on 0
+    EXPECT_EQ(FindRow(s, "Linux Version 6.1.0-test (x86_64)"), closing - 2);  // the host's
+    EXPECT_TRUE(AttrRun(s, 1, 1, 80, 0x07));                                  // cleared in 7 on 0
     for (int row = 1; row < 10; ++row) EXPECT_TRUE(RowBlank(s, row)) << row;
 
     front_.Key("x");
@@ -60,10 +58,10 @@ TEST_F(OsFunctionsTest, FreeMemoryIsWrittenOverTheScreen) {
     platform_.Text().Print("menu", false);
     front_.Key("x");
     EXPECT_TRUE(RunToEnd(101));
-    const TextScreen& s = Screen();
+    const platform::TextScreen& s = Screen();
     EXPECT_EQ(RowText(s, 1, 1, 4), "menu");  // not cleared
     EXPECT_EQ(RowText(s, 10, 15, 39), " Availible Ram :  654321 ");
-    EXPECT_EQ(RowText(s, 11, 11, 44), "With Program and Quickbasic loaded");
+    EXPECT_EQ(RowText(s, 11, 11, 41), "With Program and Runtime loaded");
     EXPECT_TRUE(AttrRun(s, 10, 15, 39, 0x1E));
     EXPECT_EQ(MemoryFigureText(0), " 0 ");
     EXPECT_EQ(MemoryFigureText(-5), " 0 ");
@@ -87,7 +85,7 @@ TEST_F(OsFunctionsTest, WaitsAndClosingLines) {
     };
     for (const Case& c : cases) {
         FakeFrontEnd front;
-        Platform platform(front);
+        platform::Platform platform(front, host_);
         platform.Text().KeyLegendOff();
         bool ended = true;
         try {
@@ -120,7 +118,7 @@ TEST_F(OsFunctionsTest, DriveNotReadyThenTheClosingLine) {
 TEST_F(OsFunctionsTest, TimeDateAndTheSlotExampleDoNotWait) {
     for (int code : {24, 25, 51}) {
         FakeFrontEnd front;
-        Platform platform(front);
+        platform::Platform platform(front, host_);
         front.Key("\r");  // keep the current value when the command asks for a new one
         bool ended = true;
         try {
@@ -153,4 +151,4 @@ TEST_F(OsFunctionsTest, CodesOfThisModule) {
 }
 
 }  // namespace
-}  // namespace corvane
+}  // namespace corvane::shell

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "corvane/shell/info_pages.h"
-#include "screen_reading.h"
+#include "corvane/shell/tests/screen_reading.h"
 
-namespace corvane {
+namespace corvane::shell {
 namespace {
 
 class PageBoxTest : public ShellScreenTest {
@@ -31,7 +31,7 @@ TEST_F(PageBoxTest, WaitingFormWithDefaultColours) {
     ASSERT_TRUE(RunToEnd([&] {
         ShowPageBox(platform_, settings_, PageId::kKeyboardCommands, 9, PageForm::kWaiting);
     }));
-    const TextScreen& s = Screen();
+    const platform::TextScreen& s = Screen();
     const std::uint8_t frame = 0x62, text = 0x61, shadow = 0x00, untouched = 0x07;
     EXPECT_EQ(RowText(s, 9, 7, 73), " " + Cp(201) + Cp(205, 63) + Cp(187) + " ");
     EXPECT_EQ(AttrAt(s, 9, 7), untouched);  // no shadow left of the top border
@@ -96,7 +96,7 @@ TEST_F(PageBoxTest, AboutShowsThreePagesInTheSameBox) {
 TEST_F(PageBoxTest, OrderingPagesOverlap) {
     front_.Key("a").Key("b");
     ASSERT_TRUE(RunToEnd([&] { ShowInformation(platform_, settings_, 4); }));
-    const TextScreen& s = Screen();
+    const platform::TextScreen& s = Screen();
     EXPECT_EQ(RowText(s, 20, 8, 8), Cp(200));                // second box's bottom border
     EXPECT_EQ(RowText(s, 21, 7, 71), std::string(65, ' '));  // second box's shadow
     EXPECT_TRUE(AttrRun(s, 21, 7, 71, 0x00));
@@ -117,10 +117,10 @@ TEST_F(PageBoxTest, InfoItemsUseTheirTopRows) {
                  {7, 6, 12}, {8, 4, 11},  {9, 4, 14}};
     for (const Case& c : cases) {
         FakeFrontEnd front;
-        Platform platform(front);
+        platform::Platform platform(front);
         front.Key("k");
         ShowInformation(platform, settings_, c.code);
-        const TextScreen& s = platform.TextView();
+        const platform::TextScreen& s = platform.TextView();
         EXPECT_EQ(RowText(s, c.top, 8, 8), Cp(201)) << c.code;
         EXPECT_EQ(RowText(s, c.top + c.height + 1, 8, 8), Cp(200)) << c.code;
         EXPECT_EQ(RowText(s, c.top + c.height + 1, 11, 23), " press a key ") << c.code;
@@ -129,4 +129,4 @@ TEST_F(PageBoxTest, InfoItemsUseTheirTopRows) {
 }
 
 }  // namespace
-}  // namespace corvane
+}  // namespace corvane::shell

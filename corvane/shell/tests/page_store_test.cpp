@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace corvane {
+namespace corvane::shell {
 namespace {
 
 struct PageShape {
@@ -15,26 +15,16 @@ struct PageShape {
 
 // Heights and numbers of text lines of every page in the store.
 const PageShape kShapes[] = {
-    {PageId::kAbout1, 14, 14},
-    {PageId::kAbout2, 14, 13},
-    {PageId::kAbout3, 14, 13},
-    {PageId::kKeyboardCommands, 11, 11},
-    {PageId::kHeritage, 12, 12},
-    {PageId::kOrdering1, 14, 14},
-    {PageId::kOrdering2, 13, 5},
-    {PageId::kMenuOptions, 14, 14},
-    {PageId::kSupport, 1, 1},
-    {PageId::kVersionHistory, 12, 10},
-    {PageId::kInterpreterUsers, 11, 11},
-    {PageId::kPackageFiles, 14, 13},
-    {PageId::kPromptBackGround, 3, 2},
-    {PageId::kPromptForeGround, 3, 2},
-    {PageId::kPromptHighLite, 3, 2},
-    {PageId::kPromptTopPosition, 3, 2},
-    {PageId::kPromptCharacter, 4, 3},
-    {PageId::kPromptTime, 1, 1},
-    {PageId::kPromptDate, 1, 1},
-    {PageId::kPromptBlank, 5, 5},
+    {PageId::kAbout1, 14, 14},         {PageId::kAbout2, 14, 13},
+    {PageId::kAbout3, 14, 13},         {PageId::kKeyboardCommands, 11, 11},
+    {PageId::kHeritage, 12, 12},       {PageId::kOrdering1, 14, 14},
+    {PageId::kOrdering2, 13, 5},       {PageId::kMenuOptions, 14, 14},
+    {PageId::kSupport, 1, 1},          {PageId::kVersionHistory, 12, 10},
+    {PageId::kSourceCodeNote, 11, 11}, {PageId::kPackageFiles, 14, 13},
+    {PageId::kPromptBackGround, 3, 2}, {PageId::kPromptForeGround, 3, 2},
+    {PageId::kPromptHighLite, 3, 2},   {PageId::kPromptTopPosition, 3, 2},
+    {PageId::kPromptCharacter, 4, 3},  {PageId::kPromptTime, 1, 1},
+    {PageId::kPromptDate, 1, 1},       {PageId::kPromptBlank, 5, 5},
 };
 
 TEST(PageStore, EveryPageHasItsHeightAndLineCount) {
@@ -96,4 +86,4 @@ TEST(PageStore, NoticeAndMakerLines) {
 }
 
 }  // namespace
-}  // namespace corvane
+}  // namespace corvane::shell

@@ -6,7 +6,7 @@
 
 #include "corvane/shell/menu_labels.h"
 
-namespace corvane {
+namespace corvane::shell {
 namespace {
 
 std::string Repeat(int count, char c) {
@@ -38,7 +38,7 @@ TEST(PulldownGeometry, BoxColumnsOfTheShellMenus) {
 
 TEST(PulldownGeometry, BoxColumnRule) {
     struct Case {
-        int title_column, width, column;
+        int titleColumn, width, column;
     } cases[] = {
         {5, 21, 4},    // 2 raised to the left limit
         {6, 10, 4},    // 3 raised
@@ -48,13 +48,13 @@ TEST(PulldownGeometry, BoxColumnRule) {
         {71, 70, 4},   // a box too wide to shift stays at the left limit
     };
     for (const Case& c : cases)
-        EXPECT_EQ(BoxColumn(c.title_column, c.width), c.column) << c.title_column << "," << c.width;
+        EXPECT_EQ(BoxColumn(c.titleColumn, c.width), c.column) << c.titleColumn << "," << c.width;
 }
 
 TEST(PulldownGeometry, TopBorderJoinsTheBoxToItsTitle) {
     struct Case {
         const char* name;
-        int box_column, width, title_column, title_length;
+        int boxColumn, width, titleColumn, titleLength;
         std::string border;
     } cases[] = {
         {"first menu", 4, 21, 5, 6,
@@ -69,7 +69,7 @@ TEST(PulldownGeometry, TopBorderJoinsTheBoxToItsTitle) {
          std::string(1, kTL) + kBR + Repeat(10, ' ') + kBL + kTR},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(TopBorder(c.box_column, c.width, c.title_column, c.title_length), c.border)
+        EXPECT_EQ(TopBorder(c.boxColumn, c.width, c.titleColumn, c.titleLength), c.border)
             << c.name;
     }
 }
@@ -87,4 +87,4 @@ TEST(PulldownGeometry, CentredTexts) {
 }
 
 }  // namespace
-}  // namespace corvane
+}  // namespace corvane::shell

@@ -12,9 +12,9 @@
 #include "corvane/shell/menu_painting.h"
 #include "corvane/shell/page_store.h"
 #include "corvane/shell/settings_file.h"
-#include "screen_reading.h"
+#include "corvane/shell/tests/screen_reading.h"
 
-namespace corvane {
+namespace corvane::shell {
 namespace {
 
 const std::string kShade = Cp(177);
@@ -37,7 +37,7 @@ class RunMenuTest : public ShellScreenTest {
 
 TEST_F(RunMenuTest, DefaultScreenRowByRow) {
     EXPECT_EQ(Run(), -1);
-    const TextScreen& s = Screen();
+    const platform::TextScreen& s = Screen();
     EXPECT_EQ(RowText(s, 1), kShade + kShade + Cp(218) + Cp(16) + "Dec 21,26" + Cp(17) +
                                  Cp(196, 18) + " Velmora V 4.00 " + Cp(196, 20) + Cp(16) +
                                  " 5:07 Pm" + Cp(17) + Cp(191) + kShade);
@@ -69,7 +69,7 @@ TEST_F(RunMenuTest, DefaultScreenRowByRow) {
 
 TEST_F(RunMenuTest, DefaultScreenColours) {
     EXPECT_EQ(Run(), -1);
-    const TextScreen& s = Screen();
+    const platform::TextScreen& s = Screen();
     const std::uint8_t normal = 0x1E, marked = 0x62, shadow = 0x00, status = 0x61, notice = 0x1F;
     EXPECT_TRUE(AttrRun(s, 1, 1, 80, normal));
     EXPECT_EQ(AttrAt(s, 2, 2), shadow);
@@ -103,15 +103,17 @@ TEST_F(RunMenuTest, FirstLetterSearch) {
     };
     for (const Case& c : cases) {
         FakeFrontEnd front;
-        Platform platform(front);
+        platform::Platform platform(front);
         front.Type(c.keys).Key("\r");
         EXPECT_EQ(RunMenu(platform, settings_, labels_, kMenuBarTitle), c.code) << c.keys;
     }
 }
 
 TEST_F(RunMenuTest, ArrowsWrapAndLetterSearchStartsAtTheCurrentMenu) {
-    const std::string right = ExtendedKey(scan::Right), left = ExtendedKey(scan::Left);
-    const std::string up = ExtendedKey(scan::Up), down = ExtendedKey(scan::Down);
+    const std::string right = platform::ExtendedKey(platform::scan::Right),
+                      left = platform::ExtendedKey(platform::scan::Left);
+    const std::string up = platform::ExtendedKey(platform::scan::Up),
+                      down = platform::ExtendedKey(platform::scan::Down);
     struct Case {
         const char* name;
         std::vector<std::string> keys;
@@ -130,12 +132,14 @@ TEST_F(RunMenuTest, ArrowsWrapAndLetterSearchStartsAtTheCurrentMenu) {
          {right, right, right, right, right, right, "S", "S"},
          71},
         {"O after left goes from Quit to Opts 4", {left, "O"}, 31},
-        {"other extended keys ignored", {ExtendedKey(scan::Home), ExtendedKey(scan::F1)}, 1},
+        {"other extended keys ignored",
+         {platform::ExtendedKey(platform::scan::Home), platform::ExtendedKey(platform::scan::F1)},
+         1},
         {"down then a menu change resets the item", {down, right}, 11},
     };
     for (const Case& c : cases) {
         FakeFrontEnd front;
-        Platform platform(front);
+        platform::Platform platform(front);
         for (const std::string& key : c.keys) front.Key(key);
         front.Key("\r");
         EXPECT_EQ(RunMenu(platform, settings_, labels_, kMenuBarTitle), c.code) << c.name;
@@ -153,7 +157,7 @@ TEST_F(RunMenuTest, DigitsChooseItemsOfTheOpenMenu) {
     };
     for (const Case& c : cases) {
         FakeFrontEnd front;
-        Platform platform(front);
+        platform::Platform platform(front);
         for (const std::string& key : c.keys) front.Key(key);
         EXPECT_EQ(RunMenu(platform, settings_, labels_, kMenuBarTitle), c.code) << c.keys[0];
     }
@@ -162,7 +166,7 @@ TEST_F(RunMenuTest, DigitsChooseItemsOfTheOpenMenu) {
 TEST_F(RunMenuTest, DigitMarksItsItemAndLeavesTheMenuColoursSet) {
     front_.Key("4");
     EXPECT_EQ(Run(), 4);
-    const TextScreen& s = Screen();
+    const platform::TextScreen& s = Screen();
     EXPECT_TRUE(AttrRun(s, 8, 5, 28, 0x62));  // item 4 marked
     EXPECT_TRUE(AttrRun(s, 5, 5, 28, 0x1E));  // item 1 back to normal
     EXPECT_EQ(s.Foreground(), 14);
@@ -172,7 +176,7 @@ TEST_F(RunMenuTest, DigitMarksItsItemAndLeavesTheMenuColoursSet) {
 TEST_F(RunMenuTest, EnterLeavesTheMenuColoursSetToo) {
     settings_.foreGround = 3;
     settings_.backGround = 4;
-    front_.Key(ExtendedKey(scan::Down)).Key("\r");
+    front_.Key(platform::ExtendedKey(platform::scan::Down)).Key("\r");
     EXPECT_EQ(Run(), 2);
     EXPECT_EQ(Screen().Foreground(), 3);
     EXPECT_EQ(Screen().Background(), 4);
@@ -183,15 +187,15 @@ TEST_F(RunMenuTest, EscEndsTheProgramWithStatusZero) {
     try {
         Run();
         FAIL() << "Esc did not end the program";
-    } catch (const ProgramEnd& end) {
+    } catch (const platform::ProgramEnd& end) {
         EXPECT_EQ(end.status, 0);
     }
 }
 
 TEST_F(RunMenuTest, ShiftedBoxesOfTheLastMenus) {
-    front_.Key(ExtendedKey(scan::Left));
+    front_.Key(platform::ExtendedKey(platform::scan::Left));
     EXPECT_EQ(Run(), -1);
-    const TextScreen& s = Screen();
+    const platform::TextScreen& s = Screen();
     // Quit: box from column 49 to 77 under the title at 71-76.
     EXPECT_EQ(RowText(s, 4, 49, 77), Cp(218) + Cp(196, 21) + Cp(217) + "    " + Cp(192) + Cp(191));
     EXPECT_EQ(RowText(s, 5, 48, 78),
@@ -205,13 +209,14 @@ TEST_F(RunMenuTest, ShiftedBoxesOfTheLastMenus) {
     EXPECT_TRUE(AttrRun(s, 2, 5, 10, 0x1E));
 
     FakeFrontEnd front;
-    Platform platform(front);
-    front.Key(ExtendedKey(scan::Left)).Key(ExtendedKey(scan::Left));
+    platform::Platform platform(front);
+    front.Key(platform::ExtendedKey(platform::scan::Left))
+        .Key(platform::ExtendedKey(platform::scan::Left));
     try {
         RunMenu(platform, settings_, labels_, kMenuBarTitle);
     } catch (const OutOfSteps&) {
     }
-    const TextScreen& t = platform.TextView();
+    const platform::TextScreen& t = platform.TextView();
     EXPECT_EQ(RowText(t, 4, 52, 77),
               Cp(218) + Cp(196, 12) + Cp(217) + "    " + Cp(192) + Cp(196, 6) + Cp(191));
     EXPECT_EQ(RowText(t, 5, 51, 77), " " + Cp(179) + "1.  Test Availible Ram  " + Cp(179));
@@ -220,17 +225,17 @@ TEST_F(RunMenuTest, ShiftedBoxesOfTheLastMenus) {
 TEST_F(RunMenuTest, NineItemBoxAtTopPositionNineCoversTheNoticeBox) {
     settings_.topPosition = 9;
     front_.Check([&] {
-        const TextScreen& s = Screen();
+        const platform::TextScreen& s = Screen();
         EXPECT_EQ(RowText(s, 10, 3, 3), Cp(218));                // bar top on row T+1
         EXPECT_EQ(RowText(s, 23, 4, 4), Cp(192));                // bottom border on row T+14
         EXPECT_EQ(RowText(s, 24, 3, 29), std::string(27, ' '));  // shadow on row T+15
         EXPECT_EQ(RowText(s, 19, 4, 4), Cp(179));                // item 6 over the notice box
         EXPECT_EQ(RowText(s, 19, 31, 31), std::string(kNoticeLines[0]).substr(29, 1));
     });
-    front_.Key(ExtendedKey(scan::Right));
+    front_.Key(platform::ExtendedKey(platform::scan::Right));
     EXPECT_EQ(Run(), -1);
     EXPECT_EQ(front_.ChecksRun(), 1);
-    const TextScreen& s = Screen();
+    const platform::TextScreen& s = Screen();
     // Menu 2's box starts at column 8; the erase of menu 1's box left the background
     // character in columns 3-7 of the notice box rows.
     EXPECT_EQ(RowText(s, 19, 3, 7), Cp(177, 4) + " ");
@@ -244,7 +249,7 @@ TEST_F(RunMenuTest, FractionalTopPositionRoundsEachRow) {
     settings_.topPosition = 2.5f;  // rows 4, 4, 6, 6, 8 for k = 1..5
     settings_.dateDisplay = 0;     // the date would cover the first title on row 4
     EXPECT_EQ(Run(), -1);
-    const TextScreen& s = Screen();
+    const platform::TextScreen& s = Screen();
     EXPECT_EQ(RowText(s, 4, 5, 10), " Info ");  // row T+2 written over row T+1
     EXPECT_EQ(RowText(s, 4, 3, 3), Cp(179));
     EXPECT_EQ(RowText(s, 6, 4, 4), Cp(218));  // row T+4 (6.5 -> 6) over row T+3
@@ -285,9 +290,9 @@ TEST(RunMenuAnySettings, PaintingStaysOnTheScreen) {
         std::optional<MenuSettings> settings = ParseSettings(file);
         if (!settings) continue;  // a quote or a NUL quote makes the text empty
         FakeFrontEnd front;
-        Platform platform(front);
-        for (int i = 0; i < 12; ++i) front.Key(ExtendedKey(scan::Right));
-        front.Key(ExtendedKey(scan::Up)).Key("S").Key("O");
+        platform::Platform platform(front);
+        for (int i = 0; i < 12; ++i) front.Key(platform::ExtendedKey(platform::scan::Right));
+        front.Key(platform::ExtendedKey(platform::scan::Up)).Key("S").Key("O");
         try {
             RunMenu(platform, *settings, labels, kMenuBarTitle);
         } catch (const OutOfSteps&) {
@@ -325,4 +330,4 @@ TEST(MenuLetters, LettersOfTheShellTable) {
 }
 
 }  // namespace
-}  // namespace corvane
+}  // namespace corvane::shell

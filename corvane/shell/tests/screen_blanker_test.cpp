@@ -9,33 +9,33 @@
 #include "corvane/platform/randomizer.h"
 #include "corvane/shell/menu_labels.h"
 #include "corvane/shell/run_menu.h"
-#include "screen_reading.h"
+#include "corvane/shell/tests/screen_reading.h"
 
-namespace corvane {
+namespace corvane::shell {
 namespace {
 
 const std::string kMessage = "...Press Any Key...";
 
-// Where the message goes after a reseed with `box_column` from `random`'s state.
-void NextPosition(Randomizer& random, int box_column, int& row, int& column) {
-    random.Reseed(box_column);
+// Where the message goes after a reseed with `boxColumn` from `random`'s state.
+void NextPosition(platform::Randomizer& random, int boxColumn, int& row, int& column) {
+    random.Reseed(boxColumn);
     do {
         row = static_cast<int>(random.Draw() * 25.0f);
         column = static_cast<int>(random.Draw() * 80.0f);
     } while (row < 1 || row > 25 || column < 1 || column > 60);
 }
 
-bool MenuShown(const TextScreen& s) {
+bool MenuShown(const platform::TextScreen& s) {
     return s.Cell(1, 3).character == 218;
 }
 
 // The screen is black except for the message at (row, column).
-void ExpectBlankedWithMessageAt(const TextScreen& s, int row, int column) {
+void ExpectBlankedWithMessageAt(const platform::TextScreen& s, int row, int column) {
     for (int r = 1; r <= 25; ++r) {
         for (int c = 1; c <= 80; ++c) {
-            bool in_message = r == row && c >= column && c < column + 19;
-            TextCell cell = s.Cell(r, c);
-            if (in_message) {
+            bool inMessage = r == row && c >= column && c < column + 19;
+            platform::TextCell cell = s.Cell(r, c);
+            if (inMessage) {
                 ASSERT_EQ(cell.character, kMessage[c - column]) << r << "," << c;
                 ASSERT_EQ(cell.attribute, 0x1E) << r << "," << c;
             } else {
@@ -48,7 +48,7 @@ void ExpectBlankedWithMessageAt(const TextScreen& s, int row, int column) {
 
 class BlankingTest : public ::testing::Test {
   protected:
-    int Run(Platform& platform) {
+    int Run(platform::Platform& platform) {
         try {
             return RunMenu(platform, settings_, labels_, kMenuBarTitle);
         } catch (const OutOfSteps&) {
@@ -66,7 +66,7 @@ class BlankingTest : public ::testing::Test {
 
 TEST_F(BlankingTest, StartsWhenTheThirdClockMinuteBegins) {
     struct Case {
-        CivilTime start;
+        platform::CivilTime start;
         double before;  // seconds after which the menu is still shown
     } cases[] = {
         {{2026, 12, 21, 17, 7, 0}, 179},    // minute 7 -> blank at 17:10:00
@@ -77,20 +77,20 @@ TEST_F(BlankingTest, StartsWhenTheThirdClockMinuteBegins) {
     };
     for (const Case& c : cases) {
         FakeFrontEnd front(c.start);
-        Platform platform(front);
-        bool shown_before = false, shown_after = true;
-        front.Wait(c.before - 0.5).Check([&] { shown_before = MenuShown(platform.TextView()); });
-        front.Wait(1.5).Check([&] { shown_after = MenuShown(platform.TextView()); });
+        platform::Platform platform(front);
+        bool shownBefore = false, shownAfter = true;
+        front.Wait(c.before - 0.5).Check([&] { shownBefore = MenuShown(platform.TextView()); });
+        front.Wait(1.5).Check([&] { shownAfter = MenuShown(platform.TextView()); });
         Run(platform);
-        EXPECT_TRUE(shown_before) << c.start.hour << ":" << c.start.minute;
-        EXPECT_FALSE(shown_after) << c.start.hour << ":" << c.start.minute;
+        EXPECT_TRUE(shownBefore) << c.start.hour << ":" << c.start.minute;
+        EXPECT_FALSE(shownAfter) << c.start.hour << ":" << c.start.minute;
     }
 }
 
 TEST_F(BlankingTest, OffMeansNeverBlanked) {
     settings_.screenBlank = 0;
     FakeFrontEnd front;
-    Platform platform(front);
+    platform::Platform platform(front);
     bool shown = false;
     front.Wait(600).Check([&] { shown = MenuShown(platform.TextView()); });
     Run(platform);
@@ -99,15 +99,15 @@ TEST_F(BlankingTest, OffMeansNeverBlanked) {
 
 TEST_F(BlankingTest, BeepsBlackScreenAndWanderingMessage) {
     FakeFrontEnd front;
-    Platform platform(front);
-    Randomizer expected;
-    int row = 0, column = 0, next_row = 0, next_column = 0;
+    platform::Platform platform(front);
+    platform::Randomizer expected;
+    int row = 0, column = 0, nextRow = 0, nextColumn = 0;
     NextPosition(expected, 4, row, column);  // the first box stands at column 4
-    NextPosition(expected, 4, next_row, next_column);
+    NextPosition(expected, 4, nextRow, nextColumn);
     // Blanking starts at 180 s; its key polls come once per clock second, and each poll
     // takes one step.
     front.Wait(180.5).Check([&] { ExpectBlankedWithMessageAt(platform.TextView(), row, column); });
-    front.Check([&] { ExpectBlankedWithMessageAt(platform.TextView(), next_row, next_column); });
+    front.Check([&] { ExpectBlankedWithMessageAt(platform.TextView(), nextRow, nextColumn); });
     Run(platform);
     EXPECT_EQ(front.ChecksRun(), 2);
 
@@ -121,7 +121,7 @@ TEST_F(BlankingTest, BeepsBlackScreenAndWanderingMessage) {
 
 TEST_F(BlankingTest, KeyEndsBlankingAndIsNotAMenuKey) {
     FakeFrontEnd front;
-    Platform platform(front);
+    platform::Platform platform(front);
     bool repainted = false;
     front.Wait(181).Key("D").Check([&] { repainted = MenuShown(platform.TextView()); });
     front.Key("\r");
@@ -131,31 +131,31 @@ TEST_F(BlankingTest, KeyEndsBlankingAndIsNotAMenuKey) {
 
 TEST_F(BlankingTest, EscOnlyEndsBlanking) {
     FakeFrontEnd front;
-    Platform platform(front);
+    platform::Platform platform(front);
     front.Wait(181).Key("\x1b").Key("\r");
     EXPECT_EQ(Run(platform), 1);
 }
 
 TEST_F(BlankingTest, RepaintStartsOnMenuOneButKeepsTheLetterPosition) {
     FakeFrontEnd front;
-    Platform platform(front);
-    bool first_menu = false;
+    platform::Platform platform(front);
+    bool firstMenu = false;
     front.Key("S").Wait(181).Key(" ").Check([&] {
-        const TextScreen& s = platform.TextView();
-        first_menu = s.Cell(2, 5).attribute == 0x62 && s.Cell(5, 4).character == 179;
+        const platform::TextScreen& s = platform.TextView();
+        firstMenu = s.Cell(2, 5).attribute == 0x62 && s.Cell(5, 4).character == 179;
     });
     front.Key("S").Key("\r");
     EXPECT_EQ(Run(platform), 61);  // the search went on after menu 6
-    EXPECT_TRUE(first_menu);
+    EXPECT_TRUE(firstMenu);
 }
 
 TEST_F(BlankingTest, ReseedUsesTheColumnOfTheLastBox) {
     FakeFrontEnd front;
-    Platform platform(front);
-    Randomizer expected;
+    platform::Platform platform(front);
+    platform::Randomizer expected;
     int row = 0, column = 0;
     NextPosition(expected, 49, row, column);  // the Quit menu's box stands at column 49
-    front.Key(ExtendedKey(scan::Left)).Wait(180.5).Check([&] {
+    front.Key(platform::ExtendedKey(platform::scan::Left)).Wait(180.5).Check([&] {
         ExpectBlankedWithMessageAt(platform.TextView(), row, column);
     });
     Run(platform);
@@ -163,4 +163,4 @@ TEST_F(BlankingTest, ReseedUsesTheColumnOfTheLastBox) {
 }
 
 }  // namespace
-}  // namespace corvane
+}  // namespace corvane::shell

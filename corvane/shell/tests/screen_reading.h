@@ -7,25 +7,27 @@
 #include <cstdint>
 #include <string>
 
+#include "corvane/platform/command_shell/tests/fake_host.h"
 #include "corvane/platform/platform.h"
 #include "corvane/platform/text_screen.h"
-#include "fake_front_end.h"
+#include "corvane/shell/tests/fake_front_end.h"
 
-namespace corvane {
+namespace corvane::shell {
 
 // Characters of `row` from `first` to `last` (1-based, inclusive) as code page 437 bytes.
-inline std::string RowText(const TextScreen& screen, int row, int first = 1, int last = 80) {
+inline std::string RowText(const platform::TextScreen& screen, int row, int first = 1,
+                           int last = 80) {
     std::string text;
     for (int c = first; c <= last; ++c) text += static_cast<char>(screen.Cell(row, c).character);
     return text;
 }
 
-inline std::uint8_t AttrAt(const TextScreen& screen, int row, int column) {
+inline std::uint8_t AttrAt(const platform::TextScreen& screen, int row, int column) {
     return screen.Cell(row, column).attribute;
 }
 
 // True when every cell of the range has attribute `attribute`.
-inline bool AttrRun(const TextScreen& screen, int row, int first, int last,
+inline bool AttrRun(const platform::TextScreen& screen, int row, int first, int last,
                     std::uint8_t attribute) {
     for (int c = first; c <= last; ++c)
         if (screen.Cell(row, c).attribute != attribute) return false;
@@ -38,12 +40,13 @@ inline std::string Cp(int code, int count = 1) {
 
 class ShellScreenTest : public ::testing::Test {
   protected:
-    ShellScreenTest() : platform_(front_) { platform_.Text().KeyLegendOff(); }
+    ShellScreenTest() : platform_(front_, host_) { platform_.Text().KeyLegendOff(); }
 
-    const TextScreen& Screen() const { return platform_.TextView(); }
+    const platform::TextScreen& Screen() const { return platform_.TextView(); }
 
     FakeFrontEnd front_;
-    Platform platform_;
+    command_shell::FakeHost host_;  // no facts of the real machine in these tests
+    platform::Platform platform_;
 };
 
-}  // namespace corvane
+}  // namespace corvane::shell

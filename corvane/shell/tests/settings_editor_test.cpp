@@ -9,10 +9,10 @@
 
 #include "corvane/platform/program_end.h"
 #include "corvane/shell/settings_file.h"
-#include "screen_reading.h"
-#include "temp_directory.h"
+#include "corvane/shell/tests/screen_reading.h"
+#include "corvane/shell/tests/temp_directory.h"
 
-namespace corvane {
+namespace corvane::shell {
 namespace {
 
 float FieldOf(const MenuSettings& s, int code) {
@@ -44,7 +44,7 @@ TEST(SettingsEditor, NumberAnswers) {
     };
     for (const Case& c : cases) {
         FakeFrontEnd front;
-        Platform platform(front);
+        platform::Platform platform(front);
         front.Type(c.answer).Key("\r");
         MenuSettings settings;
         EditSettings(platform, settings, c.code);
@@ -54,7 +54,7 @@ TEST(SettingsEditor, NumberAnswers) {
 
 TEST(SettingsEditor, AnswerWithACommaIsAskedAgain) {
     FakeFrontEnd front;
-    Platform platform(front);
+    platform::Platform platform(front);
     front.Type("1,2\r3\r");
     MenuSettings settings;
     EditSettings(platform, settings, 12);
@@ -64,12 +64,12 @@ TEST(SettingsEditor, AnswerWithACommaIsAskedAgain) {
 
 TEST(SettingsEditor, PromptShowsTheValueAndReadsAtItsPlace) {
     FakeFrontEnd front;
-    Platform platform(front);
+    platform::Platform platform(front);
     front.Type("7\r");
     MenuSettings settings;
     settings.highLite = 2.5f;
     EditSettings(platform, settings, 13);
-    const TextScreen& s = platform.TextView();
+    const platform::TextScreen& s = platform.TextView();
     EXPECT_EQ(RowText(s, 18, 8, 8), Cp(201));
     EXPECT_EQ(RowText(s, 19, 10, 49), "Current High Light  Color Number is 2.5 ");
     EXPECT_EQ(RowText(s, 21, 10, 14), "--> 7");
@@ -88,14 +88,14 @@ TEST(SettingsEditor, BackgroundCharacter) {
     };
     for (const Case& c : cases) {
         FakeFrontEnd front;
-        Platform platform(front);
+        platform::Platform platform(front);
         front.Type(c.answer).Key("\r");
         MenuSettings settings;
         EditSettings(platform, settings, 14);
         EXPECT_EQ(settings.backGroundChar, c.expected) << c.answer;
     }
     FakeFrontEnd front;
-    Platform platform(front);
+    platform::Platform platform(front);
     front.Key("\r");
     MenuSettings settings;
     EditSettings(platform, settings, 14);
@@ -108,7 +108,7 @@ TEST(SettingsEditor, BackgroundCharacter) {
 TEST(SettingsEditor, TogglesShowTheNewState) {
     struct Case {
         int code;
-        int value_row, value_column, top_row;
+        int valueRow, valueColumn, topRow;
         float MenuSettings::*field;
     } cases[] = {
         {17, 19, 55, 18, &MenuSettings::timeDisplay},
@@ -117,29 +117,29 @@ TEST(SettingsEditor, TogglesShowTheNewState) {
     };
     for (const Case& c : cases) {
         FakeFrontEnd front;
-        Platform platform(front);
+        platform::Platform platform(front);
         MenuSettings settings;
         float first = settings.*c.field;
-        float changed_before_key = -1;
-        front.Check([&] { changed_before_key = settings.*c.field; }).Key("k");
+        float changedBeforeKey = -1;
+        front.Check([&] { changedBeforeKey = settings.*c.field; }).Key("k");
         EditSettings(platform, settings, c.code);
-        EXPECT_EQ(changed_before_key, first == 0 ? 1 : 0) << c.code;
+        EXPECT_EQ(changedBeforeKey, first == 0 ? 1 : 0) << c.code;
         std::string word =
-            RowText(platform.TextView(), c.value_row, c.value_column, c.value_column + 2);
+            RowText(platform.TextView(), c.valueRow, c.valueColumn, c.valueColumn + 2);
         EXPECT_EQ(word, first == 0 ? "ON " : "OFF") << c.code;
-        EXPECT_EQ(RowText(platform.TextView(), c.top_row, 8, 8), Cp(201)) << c.code;
+        EXPECT_EQ(RowText(platform.TextView(), c.topRow, 8, 8), Cp(201)) << c.code;
 
         front.Key("k");
         EditSettings(platform, settings, c.code);
         EXPECT_EQ(settings.*c.field, first) << c.code;
-        word = RowText(platform.TextView(), c.value_row, c.value_column, c.value_column + 2);
+        word = RowText(platform.TextView(), c.valueRow, c.valueColumn, c.valueColumn + 2);
         EXPECT_EQ(word, first == 0 ? "OFF" : "ON ") << c.code;
     }
 }
 
 TEST(SettingsEditor, ToggleOfAFractionalSwitchTurnsItOff) {
     FakeFrontEnd front;
-    Platform platform(front);
+    platform::Platform platform(front);
     front.Key("k");
     MenuSettings settings;
     settings.timeDisplay = 0.25f;
@@ -152,13 +152,13 @@ TEST(SettingsEditor, OnlyCodeFifteenWritesTheFile) {
     MenuSettings settings;
     for (int code : {11, 12, 13, 14, 16, 17, 18, 19}) {
         FakeFrontEnd front;
-        Platform platform(front);
+        platform::Platform platform(front);
         front.Type("3\r");
         EditSettings(platform, settings, code);
         EXPECT_FALSE(std::filesystem::exists("Menu.dat")) << code;
     }
     FakeFrontEnd front;
-    Platform platform(front);
+    platform::Platform platform(front);
     settings = MenuSettings{};
     settings.highLite = 2.5f;
     EditSettings(platform, settings, 15);
@@ -173,9 +173,9 @@ TEST(SettingsEditor, SaveThatCannotWriteIsARunTimeFailure) {
     TempDirectory dir;
     std::filesystem::create_directory("Menu.dat");
     FakeFrontEnd front;
-    Platform platform(front);
+    platform::Platform platform(front);
     MenuSettings settings;
-    EXPECT_THROW(EditSettings(platform, settings, 15), RuntimeFailure);
+    EXPECT_THROW(EditSettings(platform, settings, 15), platform::RuntimeFailure);
 }
 
 TEST(SettingsEditor, LeadingNumber) {
@@ -190,4 +190,4 @@ TEST(SettingsEditor, LeadingNumber) {
 }
 
 }  // namespace
-}  // namespace corvane
+}  // namespace corvane::shell

@@ -10,7 +10,7 @@
 #include <random>
 #include <string>
 
-namespace corvane {
+namespace corvane::shell {
 namespace {
 
 using namespace std::string_literals;
@@ -235,4 +235,4 @@ TEST_F(SettingsFileOnDisk, MissingFileAndUnwritablePath) {
 }
 
 }  // namespace
-}  // namespace corvane
+}  // namespace corvane::shell

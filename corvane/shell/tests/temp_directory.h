@@ -9,7 +9,7 @@
 
 #include <unistd.h>
 
-namespace corvane {
+namespace corvane::shell {
 
 class TempDirectory {
   public:
@@ -45,4 +45,4 @@ inline void WriteBytes(const std::string& path, const std::string& bytes) {
     out << bytes;
 }
 
-}  // namespace corvane
+}  // namespace corvane::shell

@@ -23,6 +23,7 @@ using namespace kestrel;
 class null_console : public console_sink {
   public:
     void write(std::string_view) override {}
+    void write_error(std::string_view) override {}
 };
 
 std::vector<std::string> names(int count) {

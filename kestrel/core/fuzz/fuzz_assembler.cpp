@@ -16,6 +16,7 @@ namespace {
 class null_console : public kestrel::console_sink {
   public:
     void write(std::string_view) override {}
+    void write_error(std::string_view) override {}
 };
 
 std::vector<std::string> arguments_for(uint8_t selector) {

@@ -119,15 +119,15 @@ struct realign_case {
     int pass;
     uint16_t line_location;  // the location after BSS, AORG or RORG
     bool carried_byte;       // a BYTE before the address change left a half word open
-    const char* code;        // after BYTE >05, BYTE >06 (a zero pad byte is listed as carried)
+    const char* code;        // after BYTE >05, BYTE >06 (a zero pad byte begins a whole word)
     uint16_t counter_after;
 };
 
 TEST_F(CodeBuffer, PendingLoadAddressRealignsInEveryPass) {
     const realign_case cases[] = {
-        {1, 0x0201, false, "  05 06..", 0x0203}, {2, 0x0201, false, "  05 06..", 0x0203},
+        {1, 0x0201, false, "0005 06..", 0x0203}, {2, 0x0201, false, "0005 06..", 0x0203},
         {1, 0x0200, false, "0506", 0x0202},      {2, 0x0200, false, "0506", 0x0202},
-        {1, 0x0201, true, "  05 06..", 0x0203},  // the carried byte went out with the old address
+        {1, 0x0201, true, "0005 06..", 0x0203},  // the carried byte went out with the old address
         {2, 0x0200, true, "0506", 0x0202},
     };
     for (const realign_case& c : cases) {
@@ -156,7 +156,7 @@ TEST_F(CodeBuffer, AlignEvenAfterAnOddAddressChangeFillsTheGap) {
     align_even(h.run);
     emit_word(h.run, 0x0001);
     EXPECT_EQ(label.value, 0x0004);
-    EXPECT_EQ(h.code_text(), "  00 0001");
+    EXPECT_EQ(h.code_text(), "0000 0001");
     EXPECT_EQ(h.run.code.words[0], 0x0000);
     EXPECT_EQ(h.run.loc.counter, 0x0006);
 }

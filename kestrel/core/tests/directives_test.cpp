@@ -71,7 +71,7 @@ TEST(Directives, BssLeavesGapsThatLaterCodeRealigns) {
         "FWD    EQU  2\n"
         "L2     DATA 7\n";
     const expected_line expected[] = {
-        {0x0000, "", ""},     {0x0003, "  00 0001", ""}, {0x0006, "", ""},  {0x0007, "  05", ""},
+        {0x0000, "", ""},     {0x0003, "0000 0001", ""}, {0x0006, "", ""},  {0x0007, "0005", ""},
         {0x0008, "06..", ""}, {0x0009, "  00", ""},      {0x000A, "", "U"}, {0x000C, "", "T"},
         {no_loc, "", ""},     {0x0010, "0007", ""},
     };
@@ -158,9 +158,36 @@ TEST(Directives, BytesWordsAndText) {
 
 // Tabs in a string expand to blanks, so a TEXT line can hold more than the 128 bytes a line
 // generates: the first 128 are placed, the rest is dropped and takes no space, and flag R.
+// In the items of DATA and BYTE, "$" is the address of the word or byte that the item fills;
+// instructions and the other directives keep the statement's location.
+TEST(Directives, DollarInDataAndByteItemsIsTheAddressTheItemFills) {
+    const char* source =
+        "       AORG >0100\n"
+        "       DATA $,$\n"
+        "       AORG >0200\n"
+        "       DATA 1,$-2\n"
+        "       BYTE $->200,$->200\n"
+        "       BYTE 0\n"
+        "       DATA $,$\n"
+        "       JMP  $\n"
+        "       LI   R1,$\n";
+    const expected_line expected[] = {
+        {0x0100, "", ""},
+        {0x0100, "0100 0102", ""},
+        {0x0200, "", ""},
+        {0x0200, "0001 0200", ""},
+        {0x0204, "0405", ""},
+        {0x0206, "00..", ""},
+        {0x0207, "  00 0208 020A", ""},
+        {0x020C, "10FF", ""},
+        {0x020E, "0201 020E", ""},
+    };
+    expect_lines(assemble_program(source), expected);
+}
+
 TEST(Directives, TextLongerThanALineHoldsKeepsTheFirst128Bytes) {
     const std::string source = " TEXT '" + std::string(16, '\t') + "ABCDEFGH'\n RT\n";
-    const std::vector<listed_line> lines = assemble_program(source);
+    const std::vector<assembled_line> lines = assemble_program(source);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].flags, "R");
     std::string words;
@@ -220,7 +247,7 @@ TEST(Directives, ExportedNamesDefinedByValue) {
     for (const auto& c : cases) {
         program_result r = run_program(c.source);
         EXPECT_EQ(r.error_count, 0) << c.source;
-        for (const listed_line& line : r.lines) EXPECT_EQ(line.flags, "") << c.source;
+        for (const assembled_line& line : r.lines) EXPECT_EQ(line.flags, "") << c.source;
         EXPECT_EQ(r.symbols["MID"].value, c.value) << c.source;
         EXPECT_NE(r.symbols["MID"].flags & sym_external_definition, 0) << c.source;
     }
@@ -401,9 +428,9 @@ TEST(Directives, LabelsAfterOddGapsAgreeBetweenPasses) {
         "       DATA 8\n"
         "ABS    DATA ABS\n";
     const expected_line expected[] = {
-        {0x0000, "0460 0008'", ""}, {0x0004, "", ""},           {0x0005, "  05", ""},
+        {0x0000, "0460 0008'", ""}, {0x0004, "", ""},           {0x0005, "0005", ""},
         {0x0006, "0006", ""},       {0x0008, "0008' 0104", ""}, {0x0101, "", ""},
-        {0x0101, "  07", ""},       {0x0102, "0008", ""},       {0x0104, "0104", ""},
+        {0x0101, "0007", ""},       {0x0102, "0008", ""},       {0x0104, "0104", ""},
     };
     program_result r = run_program(source);
     expect_lines(r.lines, expected);

@@ -546,6 +546,38 @@ TEST_F(EncodeTable, ExternalReferencesChainThroughTheExtensionWords) {
     EXPECT_EQ(ext.value, 0x0104);            // chain head: the last reference
 }
 
+// Each word that holds an external's value links to the previous reference and carries the
+// relocation mark of the address it holds (absolute 0 ends the chain); a line that places no
+// such word leaves the chain as it was, and register fields and CRU bits refuse it.
+TEST(EncodeProgram, ExternalChainsLinkThroughPlacedWordsOnly) {
+    const char* source =
+        "       REF  EXT\n"
+        "       DATA EXT\n"
+        "       LI   R1,EXT\n"
+        "       AORG >0200\n"
+        "       MOV  @EXT(R2),R3\n"
+        "       JMP  EXT\n"
+        "       TB   EXT\n"
+        "       BYTE EXT,0\n"
+        "       ASMIF EXT\n"
+        "       ASMEND\n"
+        "       CLR  EXT\n"
+        "       RORG\n"
+        "       DATA EXT,EXT\n"
+        "       ISTK EXT\n";
+    const expected_line expected[] = {
+        {no_loc, "", ""},           {0x0000, "0000", ""},       {0x0002, "0201 0000'", ""},
+        {0x0200, "", ""},           {0x0200, "C0E2 0004'", ""}, {0x0204, "1000", "R"},
+        {0x0206, "1F02", "T"},      {0x0208, "0200", "T"},      {0x020A, "", "CT"},
+        {0x020A, "", ""},           {0x020A, "04C2", "T"},      {0x0006, "", ""},
+        {0x0006, "0202 0006'", ""}, {0x000A, "020A 0008'", ""},
+    };
+    program_result r = run_program(source);
+    expect_lines(r.lines, expected);
+    EXPECT_EQ(r.symbols["EXT"].value, 0x000C);
+    EXPECT_NE(r.symbols["EXT"].flags & sym_relocatable, 0);
+}
+
 class recording_far_jumps : public far_jump_sink {
   public:
     void assemble_jump(assembler_run& run, uint16_t opcode) override {
@@ -602,7 +634,7 @@ TEST(EncodeProgram, ForwardAndBackwardReferencesResolveInTheOutputPass) {
         {0x0008, "1001", ""},       {0x000A, "1DC8", "R"}, {0x000C, "045B", ""},
         {0x000E, "045B", ""},
     };
-    std::vector<listed_line> lines = assemble_program(source);
+    std::vector<assembled_line> lines = assemble_program(source);
     ASSERT_EQ(lines.size(), std::size(expected));
     for (size_t i = 0; i < lines.size(); ++i) {
         EXPECT_EQ(lines[i].location, expected[i].location) << lines[i].source;

@@ -138,7 +138,10 @@ TEST(Expression, LastTermFlags) {
     EXPECT_EQ(f.listing.references.size(), 2u);  // registers are not counted as references
 }
 
-TEST(Expression, ExternalReferencesFormAChain) {
+// An external's value is its chain head, the previous reference: absolute 0 at the end of the
+// chain, else relocatable exactly when that reference stands in relocatable code (not when the
+// code being assembled is). Evaluating it moves nothing; the word that holds it does.
+TEST(Expression, AnExternalGivesItsChainHeadWithTheHeadsRelocation) {
     line_fixture f;
     symbol_record* ext =
         f.run.symbols.find_or_enter("EXT", 0, sym_external_reference | sym_defined);
@@ -147,19 +150,23 @@ TEST(Expression, ExternalReferencesFormAChain) {
     f.start_at("EXT");
     EXPECT_EQ(eval_expr(f.run), 0);  // first reference ends the chain
     EXPECT_TRUE(f.run.line.external_used);
-    EXPECT_TRUE(f.run.expr.relocatable);
-    f.run.loc.counter = 0x0108;
-    f.start_at("EXT");
-    EXPECT_EQ(eval_expr(f.run), 0x0102);
-    EXPECT_EQ(ext->value, 0x0108);
-    EXPECT_TRUE(ext->has(sym_relocatable));
+    EXPECT_FALSE(f.run.expr.relocatable);
+    EXPECT_EQ(f.run.expr.external, ext);
+    EXPECT_EQ(ext->value, 0);
 
+    ext->value = 0x0108;
+    ext->flags |= sym_relocatable;
     f.run.loc.relocatable = false;
     f.run.loc.counter = 0x0300;
     f.start_at("EXT");
     EXPECT_EQ(eval_expr(f.run), 0x0108);
-    EXPECT_FALSE(ext->has(sym_relocatable));
-    EXPECT_FALSE(f.run.expr.relocatable);
+    EXPECT_TRUE(f.run.expr.relocatable);
+    EXPECT_EQ(ext->value, 0x0108);
+    EXPECT_TRUE(ext->has(sym_relocatable));
+
+    f.start_at("5");
+    eval_expr(f.run);
+    EXPECT_EQ(f.run.expr.external, nullptr);
 }
 
 struct register_case {
@@ -170,15 +177,24 @@ struct register_case {
 
 TEST(Expression, RegisterFields) {
     const register_case cases[] = {
-        {"R15", 15, 0},         {"3", 3, 0},           {"16", 0, flag_range},
-        {"-1", 15, flag_range}, {"LAB", 0, flag_type}, {"ENTRY", 4, flag_type},
-        {"LAB-LAB", 0, 0},      {"ENTRY+1", 5, 0},
+        {"R15", 15, 0},
+        {"3", 3, 0},
+        {"16", 0, flag_range},
+        {"-1", 15, flag_range},
+        {"LAB", 0, flag_type},
+        {"ENTRY", 4, flag_type},
+        {"LAB-LAB", 0, 0},
+        {"ENTRY+1", 5, 0},
+        // an external reference could never be filled in a register field
+        {"EXT", 0, flag_type},
+        {"EXT+1", 1, flag_type},
     };
     for (const register_case& c : cases) {
         line_fixture f;
         f.run.symbols.predefine_registers(false);
         f.run.symbols.find_or_enter("LAB", 0x10, sym_defined | sym_relocatable);
         f.run.symbols.find_or_enter("ENTRY", 4, sym_defined | sym_external_definition);
+        f.run.symbols.find_or_enter("EXT", 0, sym_defined | sym_external_reference);
         f.set_line(c.text);
         EXPECT_EQ(eval_register_next(f.run), c.value) << c.text;
         EXPECT_EQ(f.run.line.error_flags, c.flags) << c.text;

@@ -20,7 +20,7 @@
 
 namespace kestrel {
 
-struct listed_line {
+struct assembled_line {
     std::string source;
     uint16_t location = 0;
     bool no_location = false;
@@ -35,7 +35,7 @@ struct program_symbol {
 
 // What a run left behind: the lines of its last pass and the state at the end of the run.
 struct program_result {
-    std::vector<listed_line> lines;
+    std::vector<assembled_line> lines;
     std::map<std::string, program_symbol> symbols;
     std::string module_name;
     std::string title;
@@ -55,7 +55,7 @@ class recording_listing : public listing_sink {
     void new_page(assembler_run&) override {}
     void set_heading(assembler_run&, heading_kind) override {}
     void source_line(assembler_run& run) override {
-        listed_line line;
+        assembled_line line;
         line.source = run.line.text;
         line.location = run.loc.line_location;
         line.no_location = run.line.no_location;
@@ -99,7 +99,9 @@ class realigning_object : public object_sink {
 class keeping_console : public console_sink {
   public:
     void write(std::string_view text) override { output.append(text); }
+    void write_error(std::string_view text) override { errors.append(text); }
     std::string output;
+    std::string errors;
 };
 
 // Writes `source` to a fresh PROG.ASM in a temporary folder, with `files` (name, text) beside
@@ -127,8 +129,8 @@ inline program_result run_program(std::string source, std::vector<std::string> o
     return listing.result;
 }
 
-inline std::vector<listed_line> assemble_program(const std::string& source,
-                                                 std::vector<std::string> options = {}) {
+inline std::vector<assembled_line> assemble_program(const std::string& source,
+                                                    std::vector<std::string> options = {}) {
     return run_program(source, std::move(options)).lines;
 }
 
@@ -143,10 +145,10 @@ struct expected_line {
 
 // Compares the recorded lines with the expected ones, one by one.
 template <size_t N>
-void expect_lines(const std::vector<listed_line>& lines, const expected_line (&expected)[N]) {
+void expect_lines(const std::vector<assembled_line>& lines, const expected_line (&expected)[N]) {
     ASSERT_EQ(lines.size(), N);
     for (size_t i = 0; i < N; ++i) {
-        const listed_line& got = lines[i];
+        const assembled_line& got = lines[i];
         const expected_line& want = expected[i];
         if (want.location == no_loc) {
             EXPECT_TRUE(got.no_location) << got.source;

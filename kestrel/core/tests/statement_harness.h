@@ -20,6 +20,7 @@ namespace kestrel {
 class silent_console : public console_sink {
   public:
     void write(std::string_view) override {}
+    void write_error(std::string_view) override {}
 };
 
 struct statement_harness {

@@ -15,7 +15,9 @@ namespace kestrel::testing {
 class recording_console : public console_sink {
   public:
     void write(std::string_view text) override { output.append(text); }
+    void write_error(std::string_view text) override { errors.append(text); }
     std::string output;
+    std::string errors;
 };
 
 struct listed_line {

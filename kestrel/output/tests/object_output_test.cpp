@@ -74,7 +74,7 @@ TEST(ObjectOutput, OddLoadAddressStartsAtTheEvenWordBelow) {
     f.run.loc.load_address_pending = true;
     f.line_with_bytes({5});
     EXPECT_EQ(f.run.loc.counter, 2);
-    EXPECT_TRUE(f.run.code.first_word_carried) << "listed as the low byte of a word";
+    EXPECT_FALSE(f.run.code.first_word_carried) << "a word of this line, zero high byte";
     object_check check = f.finish();
     ASSERT_TRUE(check.ok) << check.problem;
     EXPECT_EQ(f.fields(check), "00000PROG     A0000 B0005 A0002 ");

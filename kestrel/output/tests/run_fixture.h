@@ -12,6 +12,7 @@ namespace kestrel::testing {
 class captured_console : public console_sink {
   public:
     void write(std::string_view text) override { text_.append(text); }
+    void write_error(std::string_view text) override { text_.append(text); }
     const std::string& text() const { return text_; }
 
   private:

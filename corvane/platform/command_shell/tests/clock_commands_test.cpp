@@ -4,16 +4,16 @@
 #include <gtest/gtest.h>
 
 #include "corvane/platform/command_shell/command_shell.h"
-#include "shell_fakes.h"
+#include "corvane/platform/command_shell/tests/shell_fakes.h"
 
-namespace corvane {
+namespace corvane::command_shell {
 namespace {
 
 class ClockCommandTest : public ::testing::Test {
   protected:
-    std::string run(const std::string& line) {
+    std::string Run(const std::string& line) {
         CommandShell shell(console_, host_);
-        shell.run(line);
+        shell.Run(line);
         return console_.screen;
     }
 
@@ -23,31 +23,31 @@ class ClockCommandTest : public ::testing::Test {
 
 TEST_F(ClockCommandTest, EmptyAnswerKeepsTheTime) {
     console_.lines = {""};
-    EXPECT_EQ(run("time"), "Current time is 17:07:00.00\nEnter new time: \n");
-    EXPECT_TRUE(host_.clock_settings.empty());
+    EXPECT_EQ(Run("time"), "Current time is 17:07:00.00\nEnter new time: \n");
+    EXPECT_TRUE(host_.clockSettings.empty());
 }
 
 TEST_F(ClockCommandTest, EmptyAnswerKeepsTheDate) {
     console_.lines = {"  "};
-    EXPECT_EQ(run("date"), "Current date is Mon 12-21-2026\nEnter new date (mm-dd-yy):   \n");
-    EXPECT_TRUE(host_.clock_settings.empty());
+    EXPECT_EQ(Run("date"), "Current date is Mon 12-21-2026\nEnter new date (mm-dd-yy):   \n");
+    EXPECT_TRUE(host_.clockSettings.empty());
 }
 
 TEST_F(ClockCommandTest, InvalidTimeIsAskedAgain) {
     console_.lines = {"25:00", "noon", ""};
-    EXPECT_EQ(run("time"),
+    EXPECT_EQ(Run("time"),
               "Current time is 17:07:00.00\nEnter new time: 25:00\nInvalid time\n"
               "Enter new time: noon\nInvalid time\nEnter new time: \n");
-    EXPECT_TRUE(host_.clock_settings.empty());
+    EXPECT_TRUE(host_.clockSettings.empty());
 }
 
 TEST_F(ClockCommandTest, NewTimeGoesToTheClockAndTheRefusalIsShown) {
     console_.lines = {"5:30:15p"};
-    EXPECT_EQ(run("time"),
+    EXPECT_EQ(Run("time"),
               "Current time is 17:07:00.00\nEnter new time: 5:30:15p\n"
               "Unable to set the time: Operation not permitted\n");
-    ASSERT_EQ(host_.clock_settings.size(), 1u);
-    const ShellDateTime& set = host_.clock_settings[0];
+    ASSERT_EQ(host_.clockSettings.size(), 1u);
+    const ShellDateTime& set = host_.clockSettings[0];
     EXPECT_EQ(set.year, 2026);
     EXPECT_EQ(set.month, 12);
     EXPECT_EQ(set.day, 21);
@@ -59,11 +59,11 @@ TEST_F(ClockCommandTest, NewTimeGoesToTheClockAndTheRefusalIsShown) {
 TEST_F(ClockCommandTest, NewDateKeepsTheTimeOfDay) {
     host_.refusal = "";  // accepted: nothing more is shown
     console_.lines = {"02-30-2027", "2/28/27"};
-    EXPECT_EQ(run("date"),
+    EXPECT_EQ(Run("date"),
               "Current date is Mon 12-21-2026\nEnter new date (mm-dd-yy): 02-30-2027\n"
               "Invalid date\nEnter new date (mm-dd-yy): 2/28/27\n");
-    ASSERT_EQ(host_.clock_settings.size(), 1u);
-    const ShellDateTime& set = host_.clock_settings[0];
+    ASSERT_EQ(host_.clockSettings.size(), 1u);
+    const ShellDateTime& set = host_.clockSettings[0];
     EXPECT_EQ(set.year, 2027);
     EXPECT_EQ(set.month, 2);
     EXPECT_EQ(set.day, 28);
@@ -72,16 +72,16 @@ TEST_F(ClockCommandTest, NewDateKeepsTheTimeOfDay) {
 }
 
 TEST_F(ClockCommandTest, ValueOnTheCommandLineIsNotAskedFor) {
-    EXPECT_EQ(run("time 9:15"),
+    EXPECT_EQ(Run("time 9:15"),
               "Current time is 17:07:00.00\nUnable to set the time: Operation not permitted\n");
-    ASSERT_EQ(host_.clock_settings.size(), 1u);
-    EXPECT_EQ(host_.clock_settings[0].hour, 9);
+    ASSERT_EQ(host_.clockSettings.size(), 1u);
+    EXPECT_EQ(host_.clockSettings[0].hour, 9);
     console_.screen.clear();
     console_.lines = {""};
-    EXPECT_EQ(run("date 99-99-99"),
+    EXPECT_EQ(Run("date 99-99-99"),
               "Current date is Mon 12-21-2026\nInvalid date\nEnter new date (mm-dd-yy): \n");
-    EXPECT_EQ(host_.clock_settings.size(), 1u);
+    EXPECT_EQ(host_.clockSettings.size(), 1u);
 }
 
 }  // namespace
-}  // namespace corvane
+}  // namespace corvane::command_shell

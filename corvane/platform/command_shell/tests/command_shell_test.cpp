@@ -6,17 +6,17 @@
 #include <gtest/gtest.h>
 
 #include "corvane/platform/command_shell/dos_path.h"
-#include "shell_fakes.h"
+#include "corvane/platform/command_shell/tests/shell_fakes.h"
 
-namespace corvane {
+namespace corvane::command_shell {
 namespace {
 
 class CommandShellTest : public TempDirTest {
   protected:
-    std::string run(const std::string& line) {
+    std::string Run(const std::string& line) {
         console_.screen.clear();
         CommandShell shell(console_, host_);
-        shell.run(line);
+        shell.Run(line);
         return console_.screen;
     }
 
@@ -27,10 +27,10 @@ class CommandShellTest : public TempDirTest {
 TEST_F(CommandShellTest, UnknownCommands) {
     for (const char* line : {"frobnicate", "FROBNICATE /x", "no-such-program | more",
                              "dir | no-such-filter", "./missing-script"}) {
-        EXPECT_EQ(run(line), "Bad command or file name\n") << line;
+        EXPECT_EQ(Run(line), "Bad command or file name\n") << line;
     }
-    EXPECT_EQ(run("d:"), "Invalid drive\n");
-    EXPECT_EQ(run("dir | | more"), "Syntax error\n");
+    EXPECT_EQ(Run("d:"), "Invalid drive\n");
+    EXPECT_EQ(Run("dir | | more"), "Syntax error\n");
 }
 
 TEST_F(CommandShellTest, EchoForms) {
@@ -47,79 +47,79 @@ TEST_F(CommandShellTest, EchoForms) {
         {"echo \"quoted | pipe\"", "\"quoted | pipe\"\n"},
         {"echo off", ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(run(c.line), c.shown) << c.line;
+    for (const Case& c : cases) EXPECT_EQ(Run(c.line), c.shown) << c.line;
 }
 
 TEST_F(CommandShellTest, CdChangesTheProcessDirectory) {
-    make_dir("Sub/Deep");
-    EXPECT_EQ(run("cd sub"), "");
-    EXPECT_EQ(current_directory(), dir_ + "/Sub");
-    EXPECT_EQ(run("cd"), dos_form(dir_ + "/Sub") + "\n");
-    EXPECT_EQ(run("CD DEEP"), "");
-    EXPECT_EQ(current_directory(), dir_ + "/Sub/Deep");
-    EXPECT_EQ(run("cd.."), "");
-    EXPECT_EQ(current_directory(), dir_ + "/Sub");
-    EXPECT_EQ(run("chdir ..\\sub\\deep"), "");
-    EXPECT_EQ(current_directory(), dir_ + "/Sub/Deep");
-    EXPECT_EQ(run("cd c:"), dos_form(dir_ + "/Sub/Deep") + "\n");
-    EXPECT_EQ(run("cd nowhere"), "Invalid directory\n");
-    EXPECT_EQ(current_directory(), dir_ + "/Sub/Deep");
-    EXPECT_EQ(run("cd " + dos_form(dir_)), "");
-    EXPECT_EQ(current_directory(), dir_);
-    EXPECT_EQ(run("cd\\"), "");
-    EXPECT_EQ(current_directory(), "/");
+    MakeDir("Sub/Deep");
+    EXPECT_EQ(Run("cd sub"), "");
+    EXPECT_EQ(CurrentDirectory(), dir_ + "/Sub");
+    EXPECT_EQ(Run("cd"), DosForm(dir_ + "/Sub") + "\n");
+    EXPECT_EQ(Run("CD DEEP"), "");
+    EXPECT_EQ(CurrentDirectory(), dir_ + "/Sub/Deep");
+    EXPECT_EQ(Run("cd.."), "");
+    EXPECT_EQ(CurrentDirectory(), dir_ + "/Sub");
+    EXPECT_EQ(Run("chdir ..\\sub\\deep"), "");
+    EXPECT_EQ(CurrentDirectory(), dir_ + "/Sub/Deep");
+    EXPECT_EQ(Run("cd c:"), DosForm(dir_ + "/Sub/Deep") + "\n");
+    EXPECT_EQ(Run("cd nowhere"), "Invalid directory\n");
+    EXPECT_EQ(CurrentDirectory(), dir_ + "/Sub/Deep");
+    EXPECT_EQ(Run("cd " + DosForm(dir_)), "");
+    EXPECT_EQ(CurrentDirectory(), dir_);
+    EXPECT_EQ(Run("cd\\"), "");
+    EXPECT_EQ(CurrentDirectory(), "/");
 }
 
 TEST_F(CommandShellTest, CdToADiskDriveIsNotReady) {
     console_.keys = {'a'};
-    EXPECT_EQ(run("cd a:\\"), "\nNot ready reading drive A\nAbort, Retry, Fail?a\n");
-    EXPECT_EQ(current_directory(), dir_);
+    EXPECT_EQ(Run("cd a:\\"), "\nNot ready reading drive A\nAbort, Retry, Fail?a\n");
+    EXPECT_EQ(CurrentDirectory(), dir_);
     console_.keys = {27};
-    EXPECT_EQ(run("b:"), "\nNot ready reading drive B\nAbort, Retry, Fail?a\n");
-    EXPECT_EQ(run("C:"), "");
+    EXPECT_EQ(Run("b:"), "\nNot ready reading drive B\nAbort, Retry, Fail?a\n");
+    EXPECT_EQ(Run("C:"), "");
 }
 
 TEST_F(CommandShellTest, HostReportsComeFromTheHost) {
-    EXPECT_EQ(run("ver"), "\nLinux Version 6.1.0-test (x86_64)\n");
-    EXPECT_NE(run("mem").find("Largest executable program size  600K (614,400 bytes)"),
+    EXPECT_EQ(Run("ver"), "\nLinux Version 6.1.0-test (x86_64)\n");
+    EXPECT_NE(Run("mem").find("Largest executable program size  600K (614,400 bytes)"),
               std::string::npos);
-    std::string mode = run("mode");
+    std::string mode = Run("mode");
     EXPECT_NE(mode.find("Serial ports:\n  COM1: /dev/ttyS0\n"), std::string::npos) << mode;
     EXPECT_NE(mode.find("Parallel ports:\n  none found\n"), std::string::npos) << mode;
-    EXPECT_EQ(run("mode com1"), "Invalid parameter - COM1\n");
+    EXPECT_EQ(Run("mode com1"), "Invalid parameter - COM1\n");
 }
 
 TEST_F(CommandShellTest, ProgramsRunThroughShWithTheirStatus) {
-    make_file("data.txt", "x");
-    EXPECT_EQ(run("ls"), "data.txt\n");
-    EXPECT_EQ(run("sh -c 'echo out; echo err >&2; exit 3'"),
+    MakeFile("data.txt", "x");
+    EXPECT_EQ(Run("ls"), "data.txt\n");
+    EXPECT_EQ(Run("sh -c 'echo out; echo err >&2; exit 3'"),
               "out\nerr\nProgram ended with exit status 3\n");
-    EXPECT_EQ(run("kill -9 $$"), "Program ended by signal 9\n");
-    EXPECT_EQ(run("printf 'b\\na\\n' | sort"), "a\nb\n");
-    EXPECT_EQ(run("pwd"), dir_ + "\n");
-    EXPECT_EQ(run("false || echo rescued"), "rescued\n");
+    EXPECT_EQ(Run("kill -9 $$"), "Program ended by signal 9\n");
+    EXPECT_EQ(Run("printf 'b\\na\\n' | sort"), "a\nb\n");
+    EXPECT_EQ(Run("pwd"), dir_ + "\n");
+    EXPECT_EQ(Run("false || echo rescued"), "rescued\n");
 }
 
 TEST_F(CommandShellTest, MixedPipesFeedEachStage) {
-    make_file("apple.txt", "");
-    make_file("pear.doc", "");
-    std::string filtered = run("dir | grep -c txt");
+    MakeFile("apple.txt", "");
+    MakeFile("pear.doc", "");
+    std::string filtered = Run("dir | grep -c txt");
     EXPECT_EQ(filtered, "1\n");
-    EXPECT_EQ(run("echo piped | more"), "piped\n");
-    EXPECT_EQ(run("printf 'x\\ty\\n' | more"), "x       y\n");
-    EXPECT_EQ(run("ver | tr a-z A-Z"), "\nLINUX VERSION 6.1.0-TEST (X86_64)\n");
+    EXPECT_EQ(Run("echo piped | more"), "piped\n");
+    EXPECT_EQ(Run("printf 'x\\ty\\n' | more"), "x       y\n");
+    EXPECT_EQ(Run("ver | tr a-z A-Z"), "\nLINUX VERSION 6.1.0-TEST (X86_64)\n");
 }
 
 TEST_F(CommandShellTest, ClsClearsTheConsole) {
-    run("cls");
+    Run("cls");
     EXPECT_EQ(console_.clears, 1);
 }
 
 TEST_F(CommandShellTest, InteractiveSessionRunsLinesUntilExit) {
-    make_dir("work");
+    MakeDir("work");
     console_.lines = {"echo hi", "cd work", "", "frob", "EXIT"};
-    std::string screen = run("");
-    std::string top = dos_form(dir_), work = dos_form(dir_ + "/work");
+    std::string screen = Run("");
+    std::string top = DosForm(dir_), work = DosForm(dir_ + "/work");
     EXPECT_EQ(screen,
               "\nLinux Version 6.1.0-test (x86_64)\n"
               "\n" +
@@ -136,13 +136,13 @@ TEST_F(CommandShellTest, InteractiveSessionRunsLinesUntilExit) {
                   "\n" +
                   work + ">EXIT\n");
     EXPECT_TRUE(console_.lines.empty());
-    EXPECT_EQ(current_directory(), dir_ + "/work");
+    EXPECT_EQ(CurrentDirectory(), dir_ + "/work");
 }
 
 TEST_F(CommandShellTest, SessionPromptEchoAndCls) {
     console_.lines = {"prompt $n$g", "echo off", "echo quiet", "echo on", "cls", "exit"};
-    std::string screen = run("   ");
-    std::string top = dos_form(dir_);
+    std::string screen = Run("   ");
+    std::string top = DosForm(dir_);
     EXPECT_EQ(screen,
               "\nLinux Version 6.1.0-test (x86_64)\n"
               "\n" +
@@ -157,17 +157,17 @@ TEST_F(CommandShellTest, SessionPromptEchoAndCls) {
 }
 
 TEST_F(CommandShellTest, PromptAndEchoLastOneRunOnly) {
-    run("prompt $n$g");
-    run("echo off");
+    Run("prompt $n$g");
+    Run("echo off");
     console_.lines = {"exit"};
-    std::string screen = run("");
-    EXPECT_NE(screen.find("\n" + dos_form(dir_) + ">exit\n"), std::string::npos) << screen;
+    std::string screen = Run("");
+    EXPECT_NE(screen.find("\n" + DosForm(dir_) + ">exit\n"), std::string::npos) << screen;
 }
 
 TEST_F(CommandShellTest, ExitOnOneLineJustReturns) {
-    EXPECT_EQ(run("exit"), "");
-    EXPECT_TRUE(console_.key_reads.empty());
+    EXPECT_EQ(Run("exit"), "");
+    EXPECT_TRUE(console_.keyReads.empty());
 }
 
 }  // namespace
-}  // namespace corvane
+}  // namespace corvane::command_shell

@@ -6,16 +6,16 @@
 #include <algorithm>
 #include <sstream>
 
-namespace corvane {
+namespace corvane::command_shell {
 namespace {
 
 TEST(HostReport, VersionNamesTheKernel) {
-    EXPECT_EQ(ver_text({"Linux", "6.1.0-18-amd64", "x86_64"}),
+    EXPECT_EQ(VerText({"Linux", "6.1.0-18-amd64", "x86_64"}),
               "\nLinux Version 6.1.0-18-amd64 (x86_64)\n");
 }
 
 // The blank-separated words of the line of `text` that starts with `label`.
-std::vector<std::string> row_words(const std::string& text, const std::string& label) {
+std::vector<std::string> RowWords(const std::string& text, const std::string& label) {
     std::istringstream lines(text);
     std::string line;
     while (std::getline(lines, line)) {
@@ -29,41 +29,41 @@ std::vector<std::string> row_words(const std::string& text, const std::string& l
 }
 
 TEST(HostReport, MemoryTableFromMeminfo) {
-    std::string text = mem_text(
+    std::string text = MemText(
         "MemTotal:       16000000 kB\nMemFree:         1000000 kB\n"
         "MemAvailable:   12000000 kB\nSwapTotal:       2000000 kB\nSwapFree:        1500000 kB\n");
     using Words = std::vector<std::string>;
-    EXPECT_EQ(row_words(text, "Main memory"), (Words{"16,000,000K", "4,000,000K", "12,000,000K"}));
-    EXPECT_EQ(row_words(text, "Swap"), (Words{"2,000,000K", "500,000K", "1,500,000K"}));
-    EXPECT_EQ(row_words(text, "Total memory"), (Words{"18,000,000K", "4,500,000K", "13,500,000K"}));
+    EXPECT_EQ(RowWords(text, "Main memory"), (Words{"16,000,000K", "4,000,000K", "12,000,000K"}));
+    EXPECT_EQ(RowWords(text, "Swap"), (Words{"2,000,000K", "500,000K", "1,500,000K"}));
+    EXPECT_EQ(RowWords(text, "Total memory"), (Words{"18,000,000K", "4,500,000K", "13,500,000K"}));
     EXPECT_NE(text.find("Largest executable program size  12,000,000K (12,288,000,000 bytes)"),
               std::string::npos)
         << text;
     // The figures stand right-aligned under their headings.
     std::istringstream lines(text);
-    std::string blank, heading, rule, main_row;
+    std::string blank, heading, rule, mainRow;
     std::getline(lines, blank);
     std::getline(lines, heading);
     std::getline(lines, rule);
-    std::getline(lines, main_row);
-    EXPECT_EQ(heading.size(), main_row.size()) << text;
-    EXPECT_EQ(rule.size(), main_row.size()) << text;
+    std::getline(lines, mainRow);
+    EXPECT_EQ(heading.size(), mainRow.size()) << text;
+    EXPECT_EQ(rule.size(), mainRow.size()) << text;
 }
 
 TEST(HostReport, MemoryWithoutAvailableUsesFreeAndCaches) {
     std::string text =
-        mem_text("MemTotal: 1000 kB\nMemFree: 100 kB\nBuffers: 50 kB\nCached: 250 kB\n");
+        MemText("MemTotal: 1000 kB\nMemFree: 100 kB\nBuffers: 50 kB\nCached: 250 kB\n");
     EXPECT_NE(text.find("Largest executable program size  400K (409,600 bytes)"), std::string::npos)
         << text;
 }
 
 TEST(HostReport, MemoryNotAvailable) {
-    EXPECT_EQ(mem_text(""), "\nMemory information is not available\n");
+    EXPECT_EQ(MemText(""), "\nMemory information is not available\n");
 }
 
 TEST(HostReport, ModeListsPortsInNumberOrder) {
     std::string text =
-        mode_text({"null", "ttyS10", "ttyS1", "lp0", "ttyS0", "ttyS", "ttySx", "tty1"}, 25, 80);
+        ModeText({"null", "ttyS10", "ttyS1", "lp0", "ttyS0", "ttyS", "ttySx", "tty1"}, 25, 80);
     EXPECT_NE(text.find("Columns=80\nLines=25\n"), std::string::npos) << text;
     EXPECT_NE(text.find("Parallel ports:\n  LPT1: /dev/lp0\n"), std::string::npos) << text;
     EXPECT_NE(text.find("Serial ports:\n  COM1: /dev/ttyS0      COM2: /dev/ttyS1      "
@@ -74,32 +74,32 @@ TEST(HostReport, ModeListsPortsInNumberOrder) {
 }
 
 TEST(HostReport, ModeWithoutPortsAndWrapping) {
-    std::string none = mode_text({"null"}, 25, 80);
+    std::string none = ModeText({"null"}, 25, 80);
     EXPECT_NE(none.find("Parallel ports:\n  none found\nSerial ports:\n  none found\n"),
               std::string::npos)
         << none;
     std::vector<std::string> many;
     for (int i = 0; i < 5; ++i) many.push_back("ttyS" + std::to_string(i));
-    std::string wrapped = mode_text(many, 25, 40);  // one port per line at 40 columns
+    std::string wrapped = ModeText(many, 25, 40);  // one port per line at 40 columns
     EXPECT_NE(wrapped.find("  COM1: /dev/ttyS0\n  COM2: /dev/ttyS1\n"), std::string::npos)
         << wrapped;
 }
 
 TEST(OsShellHost, ReadsTheRunningSystem) {
     OsShellHost host;
-    EXPECT_EQ(host.kernel().system, "Linux");
-    EXPECT_FALSE(host.kernel().release.empty());
-    EXPECT_NE(host.meminfo().find("MemTotal:"), std::string::npos);
-    std::vector<std::string> devices = host.device_names();
+    EXPECT_EQ(host.Kernel().system, "Linux");
+    EXPECT_FALSE(host.Kernel().release.empty());
+    EXPECT_NE(host.Meminfo().find("MemTotal:"), std::string::npos);
+    std::vector<std::string> devices = host.DeviceNames();
     EXPECT_NE(std::find(devices.begin(), devices.end(), "null"), devices.end());
-    EXPECT_GE(host.free_disk_bytes("/"), 0);
-    EXPECT_EQ(host.free_disk_bytes("/no/such/directory"), -1);
-    ShellDateTime now = host.now();
+    EXPECT_GE(host.FreeDiskBytes("/"), 0);
+    EXPECT_EQ(host.FreeDiskBytes("/no/such/directory"), -1);
+    ShellDateTime now = host.Now();
     EXPECT_GE(now.year, 2020);
     EXPECT_GE(now.month, 1);
     EXPECT_LE(now.month, 12);
-    // set_clock is never called: tests do not touch the system clock.
+    // SetClock is never called: tests do not touch the system clock.
 }
 
 }  // namespace
-}  // namespace corvane
+}  // namespace corvane::command_shell

@@ -11,23 +11,23 @@
 #include <cerrno>
 #include <string>
 
-#include "shell_fakes.h"
+#include "corvane/platform/command_shell/tests/shell_fakes.h"
 
-namespace corvane {
+namespace corvane::command_shell {
 namespace {
 
 TEST(RunProgram, CapturesOutputAndErrorAndTheStatus) {
     CapturedOutput out;
-    ProgramStatus status = run_program("echo out; echo err >&2; exit 3", nullptr, out);
+    ProgramStatus status = RunProgram("echo out; echo err >&2; exit 3", nullptr, out);
     EXPECT_TRUE(status.started);
-    EXPECT_EQ(status.exit_code, 3);
+    EXPECT_EQ(status.exitCode, 3);
     EXPECT_EQ(status.signal, 0);
-    EXPECT_EQ(out.text(), "out\nerr\n");
+    EXPECT_EQ(out.Text(), "out\nerr\n");
 }
 
 TEST(RunProgram, ReportsTheSignalThatEndedIt) {
     CapturedOutput out;
-    ProgramStatus status = run_program("kill -9 $$", nullptr, out);
+    ProgramStatus status = RunProgram("kill -9 $$", nullptr, out);
     EXPECT_TRUE(status.started);
     EXPECT_EQ(status.signal, 9);
 }
@@ -36,9 +36,9 @@ TEST(RunProgram, ReportsTheSignalThatEndedIt) {
 class StopWhenReady : public FakeConsole {
   public:
     explicit StopWhenReady(const CapturedOutput& out) : out_(out) {}
-    bool take_stop_key() override {
+    bool TakeStopKey() override {
         ++polls;
-        if (out_.text().find("ready") == std::string::npos || presses_ == 2) return false;
+        if (out_.Text().find("ready") == std::string::npos || presses_ == 2) return false;
         ++presses_;
         return true;
     }
@@ -50,29 +50,29 @@ class StopWhenReady : public FakeConsole {
 
 TEST(RunProgram, CtrlCInterruptsTheProgram) {
     FakeConsole console;
-    console.typed_ahead = {'x', 3, 'y'};
+    console.typedAhead = {'x', 3, 'y'};
     CapturedOutput out;
-    ProgramStatus status = run_program("sleep 30", nullptr, out, &console);
+    ProgramStatus status = RunProgram("sleep 30", nullptr, out, &console);
     EXPECT_EQ(status.signal, SIGINT);
-    EXPECT_EQ(out.text(), "^C\n");
-    EXPECT_EQ(console.typed_ahead, (std::deque<int>{'x', 'y'}));  // left for the next prompt
+    EXPECT_EQ(out.Text(), "^C\n");
+    EXPECT_EQ(console.typedAhead, (std::deque<int>{'x', 'y'}));  // left for the next prompt
 }
 
 TEST(RunProgram, ASecondStopKeyKillsAProgramThatIgnoresTheInterrupt) {
     CapturedOutput out;
     StopWhenReady console(out);
     ProgramStatus status =
-        run_program("trap '' INT; echo ready; sleep 30; echo survived", nullptr, out, &console);
+        RunProgram("trap '' INT; echo ready; sleep 30; echo survived", nullptr, out, &console);
     EXPECT_EQ(status.signal, SIGKILL);
-    EXPECT_EQ(out.text(), "ready\n^C\n^C\n");
+    EXPECT_EQ(out.Text(), "ready\n^C\n^C\n");
 }
 
 // Ends the whole run (as an exhausted headless script does) once the program has written.
 class EndWhenWritten : public FakeConsole {
   public:
     explicit EndWhenWritten(const CapturedOutput& out) : out_(out) {}
-    bool take_stop_key() override {
-        if (!out_.text().empty()) throw 3;
+    bool TakeStopKey() override {
+        if (!out_.Text().empty()) throw 3;
         return false;
     }
 
@@ -83,8 +83,8 @@ class EndWhenWritten : public FakeConsole {
 TEST(RunProgram, AnEndOfTheRunWhileItRunsStopsTheProgram) {
     CapturedOutput out;
     EndWhenWritten console(out);
-    EXPECT_THROW(run_program("echo $$; sleep 30", nullptr, out, &console), int);
-    pid_t pid = static_cast<pid_t>(std::stol(out.text()));
+    EXPECT_THROW(RunProgram("echo $$; sleep 30", nullptr, out, &console), int);
+    pid_t pid = static_cast<pid_t>(std::stol(out.Text()));
     EXPECT_EQ(kill(pid, 0), -1);  // killed and reaped, not left running
     EXPECT_EQ(errno, ESRCH);
 }
@@ -92,42 +92,42 @@ TEST(RunProgram, AnEndOfTheRunWhileItRunsStopsTheProgram) {
 TEST(RunProgram, KeysArePolledWhileItRuns) {
     FakeConsole console;
     CapturedOutput out;
-    ProgramStatus status = run_program("sleep 0.3", nullptr, out, &console);
-    EXPECT_EQ(status.exit_code, 0);
+    ProgramStatus status = RunProgram("sleep 0.3", nullptr, out, &console);
+    EXPECT_EQ(status.exitCode, 0);
     EXPECT_GE(console.polls, 2);
 }
 
 TEST(RunProgram, TheLineIsOneArgumentOfSh) {
     CapturedOutput out;
-    run_program("printf '%s|' \"a b\" c", nullptr, out);
-    EXPECT_EQ(out.text(), "a b|c|\n");  // a line end is added after an unfinished last line
+    RunProgram("printf '%s|' \"a b\" c", nullptr, out);
+    EXPECT_EQ(out.Text(), "a b|c|\n");  // a line end is added after an unfinished last line
 }
 
 TEST(RunProgram, FeedsPipedInputAndOtherwiseNone) {
     CapturedOutput sorted;
     std::string input = "pear\napple\nfig\n";
-    run_program("sort", &input, sorted);
-    EXPECT_EQ(sorted.text(), "apple\nfig\npear\n");
+    RunProgram("sort", &input, sorted);
+    EXPECT_EQ(sorted.Text(), "apple\nfig\npear\n");
     CapturedOutput empty;
-    run_program("wc -c", nullptr, empty);
-    EXPECT_EQ(empty.text(), "0\n");
+    RunProgram("wc -c", nullptr, empty);
+    EXPECT_EQ(empty.Text(), "0\n");
 }
 
 TEST(RunProgram, PassesLargeOutputWhole) {
     CapturedOutput out;
-    ProgramStatus status = run_program("seq 1 100000", nullptr, out);
-    EXPECT_EQ(status.exit_code, 0);
-    EXPECT_EQ(std::count(out.text().begin(), out.text().end(), '\n'), 100000);
-    EXPECT_EQ(out.text().substr(out.text().size() - 7), "100000\n");
+    ProgramStatus status = RunProgram("seq 1 100000", nullptr, out);
+    EXPECT_EQ(status.exitCode, 0);
+    EXPECT_EQ(std::count(out.Text().begin(), out.Text().end(), '\n'), 100000);
+    EXPECT_EQ(out.Text().substr(out.Text().size() - 7), "100000\n");
 }
 
 // Ctrl-C typed at a terminal reaches this program as SIGINT (the program runs in a group of
 // its own): it must stop the program, not end the caller and leave the program running.
 TEST(RunProgram, PassesSignalsToTheProgram) {
     CapturedOutput out;
-    ProgramStatus status = run_program("kill -INT $PPID; sleep 5; echo survived", nullptr, out);
+    ProgramStatus status = RunProgram("kill -INT $PPID; sleep 5; echo survived", nullptr, out);
     EXPECT_EQ(status.signal, SIGINT);
-    EXPECT_EQ(out.text().find("survived"), std::string::npos);
+    EXPECT_EQ(out.Text().find("survived"), std::string::npos);
 }
 
 TEST(RunProgram, HandlesSignalsAsBeforeOnceTheProgramEnded) {
@@ -135,14 +135,14 @@ TEST(RunProgram, HandlesSignalsAsBeforeOnceTheProgramEnded) {
     }, after{};
     sigaction(SIGTERM, nullptr, &before);
     CapturedOutput out;
-    run_program("true", nullptr, out);
+    RunProgram("true", nullptr, out);
     sigaction(SIGTERM, nullptr, &after);
     EXPECT_EQ(after.sa_handler, before.sa_handler);
 }
 
 TEST(ConsoleText, ExpandsTabsAndDropsControls) {
     ConsoleText text;
-    EXPECT_EQ(text.clean("a\tb\r\nabcdefgh\tx\n\x1b[1mbold\x07\n"),
+    EXPECT_EQ(text.Clean("a\tb\r\nabcdefgh\tx\n\x1b[1mbold\x07\n"),
               "a       b\nabcdefgh        x\nbold\n");
 }
 
@@ -164,23 +164,23 @@ TEST(ConsoleText, DropsEscapeSequencesWhole) {
     };
     for (const Case& c : cases) {
         ConsoleText text;
-        EXPECT_EQ(text.clean(c.output), c.shown) << c.output;
+        EXPECT_EQ(text.Clean(c.output), c.shown) << c.output;
     }
     ConsoleText split;  // a sequence cut between two reads is still dropped whole
-    EXPECT_EQ(split.clean("red \x1b[3"), "red ");
-    EXPECT_EQ(split.clean("1mtext\x1b"), "text");
-    EXPECT_EQ(split.clean("[0m end\n"), " end\n");
+    EXPECT_EQ(split.Clean("red \x1b[3"), "red ");
+    EXPECT_EQ(split.Clean("1mtext\x1b"), "text");
+    EXPECT_EQ(split.Clean("[0m end\n"), " end\n");
 }
 
 TEST(ConsoleText, KeepsUtf8SplitAcrossChunks) {
     ConsoleText text;
     std::string tree = "├──";
-    EXPECT_EQ(text.clean(tree.substr(0, 2)), "");
-    EXPECT_EQ(text.clean(tree.substr(2) + "x"), "├──x");
-    EXPECT_EQ(text.clean("\xff\x80ok\xc3"), "??ok");
-    EXPECT_EQ(text.finish(), "?");
+    EXPECT_EQ(text.Clean(tree.substr(0, 2)), "");
+    EXPECT_EQ(text.Clean(tree.substr(2) + "x"), "├──x");
+    EXPECT_EQ(text.Clean("\xff\x80ok\xc3"), "??ok");
+    EXPECT_EQ(text.Finish(), "?");
     ConsoleText tabs;  // a multi-byte character counts one column for the tab stops
-    EXPECT_EQ(tabs.clean("é\tz"), "é       z");
+    EXPECT_EQ(tabs.Clean("é\tz"), "é       z");
 }
 
 TEST(ProgramExists, FindsProgramsOnPathAndShellWords) {
@@ -193,8 +193,8 @@ TEST(ProgramExists, FindsProgramsOnPathAndShellWords) {
         {"/etc/passwd", false}, {"/etc", false},   {"for", true},
         {"FOO=1", true},        {"(ls)", true},    {"", false},
     };
-    for (const Case& c : cases) EXPECT_EQ(program_exists(c.word), c.exists) << c.word;
+    for (const Case& c : cases) EXPECT_EQ(ProgramExists(c.word), c.exists) << c.word;
 }
 
 }  // namespace
-}  // namespace corvane
+}  // namespace corvane::command_shell

@@ -1,4 +1,4 @@
-#include "shell_fakes.h"
+#include "corvane/platform/command_shell/tests/shell_fakes.h"
 
 #include <stdlib.h>
 #include <unistd.h>
@@ -8,33 +8,33 @@
 
 #include "corvane/platform/command_shell/dos_path.h"
 
-namespace corvane {
+namespace corvane::command_shell {
 
-int FakeConsole::read_key() {
-    key_reads.push_back(screen.size());
+int FakeConsole::ReadKey() {
+    keyReads.push_back(screen.size());
     if (keys.empty()) {
-        if (default_key == 0) {
+        if (defaultKey == 0) {
             ADD_FAILURE() << "the shell read a key that the test did not give";
             return 27;
         }
-        return default_key;
+        return defaultKey;
     }
     int key = keys.front();
     keys.pop_front();
     return key;
 }
 
-bool FakeConsole::take_stop_key() {
+bool FakeConsole::TakeStopKey() {
     ++polls;
-    for (auto it = typed_ahead.begin(); it != typed_ahead.end(); ++it) {
+    for (auto it = typedAhead.begin(); it != typedAhead.end(); ++it) {
         if (*it != 3 && *it != 27) continue;
-        typed_ahead.erase(it);
+        typedAhead.erase(it);
         return true;
     }
     return false;
 }
 
-std::string FakeConsole::read_line() {
+std::string FakeConsole::ReadLine() {
     if (lines.empty()) {
         ADD_FAILURE() << "the shell read a line that the test did not give";
         return "exit";
@@ -46,7 +46,7 @@ std::string FakeConsole::read_line() {
 }
 
 void TempDirTest::SetUp() {
-    old_cwd_ = current_directory();
+    oldCwd_ = CurrentDirectory();
     std::string pattern = (std::filesystem::temp_directory_path() / "cmdshell-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     dir_ = std::filesystem::canonical(pattern).string();
@@ -54,16 +54,16 @@ void TempDirTest::SetUp() {
 }
 
 void TempDirTest::TearDown() {
-    EXPECT_EQ(chdir(old_cwd_.c_str()), 0);
+    EXPECT_EQ(chdir(oldCwd_.c_str()), 0);
     std::filesystem::remove_all(dir_);
 }
 
-void TempDirTest::make_file(const std::string& name, const std::string& content) {
+void TempDirTest::MakeFile(const std::string& name, const std::string& content) {
     std::ofstream(dir_ + "/" + name) << content;
 }
 
-void TempDirTest::make_dir(const std::string& name) {
+void TempDirTest::MakeDir(const std::string& name) {
     std::filesystem::create_directories(dir_ + "/" + name);
 }
 
-}  // namespace corvane
+}  // namespace corvane::command_shell

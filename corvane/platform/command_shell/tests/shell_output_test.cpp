@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "shell_fakes.h"
+#include "corvane/platform/command_shell/tests/shell_fakes.h"
 
-namespace corvane {
+namespace corvane::command_shell {
 namespace {
 
-std::string numbered_lines(int count) {
+std::string NumberedLines(int count) {
     std::string text;
     for (int i = 1; i <= count; ++i) text += std::to_string(i) + "\n";
     return text;
@@ -17,47 +17,47 @@ std::string numbered_lines(int count) {
 
 TEST(ConsoleOutput, PausesAfterEachScreenfulMinusOneRow) {
     FakeConsole console(5, 80);  // 4 rows per page
-    console.default_key = ' ';
+    console.defaultKey = ' ';
     ConsoleOutput out(console);
-    out.page_with("MORE?");
-    EXPECT_TRUE(out.write(numbered_lines(10)));
+    out.PageWith("MORE?");
+    EXPECT_TRUE(out.Write(NumberedLines(10)));
     EXPECT_EQ(console.screen, "1\n2\n3\n4\nMORE?\n5\n6\n7\n8\nMORE?\n9\n10\n");
 }
 
 TEST(ConsoleOutput, NoPauseWhenThePageEndsWithTheText) {
     FakeConsole console(5, 80);
     ConsoleOutput out(console);
-    out.page_with("MORE?");
-    out.write(numbered_lines(4));
-    EXPECT_TRUE(console.key_reads.empty());
-    EXPECT_EQ(console.screen, numbered_lines(4));
+    out.PageWith("MORE?");
+    out.Write(NumberedLines(4));
+    EXPECT_TRUE(console.keyReads.empty());
+    EXPECT_EQ(console.screen, NumberedLines(4));
 }
 
 TEST(ConsoleOutput, CountsWrappedRows) {
     // Width 10: a 10-character line fills one row, an 11-character line two.
     FakeConsole console(4, 10);  // 3 rows per page
-    console.default_key = ' ';
+    console.defaultKey = ' ';
     ConsoleOutput out(console);
-    out.page_with("P");
-    out.write("aaaaaaaaaa\nbbbbbbbbbbb\ncc\n");
+    out.PageWith("P");
+    out.Write("aaaaaaaaaa\nbbbbbbbbbbb\ncc\n");
     EXPECT_EQ(console.screen, "aaaaaaaaaa\nbbbbbbbbbbb\nP\ncc\n");
     // Pieces written separately count the same as one text.
     FakeConsole pieces(4, 10);
-    pieces.default_key = ' ';
+    pieces.defaultKey = ' ';
     ConsoleOutput split(pieces);
-    split.page_with("P");
-    split.write("aaaaa");
-    split.write("aaaaa\nbbbbbbbbbbb");
-    split.write("\ncc\n");
+    split.PageWith("P");
+    split.Write("aaaaa");
+    split.Write("aaaaa\nbbbbbbbbbbb");
+    split.Write("\ncc\n");
     EXPECT_EQ(pieces.screen, console.screen);
 }
 
 TEST(ConsoleOutput, PausesInsideALongLine) {
     FakeConsole console(3, 4);  // 2 rows per page, 4 columns
-    console.default_key = ' ';
+    console.defaultKey = ' ';
     ConsoleOutput out(console);
-    out.page_with("P");
-    out.write("abcdefghij\n");
+    out.PageWith("P");
+    out.Write("abcdefghij\n");
     EXPECT_EQ(console.screen, "abcdefghP\nij\n");
 }
 
@@ -66,9 +66,9 @@ TEST(ConsoleOutput, EscOrCtrlCStopTheOutput) {
         FakeConsole console(3, 80);
         console.keys = {key};
         ConsoleOutput out(console);
-        out.page_with("P");
-        EXPECT_FALSE(out.write(numbered_lines(5)));
-        EXPECT_FALSE(out.write("more\n"));
+        out.PageWith("P");
+        EXPECT_FALSE(out.Write(NumberedLines(5)));
+        EXPECT_FALSE(out.Write("more\n"));
         EXPECT_EQ(console.screen, "1\n2\nP\n");
     }
 }
@@ -76,17 +76,17 @@ TEST(ConsoleOutput, EscOrCtrlCStopTheOutput) {
 TEST(ConsoleOutput, NoPagingUnlessAsked) {
     FakeConsole console(3, 80);
     ConsoleOutput out(console);
-    out.write(numbered_lines(20));
-    EXPECT_TRUE(console.key_reads.empty());
-    EXPECT_EQ(console.screen, numbered_lines(20));
+    out.Write(NumberedLines(20));
+    EXPECT_TRUE(console.keyReads.empty());
+    EXPECT_EQ(console.screen, NumberedLines(20));
 }
 
 TEST(CapturedOutput, CollectsWithoutPaging) {
     CapturedOutput out;
-    out.page_with("P");
-    EXPECT_TRUE(out.write(numbered_lines(100)));
-    EXPECT_EQ(out.text(), numbered_lines(100));
+    out.PageWith("P");
+    EXPECT_TRUE(out.Write(NumberedLines(100)));
+    EXPECT_EQ(out.Text(), NumberedLines(100));
 }
 
 }  // namespace
-}  // namespace corvane
+}  // namespace corvane::command_shell

@@ -8,7 +8,7 @@
 #include "corvane/platform/command_shell/text_format.h"
 #include "corvane/platform/command_shell/wildcard.h"
 
-namespace corvane {
+namespace corvane::command_shell {
 namespace {
 
 TEST(Wildcard, MatchesLikeDos) {
@@ -40,18 +40,18 @@ TEST(Wildcard, MatchesLikeDos) {
         {"*.t", "x.txt", false},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(wildcard_match(c.pattern, c.name), c.match) << c.pattern << " vs " << c.name;
+        EXPECT_EQ(WildcardMatch(c.pattern, c.name), c.match) << c.pattern << " vs " << c.name;
     }
 }
 
 TEST(CommandLine, SplitsPipelinesOutsideQuotes) {
-    EXPECT_EQ(split_pipeline("tree | more"), (std::vector<std::string>{"tree", "more"}));
-    EXPECT_EQ(split_pipeline("dir|sort|more"), (std::vector<std::string>{"dir", "sort", "more"}));
-    EXPECT_EQ(split_pipeline("echo \"a|b\" | more"),
+    EXPECT_EQ(SplitPipeline("tree | more"), (std::vector<std::string>{"tree", "more"}));
+    EXPECT_EQ(SplitPipeline("dir|sort|more"), (std::vector<std::string>{"dir", "sort", "more"}));
+    EXPECT_EQ(SplitPipeline("echo \"a|b\" | more"),
               (std::vector<std::string>{"echo \"a|b\"", "more"}));
-    EXPECT_EQ(split_pipeline("grep 'x|y' f"), (std::vector<std::string>{"grep 'x|y' f"}));
-    EXPECT_EQ(split_pipeline("dir |"), (std::vector<std::string>{"dir", ""}));
-    EXPECT_EQ(split_pipeline("false || ls | wc"), (std::vector<std::string>{"false || ls", "wc"}));
+    EXPECT_EQ(SplitPipeline("grep 'x|y' f"), (std::vector<std::string>{"grep 'x|y' f"}));
+    EXPECT_EQ(SplitPipeline("dir |"), (std::vector<std::string>{"dir", ""}));
+    EXPECT_EQ(SplitPipeline("false || ls | wc"), (std::vector<std::string>{"false || ls", "wc"}));
 }
 
 TEST(CommandLine, SplitsTheCommandNameDosStyle) {
@@ -73,25 +73,25 @@ TEST(CommandLine, SplitsTheCommandNameDosStyle) {
         {"python3.11 x.py", "python3", ".11 x.py", "python3.11"},
     };
     for (const Case& c : cases) {
-        CommandWords words = split_command(c.stage);
-        EXPECT_EQ(words.builtin_name, c.name) << c.stage;
-        EXPECT_EQ(words.builtin_rest, c.rest) << c.stage;
+        CommandWords words = SplitCommand(c.stage);
+        EXPECT_EQ(words.builtinName, c.name) << c.stage;
+        EXPECT_EQ(words.builtinRest, c.rest) << c.stage;
         EXPECT_EQ(words.program, c.program) << c.stage;
     }
 }
 
 TEST(CommandLine, TakesSwitchesApart) {
-    Arguments a = parse_arguments(" *.txt /p");
+    Arguments a = ParseArguments(" *.txt /p");
     EXPECT_EQ(a.words, std::vector<std::string>{"*.txt"});
     EXPECT_EQ(a.switches, "p");
-    Arguments b = parse_arguments("/P/W c:\\*.*");
+    Arguments b = ParseArguments("/P/W c:\\*.*");
     EXPECT_EQ(b.words, std::vector<std::string>{"c:\\*.*"});
     EXPECT_EQ(b.switches, "pw");
-    Arguments c = parse_arguments("*.txt/p");
+    Arguments c = ParseArguments("*.txt/p");
     EXPECT_EQ(c.words, std::vector<std::string>{"*.txt"});
     EXPECT_EQ(c.switches, "p");
-    Arguments d = parse_arguments("/xyz \"two words\"");
-    EXPECT_EQ(d.bad_switch, "/xyz");
+    Arguments d = ParseArguments("/xyz \"two words\"");
+    EXPECT_EQ(d.badSwitch, "/xyz");
     EXPECT_EQ(d.words, std::vector<std::string>{"two words"});
 }
 
@@ -112,7 +112,7 @@ TEST(ClockText, ParsesTimes) {
         {"10.5", false, 0, 0, 0, 0},      {"100:00", false, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
-        std::optional<TimeOfDay> t = parse_time(c.text);
+        std::optional<TimeOfDay> t = ParseTime(c.text);
         ASSERT_EQ(t.has_value(), c.valid) << c.text;
         if (!t) continue;
         EXPECT_EQ(t->hour, c.hour) << c.text;
@@ -138,7 +138,7 @@ TEST(ClockText, ParsesDates) {
         {"tomorrow", false, 0, 0, 0},       {"00-10-2026", false, 0, 0, 0},
     };
     for (const Case& c : cases) {
-        std::optional<CalendarDate> d = parse_date(c.text);
+        std::optional<CalendarDate> d = ParseDate(c.text);
         ASSERT_EQ(d.has_value(), c.valid) << c.text;
         if (!d) continue;
         EXPECT_EQ(d->year, c.year) << c.text;
@@ -148,10 +148,10 @@ TEST(ClockText, ParsesDates) {
 }
 
 TEST(ClockText, ShowsTimeAndDateWithWeekday) {
-    EXPECT_EQ(time_text({2026, 12, 21, 7, 5, 3, 9}), "07:05:03.09");
-    EXPECT_EQ(date_text({2026, 12, 21, 0, 0, 0, 0}), "Mon 12-21-2026");
-    EXPECT_EQ(date_text({2000, 2, 29, 0, 0, 0, 0}), "Tue 02-29-2000");
-    EXPECT_EQ(date_text({1980, 1, 1, 0, 0, 0, 0}), "Tue 01-01-1980");
+    EXPECT_EQ(TimeText({2026, 12, 21, 7, 5, 3, 9}), "07:05:03.09");
+    EXPECT_EQ(DateText({2026, 12, 21, 0, 0, 0, 0}), "Mon 12-21-2026");
+    EXPECT_EQ(DateText({2000, 2, 29, 0, 0, 0, 0}), "Tue 02-29-2000");
+    EXPECT_EQ(DateText({1980, 1, 1, 0, 0, 0, 0}), "Tue 01-01-1980");
 }
 
 TEST(PromptText, ExpandsDollarCodes) {
@@ -173,19 +173,19 @@ TEST(PromptText, ExpandsDollarCodes) {
         {"$x$", ""},
         {"plain", "plain"},
     };
-    for (const Case& c : cases) EXPECT_EQ(expand_prompt(c.format, facts), c.shown) << c.format;
+    for (const Case& c : cases) EXPECT_EQ(ExpandPrompt(c.format, facts), c.shown) << c.format;
 }
 
 TEST(TextFormat, GroupsDigitsAndPads) {
-    EXPECT_EQ(with_commas(0), "0");
-    EXPECT_EQ(with_commas(999), "999");
-    EXPECT_EQ(with_commas(1000), "1,000");
-    EXPECT_EQ(with_commas(1234567), "1,234,567");
-    EXPECT_EQ(with_commas(-1234), "-1,234");
-    EXPECT_EQ(pad_left("ab", 4), "  ab");
-    EXPECT_EQ(pad_right("├─", 4), "├─  ");
-    EXPECT_EQ(pad_left("toolong", 3), "toolong");
+    EXPECT_EQ(WithCommas(0), "0");
+    EXPECT_EQ(WithCommas(999), "999");
+    EXPECT_EQ(WithCommas(1000), "1,000");
+    EXPECT_EQ(WithCommas(1234567), "1,234,567");
+    EXPECT_EQ(WithCommas(-1234), "-1,234");
+    EXPECT_EQ(PadLeft("ab", 4), "  ab");
+    EXPECT_EQ(PadRight("├─", 4), "├─  ");
+    EXPECT_EQ(PadLeft("toolong", 3), "toolong");
 }
 
 }  // namespace
-}  // namespace corvane
+}  // namespace corvane::command_shell

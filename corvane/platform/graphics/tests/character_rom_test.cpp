@@ -1,10 +1,10 @@
-#include "character_rom.h"
+#include "corvane/platform/graphics/character_rom.h"
 
 #include <stdexcept>
 
 #include <gtest/gtest.h>
 
-namespace corvane {
+namespace corvane::platform {
 namespace {
 
 constexpr GlyphSize kAllSizes[] = {GlyphSize::k8x8, GlyphSize::k8x14, GlyphSize::k8x16,
@@ -133,4 +133,4 @@ TEST(CharacterRom, MissingFontsAreReported) {
 }
 
 }  // namespace
-}  // namespace corvane
+}  // namespace corvane::platform

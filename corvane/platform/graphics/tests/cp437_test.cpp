@@ -1,8 +1,8 @@
-#include "cp437.h"
+#include "corvane/platform/graphics/cp437.h"
 
 #include <gtest/gtest.h>
 
-namespace corvane {
+namespace corvane::platform {
 namespace {
 
 TEST(Cp437, KnownCharacters) {
@@ -46,4 +46,4 @@ TEST(Cp437, Utf8Encoding) {
 }
 
 }  // namespace
-}  // namespace corvane
+}  // namespace corvane::platform

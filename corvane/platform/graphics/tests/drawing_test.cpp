@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "graphics_screen.h"
-#include "screen_helpers.h"
+#include "corvane/platform/graphics/graphics_screen.h"
+#include "corvane/platform/graphics/tests/screen_helpers.h"
 
-namespace corvane {
+namespace corvane::platform {
 namespace {
 
 GraphicsScreen Screen(GraphicsMode mode) {
@@ -333,4 +333,4 @@ TEST(Window, MapsOntoTheViewport) {
 }
 
 }  // namespace
-}  // namespace corvane
+}  // namespace corvane::platform

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "graphics_screen.h"
-#include "screen_helpers.h"
+#include "corvane/platform/graphics/graphics_screen.h"
+#include "corvane/platform/graphics/tests/screen_helpers.h"
 
-namespace corvane {
+namespace corvane::platform {
 namespace {
 
 GraphicsScreen Screen(GraphicsMode mode) {
@@ -89,4 +89,4 @@ TEST(FloodFill, ConcaveRegion) {
 }
 
 }  // namespace
-}  // namespace corvane
+}  // namespace corvane::platform

@@ -1,10 +1,10 @@
-#include "graphics_screen.h"
+#include "corvane/platform/graphics/graphics_screen.h"
 
 #include <gtest/gtest.h>
 
-#include "screen_helpers.h"
+#include "corvane/platform/graphics/tests/screen_helpers.h"
 
-namespace corvane {
+namespace corvane::platform {
 namespace {
 
 TEST(GraphicsModes, EnteringAModeSetsItUp) {
@@ -309,4 +309,4 @@ TEST(Version, StaysWhenNothingShownChanges) {
 }
 
 }  // namespace
-}  // namespace corvane
+}  // namespace corvane::platform

@@ -1,10 +1,10 @@
-#include "palettes.h"
+#include "corvane/platform/graphics/palettes.h"
 
 #include <algorithm>
 
 #include <gtest/gtest.h>
 
-namespace corvane {
+namespace corvane::platform {
 namespace {
 
 TEST(Palettes, TextColours) {
@@ -77,4 +77,4 @@ TEST(Palettes, ToRgb888) {
 }
 
 }  // namespace
-}  // namespace corvane
+}  // namespace corvane::platform

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <string>
 
-#include "graphics_screen.h"
+#include "corvane/platform/graphics/graphics_screen.h"
 
-namespace corvane {
+namespace corvane::platform {
 
 struct Bounds {
     int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
@@ -48,4 +48,4 @@ inline std::string DifferenceWithin(const GraphicsScreen& expected, const Graphi
     return "";
 }
 
-}  // namespace corvane
+}  // namespace corvane::platform

@@ -9,7 +9,7 @@
 #include "corvane/platform/platform.h"
 #include "corvane/platform/platform_console.h"
 
-namespace corvane {
+namespace corvane::platform {
 namespace {
 
 namespace fs = std::filesystem;
@@ -157,9 +157,10 @@ TEST_F(HeadlessTest, MemoryStepFixesTheFigures) {
 TEST_F(HeadlessTest, TheCommandInterpreterIsRefusedSettingTheClock) {
     Start("");
     PlatformShellHost host(*frontEnd);
-    EXPECT_EQ(host.set_clock(ShellDateTime{2030, 1, 1, 0, 0, 0, 0}), "Operation not permitted");
-    EXPECT_EQ(host.now().year, 1970);  // the virtual clock, started at 0 here
+    EXPECT_EQ(host.SetClock(command_shell::ShellDateTime{2030, 1, 1, 0, 0, 0, 0}),
+              "Operation not permitted");
+    EXPECT_EQ(host.Now().year, 1970);  // the virtual clock, started at 0 here
 }
 
 }  // namespace
-}  // namespace corvane
+}  // namespace corvane::platform

@@ -7,7 +7,7 @@
 #include "corvane/platform/key_input.h"
 #include "corvane/platform/system_clock.h"
 
-namespace corvane {
+namespace corvane::platform {
 namespace {
 
 std::vector<ScriptStep> Parse(const std::string& text) {
@@ -96,4 +96,4 @@ TEST(ScriptTest, FaultsNameTheirLine) {
 }
 
 }  // namespace
-}  // namespace corvane
+}  // namespace corvane::platform

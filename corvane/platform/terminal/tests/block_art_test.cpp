@@ -4,12 +4,12 @@
 
 #include <vector>
 
-namespace corvane {
+namespace corvane::platform {
 namespace {
 
 struct FitCase {
     int width, height, cols, rows;
-    int left, top, art_cols, art_rows;
+    int left, top, artCols, artRows;
 };
 
 class BlockArtFitTest : public ::testing::TestWithParam<FitCase> {};
@@ -20,9 +20,9 @@ TEST_P(BlockArtFitTest, FitsAtFourByThreeCentred) {
     BlockArt art = MakeBlockArt(pixels.data(), c.width, c.height, c.cols, c.rows);
     EXPECT_EQ(art.left, c.left);
     EXPECT_EQ(art.top, c.top);
-    EXPECT_EQ(art.cols, c.art_cols);
-    EXPECT_EQ(art.rows, c.art_rows);
-    ASSERT_EQ(art.cells.size(), static_cast<size_t>(c.art_cols * c.art_rows));
+    EXPECT_EQ(art.cols, c.artCols);
+    EXPECT_EQ(art.rows, c.artRows);
+    ASSERT_EQ(art.cells.size(), static_cast<size_t>(c.artCols * c.artRows));
     for (const BlockCell& cell : art.cells) {
         ASSERT_EQ(cell.top, 0x123456u);
         ASSERT_EQ(cell.bottom, 0x123456u);
@@ -75,4 +75,4 @@ TEST(BlockArt, NothingFitsInAnEmptyArea) {
 }
 
 }  // namespace
-}  // namespace corvane
+}  // namespace corvane::platform

@@ -27,11 +27,15 @@ check "nothing but corvane writes on the screen" bash -c "! tmux -L $TMUX_SOCKET
 # stays, and no program is left running.
 send D 2
 check "Shell To Dos starts the command interpreter" wait_for "Enter EXIT To Return To V.L.M.R. Demo"
+# Only the pane's own session is searched: other runs of this test may be under way.
+in_pane() { pgrep -s "$(pane_flag pane_pid)" -x -f 'sleep 47.25' >/dev/null; }
+gone_from_pane() { ! in_pane; }
 send "sleep 47.25" Enter
 sleep 0.5
+check "the program runs in the pane" in_pane
 send C-c
 check "Ctrl+C stops the program" wait_for "Program ended by signal 2"
-check "the program is gone" bash -c "! pgrep -x -f 'sleep 47.25' >/dev/null"
+check "the program is gone" gone_from_pane
 send exit Enter
 check "EXIT brings the menu back" wait_for "About The Program"
 send D

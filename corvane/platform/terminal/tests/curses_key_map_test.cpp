@@ -3,7 +3,7 @@
 #include <curses.h>
 #include <gtest/gtest.h>
 
-namespace corvane {
+namespace corvane::platform {
 namespace {
 
 std::string Ext(int scan) {
@@ -70,4 +70,4 @@ TEST(CursesAltChars, GiveTheAltCodesOfThePcKeyboard) {
 }
 
 }  // namespace
-}  // namespace corvane
+}  // namespace corvane::platform

@@ -22,7 +22,7 @@
 #include "corvane/platform/terminal/terminal_front_end.h"
 #include "corvane/platform/window/window_front_end.h"
 
-namespace corvane {
+namespace corvane::platform {
 namespace {
 
 std::string Codes(const std::string& key) {
@@ -174,8 +174,8 @@ int Run(const std::string& mode, double limit) {
 }
 
 }  // namespace
-}  // namespace corvane
+}  // namespace corvane::platform
 
 int main(int argc, char** argv) {
-    return corvane::Run(argc > 1 ? argv[1] : "keys", argc > 2 ? std::atof(argv[2]) : 0.0);
+    return corvane::platform::Run(argc > 1 ? argv[1] : "keys", argc > 2 ? std::atof(argv[2]) : 0.0);
 }

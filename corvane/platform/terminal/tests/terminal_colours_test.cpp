@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace corvane {
+namespace corvane::platform {
 namespace {
 
 TEST(TerminalColours, Xterm256PicksCubeAndGreys) {
@@ -31,4 +31,4 @@ TEST(TerminalColours, CursesOrderSwapsRedAndBlue) {
 }
 
 }  // namespace
-}  // namespace corvane
+}  // namespace corvane::platform

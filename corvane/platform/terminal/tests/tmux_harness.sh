@@ -3,6 +3,11 @@
 # Sourced by the terminal tests. The command runs inside a small shell that records the
 # terminal modes before and after and prints "EXIT=<status>" and "RESTORED" or "BROKEN".
 
+# tmux and the program in the pane show UTF-8 only under a UTF-8 locale, whatever the
+# caller's environment holds (a fresh machine often has LANG unset).
+export LANG=C.UTF-8
+export LC_ALL=C.UTF-8
+
 TMUX_SOCKET="corvane-test-$$"
 TMUX_PANES=0
 TMUX_TERM="${TMUX_TERM:-tmux-256color}"

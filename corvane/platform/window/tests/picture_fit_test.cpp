@@ -4,13 +4,13 @@
 
 #include <vector>
 
-namespace corvane {
+namespace corvane::platform {
 namespace {
 
 struct FitCase {
-    int mode_width;
-    int window_w;
-    int window_h;
+    int modeWidth;
+    int windowW;
+    int windowH;
     PixelRect expected;
 };
 
@@ -18,7 +18,7 @@ class PictureFitTest : public ::testing::TestWithParam<FitCase> {};
 
 TEST_P(PictureFitTest, WholeFactorCentred) {
     const FitCase& c = GetParam();
-    PixelRect r = FitPicture(c.mode_width, c.window_w, c.window_h);
+    PixelRect r = FitPicture(c.modeWidth, c.windowW, c.windowH);
     EXPECT_EQ(r.x, c.expected.x);
     EXPECT_EQ(r.y, c.expected.y);
     EXPECT_EQ(r.w, c.expected.w);
@@ -81,4 +81,4 @@ TEST(ScalePixels, SourceIndexSpreadsEvenly) {
 }
 
 }  // namespace
-}  // namespace corvane
+}  // namespace corvane::platform

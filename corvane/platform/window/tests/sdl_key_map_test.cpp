@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace corvane {
+namespace corvane::platform {
 namespace {
 
 std::string Ext(int scan) {
@@ -14,8 +14,8 @@ PcModifiers Mods(bool shift, bool ctrl, bool alt, bool caps = false, bool num = 
     m.shift = shift;
     m.ctrl = ctrl;
     m.alt = alt;
-    m.caps_lock = caps;
-    m.num_lock = num;
+    m.capsLock = caps;
+    m.numLock = num;
     return m;
 }
 
@@ -117,13 +117,13 @@ TEST(SdlModifiers, ReadsEitherSideAndLocks) {
     EXPECT_TRUE(m.shift);
     EXPECT_TRUE(m.ctrl);
     EXPECT_FALSE(m.alt);
-    EXPECT_TRUE(m.caps_lock);
-    EXPECT_FALSE(m.num_lock);
+    EXPECT_TRUE(m.capsLock);
+    EXPECT_FALSE(m.numLock);
     PcModifiers n = PcModifiersFromSdl(KMOD_RALT | KMOD_NUM);
     EXPECT_TRUE(n.alt);
-    EXPECT_TRUE(n.num_lock);
+    EXPECT_TRUE(n.numLock);
     EXPECT_FALSE(n.shift);
 }
 
 }  // namespace
-}  // namespace corvane
+}  // namespace corvane::platform

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace corvane {
+namespace corvane::platform {
 namespace {
 
 std::vector<int16_t> Render(SquareWave& wave, int count) {
@@ -95,4 +95,4 @@ TEST(SquareWave, ZeroOrNegativeDurationQueuesNothing) {
 }
 
 }  // namespace
-}  // namespace corvane
+}  // namespace corvane::platform

@@ -21,7 +21,7 @@
 #include "corvane/platform/program_end.h"
 #include "corvane/platform/window/picture_fit.h"
 
-namespace corvane {
+namespace corvane::platform {
 namespace {
 
 uint32_t TextRgb(int colour) {
@@ -40,7 +40,7 @@ class WindowFrontEndTest : public ::testing::Test {
         WindowOptions options;
         options.sound = false;
         options.hidden = true;
-        options.initial_factor = 1;
+        options.initialFactor = 1;
         std::string error;
         front_ = WindowFrontEnd::Open(options, &error);
         ASSERT_NE(front_, nullptr) << error;
@@ -68,21 +68,21 @@ class WindowFrontEndTest : public ::testing::Test {
     // Checks every presented pixel that shows source pixels of the text cell at 1-based
     // `row`, `column` against `expected(x, y)` for source pixel (x, y) within the cell.
     template <typename Expected>
-    void ExpectTextCell(int row, int column, int cell_width, Expected expected) {
-        int x0 = (column - 1) * cell_width, y0 = (row - 1) * 16;
+    void ExpectTextCell(int row, int column, int cellWidth, Expected expected) {
+        int x0 = (column - 1) * cellWidth, y0 = (row - 1) * 16;
         int checked = 0;
         for (int dy = 0; dy < rect_.h; ++dy) {
             int sy = SourceIndex(dy, kTextHeight, rect_.h);
             if (sy < y0 || sy >= y0 + 16) continue;
             for (int dx = 0; dx < rect_.w; ++dx) {
                 int sx = SourceIndex(dx, kTextWidth, rect_.w);
-                if (sx < x0 || sx >= x0 + cell_width) continue;
+                if (sx < x0 || sx >= x0 + cellWidth) continue;
                 ASSERT_EQ(Presented(rect_.x + dx, rect_.y + dy), expected(sx - x0, sy - y0))
                     << "cell pixel " << sx - x0 << "," << sy - y0;
                 ++checked;
             }
         }
-        EXPECT_GE(checked, cell_width * 16);
+        EXPECT_GE(checked, cellWidth * 16);
     }
 
     bool GlyphPixel(uint8_t character, int x, int y) const {
@@ -155,15 +155,15 @@ TEST_F(WindowFrontEndTest, CursorBlinksTwiceAsFastAsText) {
     text.Color(7, 0);
     text.Locate(2, 2);
     text.ShowCursor(true);
-    auto with_cursor = [&](int, int y) {
+    auto withCursor = [&](int, int y) {
         return y >= kCursorFirstRow && y <= kCursorLastRow ? TextRgb(7) : TextRgb(0);
     };
     Show(0.0);
-    ExpectTextCell(2, 2, 9, with_cursor);
+    ExpectTextCell(2, 2, 9, withCursor);
     Show(0.15);  // cursor phases are 0.133 s long
     ExpectTextCell(2, 2, 9, [&](int, int) { return TextRgb(0); });
     Show(0.28);
-    ExpectTextCell(2, 2, 9, with_cursor);
+    ExpectTextCell(2, 2, 9, withCursor);
 }
 
 TEST_F(WindowFrontEndTest, FortyColumnCellsAreDoubleWidth) {
@@ -182,8 +182,8 @@ struct GraphicsCase {
     GraphicsMode mode;
     int width;
     int height;
-    int window_w;
-    int window_h;
+    int windowW;
+    int windowH;
     int factor;
 };
 
@@ -200,11 +200,11 @@ TEST_P(WindowGraphicsTest, PixelsScaledByWholeFactorsAtFourByThree) {
     g.Circle(c.width / 2, c.height / 2, 20, 2);
     SDL_Window* window = SDL_GetWindowFromID(1);
     ASSERT_NE(window, nullptr);
-    SDL_SetWindowSize(window, c.window_w, c.window_h);
+    SDL_SetWindowSize(window, c.windowW, c.windowH);
     KeyBuffer keys;
     front_->PumpKeys(keys);  // the window hears of its new size
     Show(0.0);
-    ASSERT_EQ(width_, c.window_w);
+    ASSERT_EQ(width_, c.windowW);
     EXPECT_EQ(rect_.w, c.width * c.factor);
     EXPECT_EQ(rect_.h, c.width * 3 / 4 * c.factor);
     EXPECT_EQ(rect_.w * 3, rect_.h * 4);
@@ -276,14 +276,14 @@ TEST(WindowFullScreenX11, BackFromFullScreenTheFrameHasTheWindowSizeAgain) {
     setenv("SDL_VIDEODRIVER", "x11", 1);
     WindowOptions options;
     options.sound = false;
-    options.initial_factor = 1;
+    options.initialFactor = 1;
     std::string error;
     std::unique_ptr<WindowFrontEnd> front = WindowFrontEnd::Open(options, &error);
     ASSERT_NE(front, nullptr) << error;
     Platform platform(*front);
     front->CapturePresentedPixels(true);
     front->PresentAt(0);
-    int windowed_w = front->CapturedWidth(), windowed_h = front->CapturedHeight();
+    int windowedW = front->CapturedWidth(), windowedH = front->CapturedHeight();
     KeyBuffer keys;
     for (int i = 0; i < 2; ++i) {
         SDL_Event e = KeyEvent(SDL_SCANCODE_RETURN, KMOD_LALT, false);
@@ -293,8 +293,8 @@ TEST(WindowFullScreenX11, BackFromFullScreenTheFrameHasTheWindowSizeAgain) {
         front->PumpKeys(keys);
     }
     front->PresentAt(0);
-    EXPECT_EQ(front->CapturedWidth(), windowed_w);
-    EXPECT_EQ(front->CapturedHeight(), windowed_h);
+    EXPECT_EQ(front->CapturedWidth(), windowedW);
+    EXPECT_EQ(front->CapturedHeight(), windowedH);
 }
 
 TEST_F(WindowFrontEndTest, SleepUntilKeyReturnsEarlyAndKeepsTheKey) {
@@ -374,9 +374,9 @@ TEST_F(WindowFrontEndTest, TonesAreAcceptedWithoutASoundDevice) {
 }
 
 }  // namespace
-}  // namespace corvane
+}  // namespace corvane::platform
 
-namespace corvane {
+namespace corvane::platform {
 namespace {
 
 // Lengths of the runs of sounding (non-zero) and silent samples, in order, starting with
@@ -410,7 +410,7 @@ TEST(WindowSound, TonesPlayAsSquareWavesOfExactLengthWithInaudibleOnesSilent) {
     setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);
     WindowOptions options;
     options.hidden = true;
-    options.initial_factor = 1;
+    options.initialFactor = 1;
     std::string error;
     std::unique_ptr<WindowFrontEnd> front = WindowFrontEnd::Open(options, &error);
     ASSERT_NE(front, nullptr) << error;
@@ -445,4 +445,4 @@ TEST(WindowSound, TonesPlayAsSquareWavesOfExactLengthWithInaudibleOnesSilent) {
 }
 
 }  // namespace
-}  // namespace corvane
+}  // namespace corvane::platform

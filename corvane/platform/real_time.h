@@ -1,0 +1,145 @@
+// What the window and terminal front ends share (no SDL or curses here): the local wall
+// clock, a monotonic clock, the rule for when a changed picture is shown, and the base class
+// that answers the clock calls and keeps the attached model.
+#pragma once
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <ctime>
+#include <deque>
+#include <string>
+
+#include "corvane/platform/display_picture.h"
+#include "corvane/platform/front_end.h"
+#include "corvane/platform/key_input.h"
+
+namespace corvane::platform {
+
+// Seconds since 1970-01-01 00:00:00 local time, with fractions.
+inline double LocalWallSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    tm local{};
+    localtime_r(&now.tv_sec, &local);
+    return static_cast<double>(now.tv_sec + local.tm_gmtoff) + now.tv_nsec / 1e9;
+}
+
+// Monotonic seconds since `start`.
+inline double SecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// When to show a changed picture: not after every drawing call, but once per frame
+// interval while changes keep coming, and at once when the program comes back for keys
+// after one was delivered (so typing feels immediate).
+class FramePacer {
+  public:
+    explicit FramePacer(double interval) : interval_(interval) {}
+
+    void Changed() {
+        dirty_ = true;
+        changedSincePoll_ = true;
+    }
+    void KeyDelivered() { keyDelivered_ = true; }
+
+    bool Dirty() const { return dirty_; }
+    bool Due(double now) const { return dirty_ && (keyDelivered_ || now - last_ >= interval_); }
+    // Frames shown on time keep the cadence (the next one is due one interval after this
+    // one was due, not after it was finished); a late or early frame starts a new cadence.
+    void Presented(double now) {
+        dirty_ = false;
+        keyDelivered_ = false;
+        double due = last_ + interval_;
+        last_ = now >= due && now - due < interval_ ? due : now;
+    }
+
+    // True when the picture changed since the previous call: a poll loop that found no
+    // key and no change may then wait briefly for input instead of spinning.
+    bool TakeChangedSincePoll() {
+        bool changed = changedSincePoll_;
+        changedSincePoll_ = false;
+        return changed;
+    }
+
+    double Interval() const { return interval_; }
+    void SetInterval(double interval) { interval_ = interval; }
+
+  private:
+    double interval_;
+    double last_ = -1e9;
+    bool dirty_ = true;
+    bool keyDelivered_ = false;
+    bool changedSincePoll_ = true;
+};
+
+// The adapter's blink rates: text attributes blink at about 1.9 Hz, the cursor twice as
+// fast (16 and 8 frames of a 60 Hz display per phase).
+
+inline BlinkPhase BlinkPhaseAt(double seconds) {
+    long long cursorPhase = static_cast<long long>(seconds * 60.0 / 8.0);
+    long long textPhase = static_cast<long long>(seconds * 60.0 / 16.0);
+    return {textPhase % 2 == 0, cursorPhase % 2 == 0};
+}
+
+// A front end on the host's real clock: keeps the attached model, the start time, the frame
+// pacer and the keys read from the host but not yet handed over, and answers the clock calls
+// from the host.
+class RealTimeFrontEnd : public FrontEnd {
+  public:
+    void Attach(Platform& platform) override {
+        platform_ = &platform;
+        pacer_.Changed();
+    }
+    double LocalSeconds() override { return LocalWallSeconds(); }
+    double Seconds() override { return SecondsSince(start_); }
+    void PictureChanged() override { pacer_.Changed(); }
+
+    // Sleeps in slices of at most SleepSlice(), showing a frame when one is due and reading
+    // the host's input while it waits.
+    void Sleep(double seconds, bool untilKey) override {
+        double end = Seconds() + std::max(0.0, seconds);
+        for (;;) {
+            if (untilKey && KeysPending()) return;
+            PresentIfDue();
+            double left = end - Seconds();
+            if (left <= 0) return;
+            int waitMs = static_cast<int>(std::ceil(std::min(left, SleepSlice()) * 1000.0));
+            WaitForInput(std::max(waitMs, 1));
+        }
+    }
+
+  protected:
+    explicit RealTimeFrontEnd(double frameInterval) : pacer_(frameInterval) {}
+
+    // Shows the picture when a frame is due (or the picture must be drawn again).
+    virtual void PresentIfDue() = 0;
+    // Waits up to `milliseconds` for input from the host and takes what arrives.
+    virtual void WaitForInput(int milliseconds) = 0;
+    // The longest slice of a sleep between looks at the picture: the frame interval.
+    virtual double SleepSlice() { return pacer_.Interval(); }
+
+    // The attached model; null before Attach and after Forget.
+    const Platform* Model() const { return platform_; }
+    void Forget() { platform_ = nullptr; }
+    FramePacer& Pacer() { return pacer_; }
+
+    // Keys read from the host wait here until the model pumps them.
+    void QueueKey(std::string key) { pendingKeys_.push_back(std::move(key)); }
+    bool KeysPending() const { return !pendingKeys_.empty(); }
+    // Hands the waiting keys over; a frame shown next then comes at once.
+    void DeliverKeys(KeyBuffer& keys) {
+        if (pendingKeys_.empty()) return;
+        for (std::string& key : pendingKeys_) keys.Push(std::move(key));
+        pendingKeys_.clear();
+        pacer_.KeyDelivered();
+    }
+
+  private:
+    const Platform* platform_ = nullptr;
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+    FramePacer pacer_;
+    std::deque<std::string> pendingKeys_;
+};
+
+}  // namespace corvane::platform
