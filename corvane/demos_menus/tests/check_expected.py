@@ -355,6 +355,10 @@ def check_scrolling(root):
     root = run
     row = menu[22][:77] + "TH" + menu[22][79]
     screen_with_row("third_step", row, (78, 79))
+    png = read_png(os.path.join(run, "third_step.png"))
+    for column in (78, 79):  # 9 x 16 cells: yellow letters on blue
+        cell = {pixel(png, (column - 1) * 9 + x, 22 * 16 + y) for x in range(9) for y in range(16)}
+        check(cell == {(255, 255, 85), (0, 0, 170)}, f"third_step.png: column {column}: {cell}")
 
     # Nine seconds in: about 96 steps, so the message from about its 16th character on.
     got = read_text(os.path.join(run, "scroll_phase.txt"))[22]
