@@ -8,7 +8,7 @@ packages=(
   libgtest-dev googletest                   # unit tests
   libbenchmark-dev                          # benchmarks
   clang-format                              # code format
-  clang libclang-rt-dev                     # kestrel's fuzz target (libFuzzer, sanitizers)
+  clang libclang-rt-dev                     # fuzz targets of kestrel and kestrel-obj (scripts/fuzz.sh)
   libsdl2-dev                               # corvane window front end: window, keys, sound
   libncurses-dev                            # corvane terminal front end (ncursesw)
   libpng-dev                                # corvane screenshots and PNG snapshots

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "driver.h"
+#include "fuzz_arguments.h"
 
 namespace {
 
@@ -18,19 +19,6 @@ class null_console : public kestrel::console_sink {
     void write(std::string_view) override {}
     void write_error(std::string_view) override {}
 };
-
-std::vector<std::string> arguments_for(uint8_t selector) {
-    std::vector<std::string> args = {"FUZZ"};
-    std::string letters = "-";
-    if (selector & 1) letters += 'C';
-    if (selector & 2) letters += 'M';
-    if (selector & 4) letters += "L32";
-    if (selector & 8) letters += "T20";
-    if (selector & 16) letters += 'X';
-    if (selector & 32) letters += 'B';
-    if (letters.size() > 1) args.push_back(letters);
-    return args;
-}
 
 }  // namespace
 
@@ -48,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::fwrite(data + 1, 1, size - 1, f);
     std::fclose(f);
     null_console console;
-    kestrel::run_assembler(arguments_for(data[0]), kestrel::run_environment{}, console,
+    kestrel::run_assembler(kestrel::fuzz_arguments(data[0]), kestrel::run_environment{}, console,
                            kestrel::output_sinks{});
     return 0;
 }

@@ -1,6 +1,7 @@
-// An independent reader of object files for the tests: splits the text or the
-// compressed form into records and fields and checks record lengths, checksums,
-// padding, field columns, sequence numbers and the closing line.
+// The object file checker of the tests, over kestrel-obj's object reader (which is written
+// apart from the assembler's object writer): splits the text or the compressed form into
+// records and fields and checks record lengths, checksums, padding, field columns, sequence
+// numbers and the closing line.
 #pragma once
 
 #include <cstdint>

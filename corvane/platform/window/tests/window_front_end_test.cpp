@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <png.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -325,7 +326,8 @@ TEST_F(WindowFrontEndTest, ScreenshotIsThePictureAsPng) {
     platform_->Text().Color(15, 4);
     platform_->Text().Cls();
     Show(0.0);
-    std::string path = ::testing::TempDir() + "corvane-window-shot.png";
+    std::string path =
+        ::testing::TempDir() + "corvane-window-shot-" + std::to_string(getpid()) + ".png";
     ASSERT_TRUE(front_->SaveScreenshot(path));
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
@@ -404,7 +406,9 @@ int SignChanges(const std::vector<int16_t>& samples, size_t begin, size_t count)
 // SDL's disk audio driver writes what the sound device would play into a file, in real
 // time, so the tone queue can be checked sample by sample.
 TEST(WindowSound, TonesPlayAsSquareWavesOfExactLengthWithInaudibleOnesSilent) {
-    std::string path = ::testing::TempDir() + "corvane-window-sound.raw";
+    // A name of this process: other runs of the test on the machine write their own file.
+    std::string path =
+        ::testing::TempDir() + "corvane-window-sound-" + std::to_string(getpid()) + ".raw";
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);

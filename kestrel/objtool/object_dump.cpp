@@ -1,0 +1,105 @@
+#include "object_dump.h"
+
+#include <cstdio>
+
+namespace kestrel::objtool {
+
+namespace {
+
+std::string hex(unsigned value) {
+    char text[8];
+    std::snprintf(text, sizeof text, ">%04X", value & 0xFFFF);
+    return text;
+}
+
+const char* meaning(char tag, uint16_t word) {
+    switch (tag) {
+        case '0':
+        case 'K':
+        case 0x01:
+            return "program start, relocatable length";
+        case '1':
+            return "entry address";
+        case '3':
+            return "external reference, chain head relocatable";
+        case '4':
+            return word ? "external reference, chain head absolute" : "external reference, unused";
+        case '5':
+            return "external definition, relocatable";
+        case '6':
+            return "external definition, absolute";
+        case '9':
+            return "load address, absolute";
+        case 'A':
+            return "load address, relocatable";
+        case 'G':
+            return "local symbol, relocatable";
+        case 'H':
+            return "local symbol, absolute";
+        default:
+            return "";
+    }
+}
+
+// Keeps track of where the data words go, so that each word's line shows its address.
+struct load_position {
+    bool known = false;
+    bool relocatable = false;
+    uint16_t address = 0;
+};
+
+std::string field_line(const object_field& field, load_position& at) {
+    char place[16];
+    std::snprintf(place, sizeof place, "%04d:%02d", field.record, field.column);
+    std::string what;
+    if (field.tag == 'B' || field.tag == 'C') {
+        what = "word";
+        if (at.known)
+            what += std::string(" at ") + (at.relocatable ? "relocatable " : "") + hex(at.address);
+        what += field.tag == 'C' ? ", relocatable" : ", absolute";
+        at.address = static_cast<uint16_t>(at.address + 2);
+    } else {
+        what = meaning(field.tag, field.word);
+    }
+    if (field.tag == '9' || field.tag == 'A') at = {true, field.tag == 'A', field.word};
+    char line[160];
+    std::snprintf(line, sizeof line, "%s  %-2s  %-44s %s  %s", place,
+                  field.tag == 0x01 ? "01" : std::string(1, field.tag).c_str(), what.c_str(),
+                  hex(field.word).c_str(), trimmed_name(field.name).c_str());
+    std::string text = line;
+    return text.substr(0, text.find_last_not_of(' ') + 1) + "\n";
+}
+
+std::string symbol_list(const char* heading, const std::vector<object_symbol>& symbols,
+                        bool references) {
+    std::string text = std::string(heading) + " (" + std::to_string(symbols.size()) + ")";
+    for (const auto& s : symbols) {
+        text += "\n  " + s.name + std::string(s.name.size() < 8 ? 8 - s.name.size() : 1, ' ');
+        if (references && !has_chain(s)) {
+            text += "unused";
+        } else {
+            text += (references ? "chain head " : "") + hex(s.value) +
+                    (s.relocatable ? " relocatable" : " absolute");
+        }
+    }
+    return text + "\n";
+}
+
+}  // namespace
+
+std::string dump_object(const object_file& file, const object_module& module) {
+    std::string text;
+    load_position at;
+    for (const object_field& field : file.fields) text += field_line(field, at);
+    text += "\nmodule " + module.name + ", relocatable length " + hex(module.length) + " (" +
+            std::to_string(module.length) + " bytes), " + std::to_string(module.word_count) +
+            " words in " + std::to_string(file.records) + " records, " +
+            (file.form == object_form::text ? "text" : "compressed") + " form\n";
+    text += module.entry ? "entry " + hex(*module.entry) + "\n" : "no entry\n";
+    text += symbol_list("definitions", module.definitions, false);
+    text += symbol_list("references", module.references, true);
+    text += symbol_list("local symbols", module.locals, false);
+    return text;
+}
+
+}  // namespace kestrel::objtool
