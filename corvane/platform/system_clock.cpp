@@ -101,9 +101,8 @@ void SystemClock::Pause(double seconds) {
     frontEnd_.Sleep(seconds, false);
 }
 
-void SystemClock::CountingDelay(float counts) {
-    if (!(counts >= 1.0f)) return;
-    Pause(FloorInt(counts) * SecondsPerCount);
+void SystemClock::CountingDelay(double counts) {
+    Pause(counts * SecondsPerCount);
 }
 
 }  // namespace corvane::platform

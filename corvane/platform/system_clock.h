@@ -35,11 +35,11 @@ class SystemClock {
     // waiting. A window shows a due frame meanwhile; headless runs pass virtual time.
     void Pause(double seconds);
 
-    // A counting loop that only passes time ("FOR i = 1 TO n: NEXT"): n iterations take
-    // n x 25 microseconds, so 8000 counts are 0.2 s on every machine; fewer than 1 count take
-    // no time. Keys that arrive meanwhile stay waiting for the program's next read.
-    void CountingDelay(float counts);
+    // A counting loop that only passes time (an empty count from 1 to `counts`) lasts
+    // counts x 25 microseconds on every machine: 1000 counts are 25 ms. Keys typed meanwhile
+    // stay waiting for the next read.
     static constexpr double SecondsPerCount = 25e-6;
+    void CountingDelay(double counts);
 
   private:
     FrontEnd& frontEnd_;

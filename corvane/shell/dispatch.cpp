@@ -4,6 +4,10 @@
 #include <optional>
 #include <string>
 
+#include "corvane/clock_calendar/calendar.h"
+#include "corvane/clock_calendar/chiming_clock.h"
+#include "corvane/demos_graphics/graphics_demo.h"
+#include "corvane/demos_graphics/pyramid_intro.h"
 #include "corvane/demos_menus/choice_grid_menu.h"
 #include "corvane/demos_menus/scrolling_message.h"
 #include "corvane/demos_menus/selective_choice_menu.h"
@@ -59,6 +63,10 @@ void Dispatch(platform::Platform& platform, ShellState& state, int code) {
     if (code >= 11 && code <= 19) return EditSettings(platform, state.settings, code);
     if (code == 21 || code == 111) ShowExitScreen(platform);
     if (IsOsFunction(code)) return RunOsFunction(platform, code);
+    if (code == 31) return clock_calendar::RunCalendar(platform);
+    if (code == 32) return clock_calendar::RunChimingClock(platform);
+    if (code == 87) return demos_graphics::RunGraphicsDemo(platform);
+    if (code == 88) return demos_graphics::RunPyramidIntro(platform);
     if (code == 36)
         return demos_menus::RunSelectiveChoiceMenu(platform, state.demoNumbers[0],
                                                    state.demoNumbers[1], state.demoNumbers[2]);
@@ -66,8 +74,8 @@ void Dispatch(platform::Platform& platform, ShellState& state, int code) {
     if (code == 106) return demos_menus::RunChoiceGridMenu(platform);
     if (code == 108) return demos_menus::RunSlideBarMeters(platform);
     if (code == 109) return demos_menus::RunSlideControlCentre(platform);
-    // The demonstrations (31-39, 85-89, 106-109) and the empty slots have no function here:
-    // the menu comes back at once.
+    // The demonstrations (33-35, 38, 39, 85, 86, 89, 107) and the empty slots have no function
+    // here: the menu comes back at once.
 }
 
 void RunShell(platform::Platform& platform) {

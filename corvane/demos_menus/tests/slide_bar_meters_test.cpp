@@ -106,7 +106,8 @@ TEST(SlideBarMeters, SliderSelectionWrapsWithAPassWithoutKnob) {
 }
 
 // F sixteen times from 8000 removes the pause; a seventeenth drives the count to -500, and two
-// S presses are then needed before a pause of 500 counts (12.5 ms) returns.
+// S presses are then needed before a pause of 500 counts (12.5 ms) returns. A count of 0 or
+// below passes no time.
 TEST(SlideBarMeters, PauseCountGoesBelowZero) {
     DemoHarness h;
     for (int i = 0; i < 17; ++i) h.front.KeyAt(0.0, "f");
@@ -114,13 +115,21 @@ TEST(SlideBarMeters, PauseCountGoesBelowZero) {
     h.front.KeyAt(0.0, "s");
     h.front.KeyAt(0.0, "\x1b");
     RunSlideBarMeters(h.platform);
+    // The pauses that pass time: sixteen shrinking ones, then (after the passes with 0, -500
+    // and 0 counts) the one of 500 counts in the pass that reads ESC.
     std::vector<double> expected;
     for (int count = 8000; count >= 500; count -= 500) expected.push_back(count * 25e-6);
-    expected.push_back(500 * 25e-6);  // the pass that reads ESC
-    ASSERT_EQ(h.front.sleepSeconds.size(), expected.size());
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_NEAR(h.front.sleepSeconds[i], expected[i], 1e-12) << "pass " << i + 1;
+    expected.push_back(500 * 25e-6);
+    std::vector<double> passed;
+    for (double s : h.front.sleepSeconds) {
+        if (s > 0) passed.push_back(s);
     }
+    ASSERT_EQ(passed.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_NEAR(passed[i], expected[i], 1e-12) << "pause " << i + 1;
+    }
+    EXPECT_NEAR(h.front.now, 8500 * 16 * 25e-6 / 2 + 500 * 25e-6 + 20 * 0.001, 1e-9)
+        << "16 shrinking pauses, three passes without, one of 500 counts, 20 polls";
 }
 
 // Meters J and K take two fresh draws of the random sequence on every pass.

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <utility>
-
 #include "corvane/platform/graphics/graphics_screen.h"
 #include "corvane/platform/key_input.h"
 #include "corvane/platform/tests/fake_front_end.h"
@@ -97,22 +95,16 @@ TEST_F(SystemClockTest, PausePassesTimeAndLeavesKeysWaiting) {
     EXPECT_EQ(keys.Poll(), "p");
 }
 
-TEST_F(SystemClockTest, CountingDelayTakes25MicrosecondsPerCount) {
-    const std::pair<float, double> cases[] = {{8000.0f, 0.2}, {1000.0f, 0.025}, {1.0f, 25e-6},
-                                              {8000.7f, 0.2}, {0.5f, 0.0},      {0.0f, 0.0},
-                                              {-500.0f, 0.0}};
-    for (auto [counts, seconds] : cases) {
-        frontEnd.now = 0.0;
-        clock.CountingDelay(counts);
-        EXPECT_NEAR(frontEnd.now, seconds, 1e-12) << counts << " counts";
-    }
-}
-
-TEST_F(SystemClockTest, CountingDelayLeavesArrivingKeysUnread) {
-    frontEnd.KeyAt(0.1, "s");
+TEST_F(SystemClockTest, CountingDelayIs25MicrosecondsPerCountAndLeavesKeysWaiting) {
+    frontEnd.KeyAt(0.001, "q");
+    clock.CountingDelay(1000);
+    EXPECT_NEAR(frontEnd.now, 0.025, 1e-12);
     clock.CountingDelay(8000);
-    EXPECT_DOUBLE_EQ(frontEnd.now, 0.2) << "a key does not shorten a counting loop";
-    EXPECT_EQ(keys.Poll(), "s");
+    EXPECT_NEAR(frontEnd.now, 0.225, 1e-12);
+    clock.CountingDelay(0);
+    clock.CountingDelay(-5);
+    EXPECT_NEAR(frontEnd.now, 0.225, 1e-12);
+    EXPECT_EQ(keys.Poll(), "q");  // arrived during the first delay, did not end it
 }
 
 }  // namespace
