@@ -14,6 +14,10 @@
 #include "corvane/demos_graphics/pyramid_intro.h"
 #include "corvane/demos_graphics/slide_controls.h"
 #include "corvane/demos_menus/choice_grid_menu.h"
+#include "corvane/demos_menus/colour_ball.h"
+#include "corvane/demos_menus/colour_viewer.h"
+#include "corvane/demos_menus/fade_show.h"
+#include "corvane/demos_menus/oscilloscope.h"
 #include "corvane/demos_menus/scrolling_message.h"
 #include "corvane/demos_menus/selective_choice_menu.h"
 #include "corvane/demos_menus/slide_bar_meters.h"
@@ -72,11 +76,15 @@ void Dispatch(platform::Platform& platform, ShellState& state, int code) {
     if (code == 32) return clock_calendar::RunChimingClock(platform);
     if (code == 33) return demos_graphics::RunSlideControls(platform);
     if (code == 34) return demos_graphics::RunButtonGrid(platform);
+    if (code == 35) return demos_menus::RunColourViewer(platform);
     if (code == 38) return demos_graphics::RunKeyIdentification(platform);
+    if (code == 39) return demos_menus::RunOscilloscope(platform);
     if (code == 85) return demos_graphics::RunLevelMeters(platform);
     if (code == 86) return demos_graphics::ShowInvoiceForm(platform);
     if (code == 87) return demos_graphics::RunGraphicsDemo(platform);
     if (code == 88) return demos_graphics::RunPyramidIntro(platform);
+    if (code == 89) return demos_menus::RunColourBall(platform);
+    if (code == 107) return demos_menus::RunFadeShow(platform);
     if (code == 36)
         return demos_menus::RunSelectiveChoiceMenu(platform, state.demoNumbers[0],
                                                    state.demoNumbers[1], state.demoNumbers[2]);
@@ -84,7 +92,7 @@ void Dispatch(platform::Platform& platform, ShellState& state, int code) {
     if (code == 106) return demos_menus::RunChoiceGridMenu(platform);
     if (code == 108) return demos_menus::RunSlideBarMeters(platform);
     if (code == 109) return demos_menus::RunSlideControlCentre(platform);
-    // The demonstrations (35, 39, 89, 107) and the empty slots have no function here:
+    // The empty slots and codes not in the table have no function here:
     // the menu comes back at once.
 }
 

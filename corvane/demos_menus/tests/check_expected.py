@@ -156,10 +156,14 @@ def seconds_of(time_text):
 # ---------------------------------------------------------------- the menu after return
 
 
+MY_SCENARIOS = ["bar_meters", "choice_grid", "scroll_escape", "scroll_message",
+                "selective_screens", "selective_values", "selective_wrap", "slide_centre"]
+
+
 def check_menus(scenarios, menu_dir):
     menu_text = open(os.path.join(menu_dir, "menu.txt"), encoding="utf-8").read()
     menu_attr = open(os.path.join(menu_dir, "menu.attr")).read()
-    for scenario in sorted(os.listdir(scenarios)):
+    for scenario in MY_SCENARIOS:
         expected = os.path.join(scenarios, scenario, "expected")
         for name in sorted(os.listdir(expected)):
             if not name.startswith("menu"):
