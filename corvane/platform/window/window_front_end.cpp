@@ -16,6 +16,7 @@
 #include "corvane/platform/music_player.h"
 #include "corvane/platform/platform.h"
 #include "corvane/platform/program_end.h"
+#include "corvane/platform/system_clock.h"
 #include "corvane/platform/text_rows.h"
 #include "corvane/platform/window/full_screen_check.h"
 #include "corvane/platform/window/open_window.h"
@@ -28,12 +29,13 @@ namespace {
 constexpr int kFrameMargin = 16;  // border frame around the picture at factor 1
 constexpr double kLongestFrameInterval = 0.020;
 constexpr double kEventCheckInterval = 0.001;
-// An idle poll waits for input: 1 ms at first, growing by 1 ms every kIdlePollsPerStep
-// polls that found nothing new, up to kLongestIdleWaitMs (as the terminal does). Input
-// ends a wait at once; a program that watches the clock in its poll loop still sees every
-// second within a hundredth of one.
+// An idle poll waits for input: 1 ms at first, twice as long after every kIdlePollsPerStep
+// polls that found nothing new, up to kLongestIdleWaitMs. Input ends
+// a wait at once, and so does the next change of what the program can read from the clock
+// (the next timer tick or second) when it read the clock since its last poll, and the next
+// blink phase of a picture that blinks: a menu showing the time sees every second at once.
 constexpr int kIdlePollsPerStep = 4;
-constexpr int kLongestIdleWaitMs = 10;
+constexpr int kLongestIdleWaitMs = 100;
 // A sleep with nothing to show looks at the picture this often at least.
 constexpr double kLongestSleepSlice = 0.25;
 // How long a window manager may take to make the window full screen.
@@ -71,6 +73,15 @@ double FrameInterval(SDL_Window* window) {
 double UntilNextBlinkPhase(double now) {
     constexpr double phase = 8.0 / 60.0;
     return (std::floor(now / phase) + 1.0) * phase - now;
+}
+
+// Milliseconds (rounded up) from local time `local` to the next timer tick or whole second,
+// whichever comes first.
+int UntilClockChangesMs(double local) {
+    double sinceMidnight = local - std::floor(local / 86400.0) * 86400.0;
+    double tick = (std::floor(sinceMidnight * TicksPerSecond) + 1.0) / TicksPerSecond;
+    double second = std::floor(sinceMidnight) + 1.0;
+    return static_cast<int>(std::ceil((std::min(tick, second) - sinceMidnight) * 1000.0));
 }
 
 // The part of the picture that differs from what is shown, in picture pixels; empty (w 0)
@@ -177,8 +188,7 @@ void WindowFrontEnd::PumpKeys(KeyBuffer& keys) {
     if (idle) {
         // Nothing to do and nothing changed: wait for input rather than spin. The wait
         // ends as soon as input arrives, so keys are not delayed by it.
-        int waitMs = std::min(1 + idlePolls_ / kIdlePollsPerStep, kLongestIdleWaitMs);
-        if (SDL_WaitEventTimeout(&event, waitMs)) HandleEvents(&event);
+        if (SDL_WaitEventTimeout(&event, IdleWaitMs())) HandleEvents(&event);
         lastEventCheck_ = now;
     } else if (now - lastEventCheck_ >= kEventCheckInterval) {
         // Asking the display for events costs a round trip: a program that draws and polls
@@ -188,6 +198,17 @@ void WindowFrontEnd::PumpKeys(KeyBuffer& keys) {
     }
     DeliverKeys(keys);
     PresentIfDue();
+}
+
+int WindowFrontEnd::IdleWaitMs() {
+    int waitMs = std::min(1 << std::min(idlePolls_ / kIdlePollsPerStep, 7), kLongestIdleWaitMs);
+    if (clockRead_) waitMs = std::min(waitMs, UntilClockChangesMs(LocalWallSeconds()));
+    if (picture_->blinks) {
+        int blinkMs = static_cast<int>(std::ceil(UntilNextBlinkPhase(Seconds()) * 1000.0));
+        waitMs = std::min(waitMs, blinkMs);
+    }
+    clockRead_ = false;
+    return std::max(waitMs, 1);
 }
 
 void WindowFrontEnd::HandleEvents(const SDL_Event* first) {
@@ -205,7 +226,7 @@ void WindowFrontEnd::WaitForInput(int milliseconds) {
 // due, for the next blink phase of a picture that blinks, and for input.
 double WindowFrontEnd::SleepSlice() {
     if (Pacer().Dirty()) return Pacer().Interval();
-    if (picture_.blinks) return UntilNextBlinkPhase(Seconds()) + 0.001;
+    if (picture_->blinks) return UntilNextBlinkPhase(Seconds()) + 0.001;
     return kLongestSleepSlice;
 }
 
@@ -214,7 +235,7 @@ void WindowFrontEnd::Present() {
     if (Model() == nullptr) return;
     NoteGraphicsChanges();
     double now = Seconds();
-    bool blinkMoved = picture_.blinks && !(BlinkPhaseAt(now) == shownPhase_);
+    bool blinkMoved = picture_->blinks && !(BlinkPhaseAt(now) == shownPhase_);
     if (Pacer().Dirty() || blinkMoved) Draw(now);
 }
 
@@ -302,14 +323,14 @@ void WindowFrontEnd::TakeScreenshot() {
 }
 
 bool WindowFrontEnd::SaveScreenshot(const std::string& path) const {
-    return WritePng(picture_, path);
+    return WritePng(*picture_, path);
 }
 
 void WindowFrontEnd::PresentIfDue() {
     if (Model() == nullptr) return;
     NoteGraphicsChanges();
     double now = Seconds();
-    bool blinkMoved = picture_.blinks && !(BlinkPhaseAt(now) == shownPhase_);
+    bool blinkMoved = picture_->blinks && !(BlinkPhaseAt(now) == shownPhase_);
     if (blinkMoved || Pacer().Due(now)) Draw(now);
 }
 
@@ -317,7 +338,7 @@ void WindowFrontEnd::PresentIfDue() {
 // screen's version tells whether its pixels moved on since the last frame.
 void WindowFrontEnd::NoteGraphicsChanges() {
     uint64_t version = Model()->GraphicsView().Version();
-    if (version != graphicsVersion_) Pacer().Changed();
+    if (version != graphicsVersion_) PictureChanged();
     graphicsVersion_ = version;
 }
 
@@ -325,10 +346,19 @@ void WindowFrontEnd::PresentAt(double seconds) {
     Draw(seconds);
 }
 
+// A picture composed since the model last changed is used again: a blinking cursor then
+// costs no composing, only the cells that blink are sent again.
 void WindowFrontEnd::Draw(double seconds) {
     if (Model() == nullptr) return;
+    NoteGraphicsChanges();
     shownPhase_ = BlinkPhaseAt(seconds);
-    ComposePicture(Model()->TextView(), Model()->GraphicsView(), *rom_, shownPhase_, picture_);
+    Composed& composed = composed_[shownPhase_.textOn * 2 + shownPhase_.cursorOn];
+    if (composed.generation != generation_) {
+        ComposePicture(Model()->TextView(), Model()->GraphicsView(), *rom_, shownPhase_,
+                       composed.picture);
+        composed.generation = generation_;
+    }
+    picture_ = &composed.picture;
     ShowPicture();
 }
 
@@ -352,13 +382,13 @@ bool WindowFrontEnd::FrameFitsSurface(SDL_Surface* surface) {
         frame_.assign(static_cast<size_t>(frameW_) * frameH_, 0);
         redrawAll_ = true;
     }
-    pictureRect_ = FitPicture(picture_.width, frameW_, frameH_);
-    if (!scaler_.ConfiguredFor(picture_.width, picture_.height, pictureRect_.w, pictureRect_.h)) {
-        scaler_.Configure(picture_.width, picture_.height, pictureRect_.w, pictureRect_.h);
+    pictureRect_ = FitPicture(picture_->width, frameW_, frameH_);
+    if (!scaler_.ConfiguredFor(picture_->width, picture_->height, pictureRect_.w, pictureRect_.h)) {
+        scaler_.Configure(picture_->width, picture_->height, pictureRect_.w, pictureRect_.h);
         redrawAll_ = true;
     }
-    if (picture_.border != shown_.border || picture_.width != shown_.width ||
-        picture_.height != shown_.height) {
+    if (picture_->border != shown_.border || picture_->width != shown_.width ||
+        picture_->height != shown_.height) {
         redrawAll_ = true;
     }
     return true;
@@ -370,20 +400,20 @@ SDL_Rect WindowFrontEnd::ScaleChangedPart() {
         frame_.data() + static_cast<size_t>(pictureRect_.y) * frameW_ + pictureRect_.x;
     SDL_Rect area{0, 0, frameW_, frameH_};
     if (redrawAll_) {
-        std::fill(frame_.begin(), frame_.end(), picture_.border);
-        scaler_.Scale(picture_.pixels.data(), origin, frameW_, 0, 0, pictureRect_.w - 1,
+        std::fill(frame_.begin(), frame_.end(), picture_->border);
+        scaler_.Scale(picture_->pixels.data(), origin, frameW_, 0, 0, pictureRect_.w - 1,
                       pictureRect_.h - 1);
     } else {
-        SDL_Rect changed = ChangedArea(picture_, shown_);
+        SDL_Rect changed = ChangedArea(*picture_, shown_);
         if (changed.w == 0) return changed;
         int x0, x1, y0, y1;
         DestSpan(scaler_.ColumnTaps(), changed.x, changed.x + changed.w - 1, &x0, &x1);
         DestSpan(scaler_.RowTaps(), changed.y, changed.y + changed.h - 1, &y0, &y1);
-        scaler_.Scale(picture_.pixels.data(), origin, frameW_, x0, y0, x1, y1);
+        scaler_.Scale(picture_->pixels.data(), origin, frameW_, x0, y0, x1, y1);
         area = SDL_Rect{pictureRect_.x + x0, pictureRect_.y + y0, x1 - x0 + 1, y1 - y0 + 1};
     }
     redrawAll_ = false;
-    shown_ = picture_;
+    shown_ = *picture_;
     return area;
 }
 

@@ -41,7 +41,15 @@ class WindowFrontEnd : public RealTimeFrontEnd {
     ~WindowFrontEnd() override;
 
     void Detach() override;
+    double LocalSeconds() override {
+        clockRead_ = true;
+        return RealTimeFrontEnd::LocalSeconds();
+    }
     void PumpKeys(KeyBuffer& keys) override;
+    void PictureChanged() override {
+        ++generation_;
+        RealTimeFrontEnd::PictureChanged();
+    }
     void Present() override;
     void ToneQueued(const Tone& tone) override;
     int Finish(int status) override;
@@ -69,6 +77,7 @@ class WindowFrontEnd : public RealTimeFrontEnd {
     void OpenSound();
     void HandleEvent(const SDL_Event& event);
     void HandleEvents(const SDL_Event* first);
+    int IdleWaitMs();
     void HandleKeyDown(const SDL_KeyboardEvent& key);
     void PresentIfDue() override;
     void WaitForInput(int milliseconds) override;
@@ -96,16 +105,24 @@ class WindowFrontEnd : public RealTimeFrontEnd {
     uint64_t graphicsVersion_ = 0;
     std::shared_ptr<const CharacterRom> rom_;
     BlinkPhase shownPhase_;
-    DisplayPicture picture_;       // the picture as last composed
-    DisplayPicture shown_;         // the picture the window shows
-    std::vector<uint32_t> frame_;  // the whole window, 0xFFRRGGBB
+    // The picture in each blink phase, as composed at a generation of the model's changes.
+    struct Composed {
+        DisplayPicture picture;
+        uint64_t generation = 0;
+    };
+    Composed composed_[4];
+    uint64_t generation_ = 1;
+    DisplayPicture* picture_ = &composed_[0].picture;  // the picture last composed
+    DisplayPicture shown_;                             // the picture the window shows
+    std::vector<uint32_t> frame_;                      // the whole window, 0xFFRRGGBB
     int frameW_ = 0;
     int frameH_ = 0;
     bool redrawAll_ = true;  // the window needs the whole frame again
     PictureScaler scaler_;
     PixelRect pictureRect_;
     double lastEventCheck_ = -1.0;
-    int idlePolls_ = 0;  // polls in a row that found nothing new
+    int idlePolls_ = 0;       // polls in a row that found nothing new
+    bool clockRead_ = false;  // the program read the clock since its last poll
     long frames_ = 0;
     bool closedByUser_ = false;
     std::vector<std::string> lastRows_;  // the last text screen, for a terminal

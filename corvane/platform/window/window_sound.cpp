@@ -58,7 +58,9 @@ bool WindowSound::Open(std::string* why) {
     want.freq = kSampleRate;
     want.format = AUDIO_S16SYS;
     want.channels = 1;
-    want.samples = 512;
+    // 46 ms a buffer: the sound thread wakes 21 times a second, a quarter of what 512
+    // samples cost an idle program, and tones start at most that much late.
+    want.samples = 2048;
     want.callback = FillFromWave;
     want.userdata = wave_.get();
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
