@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Front-end benchmark: idle processor use of corvane's waiting menu in the window and the
-# terminal front end (and of the command prompt in the window), frames per second presented while a program draws graphics, and the
-# time from a key press to the frame that shows it. The window runs under Xvfb when no
-# display is set; the terminal runs in a private tmux server.
+# terminal front end and of the command prompt in the window, frames per second presented
+# while a program draws graphics, and the time from a key press to the frame that shows it.
+# The window runs under Xvfb when no display is set; the terminal in a private tmux server.
 # Usage: scripts/bench_frontends.sh [SECONDS]   (default 5 seconds per measurement)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
