@@ -1,6 +1,7 @@
 // Runs the window front end on SDL's dummy video driver and compares the pixels it
 // presents with the model: glyph cells, blinking in both phases, the cursor, the border
-// frame, the 4:3 whole-factor scaling of the graphics modes, keys, closing and screenshots.
+// frame, the even 4:3 scaling of every mode, the smallest window, redrawing only what
+// changed, keys, closing, the last screen kept after the end, and screenshots.
 #include "corvane/platform/window/window_front_end.h"
 
 #include <gtest/gtest.h>
@@ -71,7 +72,6 @@ class WindowFrontEndTest : public ::testing::Test {
         // but its EGL libraries leak under the sanitizer build, and an offscreen GL surface
         // does not grow with the window.)
         setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_RENDER_DRIVER", "software", 0);
         WindowOptions options;
         options.sound = false;
         options.hidden = true;
