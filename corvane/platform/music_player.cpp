@@ -215,6 +215,12 @@ void MusicPlayer::WaitForBackgroundRoom() {
     }
 }
 
+int MusicPlayer::BackgroundRoom() {
+    DropEnded();
+    int waiting = static_cast<int>(pendingEnds_.size());
+    return waiting >= BackgroundQueueLimit ? 0 : BackgroundQueueLimit - waiting;
+}
+
 void MusicPlayer::DropEnded() {
     double now = frontEnd_.Seconds();
     while (!pendingEnds_.empty() && pendingEnds_.front() <= now) pendingEnds_.pop_front();

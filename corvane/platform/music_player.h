@@ -63,6 +63,11 @@ class MusicPlayer {
 
     const MusicState& State() const { return state_; }
 
+    // Notes and rests that background mode can queue now without waiting for room (0 to
+    // BackgroundQueueLimit); a program that must not stall hands its strings over as room
+    // appears.
+    int BackgroundRoom();
+
   private:
     void Queue(const MusicEvent& event);
     void WaitUntil(double seconds);

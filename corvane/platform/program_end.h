@@ -1,6 +1,6 @@
 // The two ways a corvane run leaves normal control flow: ProgramEnd carries the exit status
-// up to main; RuntimeFailure is a run-time failure (BASIC's run-time error) that the one
-// failure trap catches.
+// up to main; RuntimeFailure is a run-time failure (an error the program cannot go on from) that
+// the one failure trap catches.
 #pragma once
 
 #include <stdexcept>

@@ -101,4 +101,8 @@ void SystemClock::Pause(double seconds) {
     frontEnd_.Sleep(seconds, false);
 }
 
+void SystemClock::CountingDelay(double counts) {
+    Pause(counts * SecondsPerCount);
+}
+
 }  // namespace corvane::platform

@@ -35,6 +35,12 @@ class SystemClock {
     // waiting. A window shows a due frame meanwhile; headless runs pass virtual time.
     void Pause(double seconds);
 
+    // A counting loop that only passes time (an empty count from 1 to `counts`) lasts
+    // counts x 25 microseconds on every machine: 1000 counts are 25 ms. Keys typed meanwhile
+    // stay waiting for the next read.
+    static constexpr double SecondsPerCount = 25e-6;
+    void CountingDelay(double counts);
+
   private:
     FrontEnd& frontEnd_;
     KeyInput& keys_;

@@ -1,5 +1,5 @@
 // The text screen of the machine model: 25 rows of 80 or 40 cells, each a code page 437
-// character and an attribute byte, with colours, border, cursor and the BASIC placement rules
+// character and an attribute byte, with colours, border, cursor and the classic placement rules
 // for PRINT. In a graphics mode the same calls write the mode's text grid, and every written
 // cell is painted into the GraphicsScreen pixels.
 #pragma once

@@ -4,6 +4,10 @@
 #include <optional>
 #include <string>
 
+#include "corvane/clock_calendar/calendar.h"
+#include "corvane/clock_calendar/chiming_clock.h"
+#include "corvane/demos_graphics/graphics_demo.h"
+#include "corvane/demos_graphics/pyramid_intro.h"
 #include "corvane/platform/platform.h"
 #include "corvane/shell/info_pages.h"
 #include "corvane/shell/os_functions.h"
@@ -54,7 +58,11 @@ void Dispatch(platform::Platform& platform, ShellState& state, int code) {
     if (code >= 11 && code <= 19) return EditSettings(platform, state.settings, code);
     if (code == 21 || code == 111) ShowExitScreen(platform);
     if (IsOsFunction(code)) return RunOsFunction(platform, code);
-    // The demonstrations (31-39, 85-89, 106-109) and the empty slots have no function here:
+    if (code == 31) return clock_calendar::RunCalendar(platform);
+    if (code == 32) return clock_calendar::RunChimingClock(platform);
+    if (code == 87) return demos_graphics::RunGraphicsDemo(platform);
+    if (code == 88) return demos_graphics::RunPyramidIntro(platform);
+    // The demonstrations (33-39, 85, 86, 89, 106-109) and the empty slots have no function here:
     // the menu comes back at once.
 }
 

@@ -42,7 +42,8 @@ class FontFace {
   public:
     FontFace(FT_Library library, const std::string& path) {
         if (FT_New_Face(library, path.c_str(), 0, &face_) != 0) {
-            throw std::runtime_error("cannot load font " + path);
+            throw std::runtime_error("cannot load font " + path +
+                                     " (the fonts-pc package provides it)");
         }
     }
     ~FontFace() { FT_Done_Face(face_); }

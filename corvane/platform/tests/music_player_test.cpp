@@ -150,6 +150,19 @@ TEST(MusicPlayerTest, BackgroundQueueHoldsAtMost32Notes) {
     EXPECT_NEAR(frontEnd.now, 8 * Quarter, 1e-9);
 }
 
+TEST(MusicPlayerTest, BackgroundRoomCountsThePlacesLeftAndGrowsAsNotesEnd) {
+    FakeFrontEnd frontEnd;
+    MusicPlayer music(frontEnd);
+    EXPECT_EQ(music.BackgroundRoom(), 32);
+    music.Play("MB CDE P4");  // three notes and a rest
+    EXPECT_EQ(music.BackgroundRoom(), 28);
+    for (int i = 0; i < 28; ++i) music.Play("C");
+    EXPECT_EQ(music.BackgroundRoom(), 0);
+    EXPECT_DOUBLE_EQ(frontEnd.now, 0.0);  // nothing waited so far
+    frontEnd.now = 2.5 * Quarter;         // C and D have ended, E is sounding
+    EXPECT_EQ(music.BackgroundRoom(), 2);
+}
+
 TEST(MusicPlayerTest, SoundOutOfRangeIsAFailure) {
     FakeFrontEnd frontEnd;
     MusicPlayer music(frontEnd);

@@ -95,5 +95,17 @@ TEST_F(SystemClockTest, PausePassesTimeAndLeavesKeysWaiting) {
     EXPECT_EQ(keys.Poll(), "p");
 }
 
+TEST_F(SystemClockTest, CountingDelayIs25MicrosecondsPerCountAndLeavesKeysWaiting) {
+    frontEnd.KeyAt(0.001, "q");
+    clock.CountingDelay(1000);
+    EXPECT_NEAR(frontEnd.now, 0.025, 1e-12);
+    clock.CountingDelay(8000);
+    EXPECT_NEAR(frontEnd.now, 0.225, 1e-12);
+    clock.CountingDelay(0);
+    clock.CountingDelay(-5);
+    EXPECT_NEAR(frontEnd.now, 0.225, 1e-12);
+    EXPECT_EQ(keys.Poll(), "q");  // arrived during the first delay, did not end it
+}
+
 }  // namespace
 }  // namespace corvane::platform
