@@ -3,6 +3,10 @@
 # assembles it a few times (listing and object written) and prints source lines per second (best
 # and median wall-clock time; the CPU time, user and system, of the best run beside it, which a
 # busy machine disturbs less) and the peak memory, without and with the cross-reference (-X).
+# Beside each figure stands the floor ratio: kestrel's best time over the best time of only
+# reading the sources twice and writing a listing and an object file of the same sizes through
+# buffered C streams (kestrel_bench_floor). Everything runs on a memory file system (/dev/shm)
+# when there is one, so that the disk does not decide the figures.
 # Usage: scripts/bench_kestrel.sh [LINES] [RUNS]    (defaults 250000 and 7)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -11,46 +15,64 @@ runs=${2:-7}
 dir=$root/build-release
 [ -x /usr/bin/time ] || { echo "bench_kestrel: /usr/bin/time is missing (package time, scripts/setup.sh)" >&2; exit 1; }
 cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$dir" -j"$(nproc)" --target kestrel kestrel_bench_source >/dev/null
+cmake --build "$dir" -j"$(nproc)" --target kestrel kestrel_bench_source kestrel_bench_floor \
+    >/dev/null
 
-work=$(mktemp -d)
+scratch=/dev/shm
+[ -d "$scratch" ] && [ -w "$scratch" ] || scratch=${TMPDIR:-/tmp}
+work=$(mktemp -d "$scratch/kestrel_bench.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 "$dir/bin/kestrel_bench_source" "$work" "$lines" 2>"$work/generator.txt"
 total=$(cat "$work"/*.ASM | wc -l)
 echo "source: $total lines in $(ls "$work"/*.ASM | wc -l) files ($(cat "$work/generator.txt"))"
 
-# One run: prints "microseconds peak_kb cpu_seconds"; the listing must end without errors.
-run_once() {
+# One timed command in the work folder: prints "microseconds peak_kb cpu_seconds".
+time_once() {
     local start end
     start=$(date +%s%N)
-    (cd "$work" && /usr/bin/time -f "%M %U %S" -o "$work/time.txt" \
-        "$dir/bin/kestrel" BENCH -T8000 "$@" >"$work/console.txt")
+    (cd "$work" && /usr/bin/time -f "%M %U %S" -o "$work/time.txt" "$@" >"$work/console.txt")
     end=$(date +%s%N)
+    read -r peak user system <"$work/time.txt"
+    echo "$(( (end - start) / 1000 )) $peak $(awk -v u="$user" -v s="$system" 'BEGIN { print u + s }')"
+}
+
+# One assembler run; the listing must end without errors.
+run_once() {
+    time_once "$dir/bin/kestrel" BENCH -T8000 "$@"
     if ! grep -aq "^No Errors" "$work/BENCH.LST" || grep -q WARNING "$work/console.txt"; then
         echo "bench_kestrel: the run did not end cleanly:" >&2
         cat "$work/console.txt" >&2
         exit 1
     fi
-    read -r peak user system <"$work/time.txt"
-    echo "$(( (end - start) / 1000 )) $peak $(awk -v u="$user" -v s="$system" 'BEGIN { print u + s }')"
 }
 
-# Runs kestrel RUNS times with the given options and prints the figures.
+# The floor for the files the last assembler run wrote.
+floor_once() {
+    time_once "$dir/bin/kestrel_bench_floor" "$work" \
+        "$(stat -c %s "$work/BENCH.LST")" "$(wc -l <"$work/BENCH.LST")" \
+        "$(stat -c %s "$work/BENCH.OBJ")" "$(wc -l <"$work/BENCH.OBJ")" "$work"/*.ASM
+}
+
+# Best, median (microseconds) and peak (KB) of sorted "microseconds peak_kb cpu" lines.
+best_of() { echo "$1" | head -1 | cut -d' ' -f1; }
+cpu_of() { echo "$1" | head -1 | cut -d' ' -f3; }
+median_of() { echo "$1" | sed -n "$(( (runs + 1) / 2 ))p" | cut -d' ' -f1; }
+peak_of() { echo "$1" | cut -d' ' -f2 | sort -n | tail -1; }
+
+# Runs kestrel RUNS times with the given options, then the floor RUNS times, and prints the
+# figures.
 measure() {
     local label=$1
     shift
-    local results
+    local results floors
     results=$(for _ in $(seq "$runs"); do run_once "$@"; done | sort -n)
-    local best median peak cpu
-    best=$(echo "$results" | head -1 | cut -d' ' -f1)
-    cpu=$(echo "$results" | head -1 | cut -d' ' -f3)
-    median=$(echo "$results" | sed -n "$(( (runs + 1) / 2 ))p" | cut -d' ' -f1)
-    peak=$(echo "$results" | cut -d' ' -f2 | sort -n | tail -1)
-    awk -v label="$label" -v lines="$total" -v best="$best" -v median="$median" -v peak="$peak" \
-        -v cpu="$cpu" \
-        'BEGIN { printf "%-18s best %8.0f lines/s (%.3f s, CPU %.2f s)  median %8.0f lines/s (%.3f s)  peak RSS %.1f MB\n",
+    floors=$(for _ in $(seq "$runs"); do floor_once; done | sort -n)
+    awk -v label="$label" -v lines="$total" -v best="$(best_of "$results")" \
+        -v median="$(median_of "$results")" -v peak="$(peak_of "$results")" \
+        -v cpu="$(cpu_of "$results")" -v floor="$(best_of "$floors")" \
+        'BEGIN { printf "%-18s best %8.0f lines/s (%.3f s, CPU %.2f s)  median %8.0f lines/s (%.3f s)  peak RSS %.1f MB  floor ratio %.1f (floor %.3f s)\n",
                  label, lines / (best / 1e6), best / 1e6, cpu, lines / (median / 1e6),
-                 median / 1e6, peak / 1024 }'
+                 median / 1e6, peak / 1024, best / floor, floor / 1e6 }'
 }
 
 measure "kestrel BENCH"

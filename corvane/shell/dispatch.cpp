@@ -6,8 +6,13 @@
 
 #include "corvane/clock_calendar/calendar.h"
 #include "corvane/clock_calendar/chiming_clock.h"
+#include "corvane/demos_graphics/button_grid.h"
 #include "corvane/demos_graphics/graphics_demo.h"
+#include "corvane/demos_graphics/invoice_form.h"
+#include "corvane/demos_graphics/key_identification.h"
+#include "corvane/demos_graphics/level_meters.h"
 #include "corvane/demos_graphics/pyramid_intro.h"
+#include "corvane/demos_graphics/slide_controls.h"
 #include "corvane/platform/platform.h"
 #include "corvane/shell/info_pages.h"
 #include "corvane/shell/os_functions.h"
@@ -60,9 +65,14 @@ void Dispatch(platform::Platform& platform, ShellState& state, int code) {
     if (IsOsFunction(code)) return RunOsFunction(platform, code);
     if (code == 31) return clock_calendar::RunCalendar(platform);
     if (code == 32) return clock_calendar::RunChimingClock(platform);
+    if (code == 33) return demos_graphics::RunSlideControls(platform);
+    if (code == 34) return demos_graphics::RunButtonGrid(platform);
+    if (code == 38) return demos_graphics::RunKeyIdentification(platform);
+    if (code == 85) return demos_graphics::RunLevelMeters(platform);
+    if (code == 86) return demos_graphics::ShowInvoiceForm(platform);
     if (code == 87) return demos_graphics::RunGraphicsDemo(platform);
     if (code == 88) return demos_graphics::RunPyramidIntro(platform);
-    // The demonstrations (33-39, 85, 86, 89, 106-109) and the empty slots have no function here:
+    // The demonstrations (35-37, 39, 89, 106-109) and the empty slots have no function here:
     // the menu comes back at once.
 }
 

@@ -49,6 +49,7 @@ void reset_pass_state(assembler_run& run) {
     src.end_of_source = false;
     src.previous_lines_read = src.lines_read;
     src.lines_read = 0;
+    for (source_block& block : src.blocks) block.begin = block.end = 0;  // files start again
 
     directive_state& dir = run.directives;
     dir.condition = conditional_state::outside;

@@ -33,6 +33,18 @@ struct run_environment {
     std::optional<std::string> diagnostics;        // KESTREL_DIAGNOSTICS: error lines on stderr
 };
 
+// The buffer size of the source streams; a source file is also taken from them in blocks of
+// this size, so that a line costs no library call of its own.
+inline constexpr int source_block_size = 4096;
+
+// Bytes read ahead from one source file: bytes[begin .. end-1] are not taken yet. A block holds
+// the rest of the previous one (shorter than a line read) and one stream buffer's worth.
+struct source_block {
+    char bytes[source_block_size + raw_line_size];
+    int begin = 0;
+    int end = 0;
+};
+
 struct copy_frame {
     std::FILE* file = nullptr;  // the file that was being read
     uint16_t line_number = 0;
@@ -50,7 +62,9 @@ struct source_state {
     std::FILE* main_file = nullptr;
     std::FILE* current = nullptr;  // main_file or the innermost COPY file
     std::array<copy_frame, max_copy_depth> stack{};
-    int depth = 0;             // open COPY files
+    int depth = 0;  // open COPY files
+    // blocks[depth] belongs to the current file, the ones below to the files it interrupts.
+    std::vector<source_block> blocks = std::vector<source_block>(max_copy_depth + 1);
     uint16_t line_number = 0;  // within the current file
     char tag = ' ';            // current file tag: blank for the main file
     char next_tag = 'a';
@@ -62,7 +76,6 @@ struct source_state {
     bool end_of_source = false;
     uint32_t lines_read = 0;           // this pass
     uint32_t previous_lines_read = 0;  // the finished pass
-    char raw[raw_line_size] = {};
 };
 
 // The current line and its scan position.

@@ -6,15 +6,18 @@
 
 namespace kestrel {
 
+// Only the counts and marks are reset: the arrays are read only up to word_count (and the
+// open half word), so clearing all 64 words for every line would be wasted.
 void start_line_code(code_buffer& code) {
-    bool carried = code.half_word_open;
-    uint16_t open_word = carried ? code.words[code.word_count] : 0;
-    code = code_buffer{};
+    const bool carried = code.half_word_open;
     if (carried) {
-        code.words[0] = open_word;
-        code.half_word_open = true;
-        code.first_word_carried = true;
+        code.words[0] = code.words[code.word_count];
+        code.relocatable[0] = false;  // a half word is begun by a byte, which is absolute
     }
+    code.word_count = 0;
+    code.half_word_open = carried;
+    code.bytes_emitted = 0;
+    code.first_word_carried = carried;
 }
 
 void close_half_word(code_buffer& code) {

@@ -18,8 +18,17 @@ struct operation_match {
 // Directive codes are first_directive_code + a number of `directive` (operation_table.h).
 inline constexpr uint16_t first_directive_code = 0xF100;
 
-// The operation table (binary search, folded to upper case), then the pseudo-instructions.
-std::optional<operation_match> find_operation(std::string_view name);
+// The operation table and the pseudo-instructions, the name folded to upper case: the entry
+// found, or nullptr.
+const operation_match* find_operation_entry(std::string_view name);
+
+// find_operation_entry as an optional. Inline, so that the optional is taken apart where it is
+// made: returned from a function it went through memory, which stalls a lookup of every line.
+inline std::optional<operation_match> find_operation(std::string_view name) {
+    const operation_match* entry = find_operation_entry(name);
+    if (!entry) return std::nullopt;
+    return *entry;
+}
 
 // Assembles the operand field of an instruction; format 1-13.
 void encode_instruction(assembler_run& run, uint16_t opcode, int format);

@@ -7,7 +7,7 @@ namespace kestrel {
 
 namespace {
 
-// Sorted by name in ascending byte order: find_operation depends on it.
+// In ascending byte order of the names, which keeps them easy to find and shows a repeated one.
 constexpr operation_entry operations[] = {
     {"A", 0xA000 | 1},
     {"AB", 0xB000 | 1},
@@ -140,32 +140,53 @@ constexpr operation_entry pseudo_list[] = {
     {"RT", 0x045B},
 };
 
-// Upper-case copy of the first max_operation_name characters.
-struct folded_name {
-    std::array<char, max_operation_name> text{};
-    size_t length = 0;
+// Lookup goes through a hash table built at compile time: a name of up to seven characters,
+// folded to upper case, is packed into one 64-bit key (the characters in the low bytes, the
+// length in the top byte), so that a probe is one integer comparison.
+constexpr size_t max_packed_length = 7;
+constexpr int slot_bits = 9;  // 512 slots for 125 names: short probe sequences
+constexpr size_t slot_count = size_t{1} << slot_bits;
 
-    explicit folded_name(std::string_view name) {
-        length = std::min(name.size(), max_operation_name);
-        for (size_t i = 0; i < length; ++i) {
-            char c = name[i];
-            text[i] = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-        }
-    }
-    std::string_view view() const { return std::string_view(text.data(), length); }
+struct operation_slot {
+    uint64_t key = 0;  // 0: empty (every name has a length)
+    operation_match match;
 };
 
-// Byte order of two short names (unsigned character codes, a prefix first), without a
-// library call: the names are a few characters long.
-int compare_names(std::string_view a, std::string_view b) {
-    const size_t common = std::min(a.size(), b.size());
-    for (size_t i = 0; i < common; ++i) {
-        if (a[i] != b[i])
-            return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]) ? -1 : 1;
-    }
-    if (a.size() == b.size()) return 0;
-    return a.size() < b.size() ? -1 : 1;
+constexpr char fold(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }
+
+// The key of a name, or 0 for a name too long (or too short) to be an operation.
+// Built by shifting in a register from the last character to the first (stores of single bytes
+// into a word that is then loaded whole stall the processor).
+constexpr uint64_t pack_name(std::string_view name) {
+    if (name.empty() || name.size() > max_packed_length) return 0;
+    uint64_t key = 0;
+    for (size_t i = name.size(); i-- > 0;)
+        key = key << 8 | static_cast<unsigned char>(fold(name[i]));
+    return key | uint64_t{name.size()} << 56;
+}
+
+constexpr size_t home_slot(uint64_t key) {
+    return static_cast<size_t>((key * 0x9E3779B97F4A7C15) >> (64 - slot_bits));
+}
+
+constexpr void insert(std::array<operation_slot, slot_count>& slots, const operation_entry& e,
+                      bool pseudo) {
+    size_t slot = home_slot(pack_name(e.name));
+    while (slots[slot].key != 0) slot = (slot + 1) % slot_count;
+    slots[slot] = operation_slot{pack_name(e.name), operation_match{e.code, pseudo}};
+}
+
+// The pseudo-instructions come after the table; their names are not in it.
+constexpr std::array<operation_slot, slot_count> build_slots() {
+    std::array<operation_slot, slot_count> slots{};
+    for (const operation_entry& e : operations) insert(slots, e, false);
+    for (const operation_entry& e : pseudo_list) insert(slots, e, true);
+    return slots;
+}
+
+constexpr std::array<operation_slot, slot_count> slots = build_slots();
 
 }  // namespace
 
@@ -173,25 +194,13 @@ std::span<const operation_entry> operation_table() {
     return operations;
 }
 
-std::optional<operation_match> find_operation(std::string_view name) {
-    folded_name folded(name);
-    std::string_view key = folded.view();
-    // Binary search with one inline comparison per probe.
-    size_t low = 0;
-    size_t high = std::size(operations);
-    while (low < high) {
-        const size_t middle = low + (high - low) / 2;
-        const int order = compare_names(operations[middle].name, key);
-        if (order == 0) return operation_match{operations[middle].code, false};
-        if (order < 0)
-            low = middle + 1;
-        else
-            high = middle;
+const operation_match* find_operation_entry(std::string_view name) {
+    const uint64_t key = pack_name(name);
+    if (key == 0) return nullptr;
+    for (size_t slot = home_slot(key); slots[slot].key != 0; slot = (slot + 1) % slot_count) {
+        if (slots[slot].key == key) return &slots[slot].match;
     }
-    for (const operation_entry& e : pseudo_list) {
-        if (e.name == key) return operation_match{e.code, true};
-    }
-    return std::nullopt;
+    return nullptr;
 }
 
 }  // namespace kestrel

@@ -1,6 +1,6 @@
 // The assembler's vocabulary: every machine instruction, the fixed-number XOP system calls,
 // the directives and the three pseudo-instructions, each with its 16-bit operation code.
-// Lookup is a binary search over names sorted in ascending byte order.
+// Lookup, folded to upper case, goes through a hash table built at compile time.
 #pragma once
 
 #include <cstdint>
@@ -17,9 +17,6 @@ namespace kestrel {
 
 // Format number given to the pseudo-instructions, whose code is the whole machine word.
 constexpr int pseudo_format = 13;
-
-// Names longer than this are compared on their first characters only.
-constexpr size_t max_operation_name = 32;
 
 // Directive numbers; several names may share one (ENDC is ASMEND, IFC is ASMIF, ...).
 enum class directive : uint8_t {
@@ -70,8 +67,8 @@ struct operation_entry {
 
 std::span<const operation_entry> operation_table();
 
-// find_operation (declared in operation_dispatch.h) searches the operation table, then the
-// pseudo-instructions, with the name folded to upper case.
+// find_operation (declared in operation_dispatch.h) finds a name of the operation table or of
+// the pseudo-instructions, folded to upper case.
 
 inline bool is_directive(uint16_t code) {
     return code >= first_directive_code;

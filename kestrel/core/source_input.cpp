@@ -1,6 +1,7 @@
 #include "source_input.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdio>
 #include <cstring>
 
@@ -15,17 +16,75 @@ namespace kestrel {
 
 namespace {
 
-// Reads up to raw_line_size - 1 bytes, up to and including a line feed, in one library call.
-// Returns the count up to the first NUL (cleaning stops there), at least 1 when anything was
-// read, 0 at the end of the file.
-std::size_t read_raw(std::FILE* file, char* raw) {
-    if (!std::fgets(raw, raw_line_size, file)) return 0;
-    std::size_t n = std::strlen(raw);
-    return n > 0 ? n : 1;
-}
-
 bool is_printable(char c) {
     return static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) <= 0x7E;
+}
+
+// The longest piece a line read takes: raw_line_size - 1 bytes, as fgets with a buffer of
+// raw_line_size would take; the rest of a longer line is read as the next lines.
+constexpr int max_piece = raw_line_size - 1;
+
+// Keeps at least max_piece bytes in the block unless the file ends first. Each read asks for
+// a whole stream buffer's worth, which the library reads straight into the block.
+void fill_block(std::FILE* file, source_block& block) {
+    int held = block.end - block.begin;
+    if (held >= max_piece) return;
+    std::memmove(block.bytes, block.bytes + block.begin, static_cast<std::size_t>(held));
+    block.begin = 0;
+    block.end = held;
+    while (block.end < max_piece) {
+        std::size_t n = std::fread(block.bytes + block.end, 1, source_block_size, file);
+        if (n == 0) return;
+        block.end += static_cast<int>(n);
+    }
+}
+
+// Count of the printable bytes (0x20-0x7E) at the start of text, eight bytes per step.
+std::size_t printable_prefix(const char* text, std::size_t length) {
+    constexpr uint64_t ones = 0x0101010101010101;
+    constexpr uint64_t high_bits = ones * 0x80;
+    std::size_t i = 0;
+    for (; i + 8 <= length; i += 8) {
+        uint64_t x;
+        std::memcpy(&x, text + i, 8);
+        // A high bit for a byte below 0x20, and for a byte of 0x7F or above; a borrow or carry
+        // out of one byte comes only from a byte that is not printable itself.
+        const uint64_t below = (x - ones * 0x20) & ~x & high_bits;
+        const uint64_t above = ((x + ones) | x) & high_bits;
+        const uint64_t found = below | above;
+        if (found == 0) continue;
+        // Borrows and carries run towards the later bytes, so the lowest mark is exact.
+        if constexpr (std::endian::native == std::endian::little)
+            return i + static_cast<std::size_t>(std::countr_zero(found)) / 8;
+        break;
+    }
+    while (i < length && is_printable(text[i])) ++i;
+    return i;
+}
+
+// Reads the next piece of the file, up to max_piece bytes through the first line feed, and
+// cleans it into out (clean_line_size bytes). A piece of printable characters ending in its
+// line feed, as nearly all are, is found and copied in one scan. Returns the bytes taken, 0 at
+// the end of the file (out is left as it was).
+std::size_t read_piece(std::FILE* file, source_block& block, char* out) {
+    fill_block(file, block);
+    const char* piece = block.bytes + block.begin;
+    const auto available = static_cast<std::size_t>(std::min(block.end - block.begin, max_piece));
+    if (available == 0) return 0;
+    const std::size_t printable = printable_prefix(piece, available);
+    std::size_t length = available;
+    if (printable == available || piece[printable] == '\n') {
+        if (printable < available) length = printable + 1;
+        std::memcpy(out, piece, printable);
+        out[printable] = '\0';
+    } else {
+        const void* line_feed = std::memchr(piece + printable, '\n', available - printable);
+        if (line_feed)
+            length = static_cast<std::size_t>(static_cast<const char*>(line_feed) - piece) + 1;
+        clean_line(piece, length, out, clean_line_size);
+    }
+    block.begin += static_cast<int>(length);
+    return length;
 }
 
 void pop_copy_frame(source_state& src) {
@@ -45,9 +104,7 @@ void clean_line(const char* raw, std::size_t raw_length, char* out, std::size_t 
     std::size_t i = 0;
     while (i < raw_length && column < limit) {
         // A run of printable characters, nearly all of a line, is copied as one block.
-        std::size_t end = i;
-        while (end < raw_length && is_printable(raw[end])) ++end;
-        std::size_t count = std::min(end - i, limit - column);
+        std::size_t count = std::min(printable_prefix(raw + i, raw_length - i), limit - column);
         std::memcpy(out + column, raw + i, count);
         column += count;
         i += count;
@@ -91,9 +148,7 @@ bool read_line(assembler_run& run) {
         run.line.tag = src.tag;
         run.line.file_number = src.file_number;
         run.line.position = src.lines_read;
-        std::size_t n = read_raw(src.current, src.raw);
-        if (n > 0) {
-            clean_line(src.raw, n, run.line.text, clean_line_size);
+        if (read_piece(src.current, src.blocks[src.depth], run.line.text) > 0) {
             run.line.pos = -1;
             run.line.ch = 0;
             return true;
@@ -149,6 +204,7 @@ uint16_t open_copy_file(assembler_run& run, std::string_view name) {
     src.tag = src.next_tag;
     src.next_tag = src.next_tag >= '~' ? 'A' : static_cast<char>(src.next_tag + 1);
     src.current = file;
+    src.blocks[src.depth].begin = src.blocks[src.depth].end = 0;
     src.line_number = 0;
     if (run.pass == 1) {
         try {

@@ -78,15 +78,21 @@ void scan_label(assembler_run& run) {
 }
 
 // Reads the operation field after the current character. False on a bad field (flag O).
+// The field is scanned with a local position, stored once, as next_char would leave it.
 bool scan_operation_field(assembler_run& run, char* name, int& length) {
     if (peek_char(run) == '.') next_char(run);
+    line_state& line = run.line;
     length = 0;
     bool valid = true;
-    for (uint16_t c = peek_char(run); c != ' ' && c != 0; c = peek_char(run)) {
-        next_char(run);
-        if (!is_symbol_char(c)) valid = false;
-        if (length < max_operation_length) name[length] = static_cast<char>(c);
+    int pos = line.pos + 1;
+    for (char c; (c = line.text[pos]) != ' ' && c != '\0'; ++pos) {
+        if (!is_symbol_char(static_cast<unsigned char>(c))) valid = false;
+        if (length < max_operation_length) name[length] = c;
         ++length;
+    }
+    if (pos > line.pos + 1) {
+        line.pos = pos - 1;
+        line.ch = static_cast<unsigned char>(line.text[pos - 1]);
     }
     // A field longer than any operation name cannot name one.
     if (!valid || length > max_operation_length) {
@@ -97,14 +103,20 @@ bool scan_operation_field(assembler_run& run, char* name, int& length) {
     return true;
 }
 
-// The operation table, the pseudo-instructions, then the XOP names of the symbol table.
-std::optional<operation_match> look_up_operation(assembler_run& run, std::string_view name) {
-    if (auto match = find_operation(name)) return match;
+// The operation table, the pseudo-instructions, then the XOP names of the symbol table; false
+// when the name is none of them. (An optional returned here went through memory: a stall on
+// every line.)
+bool look_up_operation(assembler_run& run, std::string_view name, operation_match& match) {
+    if (const operation_match* entry = find_operation_entry(name)) {
+        match = *entry;
+        return true;
+    }
     symbol_record* sym = run.symbols.find(name);
     // An XOP name is an operation only after its DXOP line in this pass, as in pass 1.
-    if (!sym || !sym->has(sym_xop_name) || !sym->has(sym_defined)) return std::nullopt;
+    if (!sym || !sym->has(sym_xop_name) || !sym->has(sym_defined)) return false;
     if (run.out.listing) run.out.listing->count_reference(run, *sym);
-    return operation_match{sym->value, false};
+    match = operation_match{sym->value, false};
+    return true;
 }
 
 void dispatch(assembler_run& run, const operation_match& match) {
@@ -122,14 +134,15 @@ void assemble_fields(assembler_run& run) {
     bool empty_operation = run.line.ch == 0 || peek_char(run) == 0;
     char name[max_operation_length];
     int length = 0;
-    std::optional<operation_match> match;
+    operation_match match;
+    bool found = false;
     if (!empty_operation && scan_operation_field(run, name, length)) {
-        match = look_up_operation(run, std::string_view(name, length));
-        if (!match) run.line.error_flags |= flag_operation;
+        found = look_up_operation(run, std::string_view(name, length), match);
+        if (!found) run.line.error_flags |= flag_operation;
     }
-    bool own_label = match && defines_own_label(match->code);
+    bool own_label = found && defines_own_label(match.code);
     if (run.line.label && !own_label) define_label_location(run);
-    if (match) dispatch(run, *match);
+    if (found) dispatch(run, match);
     if (!own_label) mark_label_defined(run);
 }
 

@@ -43,6 +43,10 @@ void symbol_table::create(int table_size) {
         fatal_exit("Not enough memory for symbol table");
     }
     table_size_ = table_size;
+    found_.fill(nullptr);
+    const auto divisor = static_cast<uint64_t>(table_size) + 1;
+    slot_reciprocal_ =
+        divisor < 65536 ? static_cast<uint32_t>(((uint64_t{1} << 32) + divisor - 1) / divisor) : 0;
     head_ = nullptr;
     symbol_count_ = 0;
     clash_count_ = 0;
@@ -52,23 +56,55 @@ void symbol_table::create(int table_size) {
 uint16_t symbol_table::home_slot(std::string_view name) const {
     auto shifted = static_cast<int16_t>(static_cast<uint16_t>(symbol_hash(cut_name(name)) << 3));
     int magnitude = shifted < 0 ? -static_cast<int>(shifted) : shifted;
-    return static_cast<uint16_t>(magnitude % (table_size_ + 1));
+    if (slot_reciprocal_ == 0) return static_cast<uint16_t>(magnitude % (table_size_ + 1));
+    // magnitude mod (T + 1) by a multiplication: with the reciprocal rounded up to 32 bits
+    // the quotient is exact for a dividend and a divisor below 65536.
+    const auto quotient = static_cast<uint32_t>((uint64_t{slot_reciprocal_} * magnitude) >> 32);
+    return static_cast<uint16_t>(magnitude - quotient * static_cast<uint32_t>(table_size_ + 1));
 }
+
+namespace {
+
+// Names are a few characters long: an inline comparison is cheaper than a library call.
+bool same_name(const symbol_record& record, std::string_view name) {
+    if (record.name_length != name.size()) return false;
+    for (std::size_t i = 0; i < name.size(); ++i)
+        if (record.name[i] != name[i]) return false;
+    return true;
+}
+
+}  // namespace
 
 // Slot holding the name, or the empty slot where the probe from home stopped.
 int symbol_table::probe(std::string_view name, uint16_t home) const {
     int slot = home;
-    while (slots_[slot] && slots_[slot]->name_view() != name)
+    while (slots_[slot] && !same_name(*slots_[slot], name))
         slot = slot == table_size_ ? 0 : slot + 1;
     return slot;
 }
 
+namespace {
+
+// The cache slot of a name: a hash of short dependency chains (shift and add per byte), much
+// quicker than the table's CRC and remainder.
+std::size_t cache_slot(std::string_view name) {
+    auto h = static_cast<uint32_t>(name.size());
+    for (unsigned char c : name) h = (h << 5) + h + c;
+    return (h ^ (h >> 11)) & (symbol_table::cache_size - 1);
+}
+
+}  // namespace
+
 symbol_record* symbol_table::find_or_enter(std::string_view name, uint16_t value, uint16_t flags) {
     if (symbol_count_ >= table_size_) fatal_exit("Symbol table overflow");
     name = cut_name(name);
+    // Records live until the table is made again, so a name found once is found in the cache
+    // from then on, without the probe.
+    symbol_record*& cached = found_[cache_slot(name)];
+    if (cached && same_name(*cached, name)) return cached;
     uint16_t home = home_slot(name);
     int slot = probe(name, home);
-    if (slots_[slot]) return slots_[slot].get();
+    if (slots_[slot]) return cached = slots_[slot].get();
 
     if (slot != home) ++clash_count_;
     auto* record = new (std::nothrow) symbol_record;
@@ -80,10 +116,11 @@ symbol_record* symbol_table::find_or_enter(std::string_view name, uint16_t value
     record->home_slot = home;
     std::memcpy(record->name, name.data(), name.size());
     record->name[name.size()] = '\0';
+    record->name_length = static_cast<uint8_t>(name.size());
     record->next = head_;
     head_ = record;
     ++symbol_count_;
-    return record;
+    return cached = record;
 }
 
 symbol_record* symbol_table::find(std::string_view name) const {

@@ -3,6 +3,8 @@
 // prints (symbol count, clash count, symbol memory).
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -35,9 +37,10 @@ struct symbol_record {
     uint16_t reference_count = 0;
     uint16_t reference_start = 0;
     uint16_t home_slot = 0;
+    uint8_t name_length = 0;
     char name[max_name_length + 1] = {};
 
-    std::string_view name_view() const { return name; }
+    std::string_view name_view() const { return std::string_view(name, name_length); }
     bool has(uint16_t flag) const { return (flags & flag) != 0; }
 };
 
@@ -65,6 +68,9 @@ class symbol_table {
     // Start of every pass. make_externals: UDEF was given or MDEX mode is on.
     void prepare_pass(bool make_externals);
 
+    // Slots of the cache of found names in front of the table.
+    static constexpr std::size_t cache_size = 1024;
+
     symbol_record* list_head() const { return head_; }
     void set_list_head(symbol_record* head) { head_ = head; }  // after sorting the list
 
@@ -79,8 +85,10 @@ class symbol_table {
     int probe(std::string_view name, uint16_t home) const;
 
     std::vector<std::unique_ptr<symbol_record>> slots_;  // owns the records
+    std::array<symbol_record*, cache_size> found_{};     // names found last, by a quick hash
     symbol_record* head_ = nullptr;
     int table_size_ = 0;
+    uint32_t slot_reciprocal_ = 0;  // 2^32 / (T + 1) rounded up; 0: divide instead
     uint16_t symbol_count_ = 0;
     uint16_t clash_count_ = 0;
     long memory_bytes_ = 0;

@@ -1,5 +1,7 @@
 #include "listing_output.h"
 
+#include <cstring>
+
 #include "assembler_run.h"
 #include "symbol_listing.h"
 
@@ -7,6 +9,10 @@ namespace kestrel {
 
 void listing_output::start_pass(assembler_run& run) {
     writer_.attach(run.listing_file);
+    writer_.set_module_name(run.module_name);
+    writer_.set_title(run.listing.title.c_str());
+    std::memcpy(module_name_, run.module_name, sizeof module_name_);
+    title_ = run.listing.title;
     writer_.set_date_time(run.date_text, run.time_text);
     writer_.start_pass();
     sync(run);
@@ -15,11 +21,18 @@ void listing_output::start_pass(assembler_run& run) {
 // The listing controls live in the run, where the directives set them. Once the
 // source of the pass is over, what follows (summary, symbol tables) is always listed.
 // IDT may rename the module during the pass; the following page headers show the new name.
+// The name and title are handed on only when they changed: this runs for every line.
 void listing_output::sync(const assembler_run& run) {
-    writer_.set_module_name(run.module_name);
+    if (std::memcmp(module_name_, run.module_name, sizeof module_name_) != 0) {
+        std::memcpy(module_name_, run.module_name, sizeof module_name_);
+        writer_.set_module_name(run.module_name);
+    }
     writer_.set_listing_off(run.listing.listing_off && !run.source.end_of_source);
     writer_.set_pass_discarded(run.far_jumps.new_far_jump);
-    writer_.set_title(run.listing.title.c_str());
+    if (run.listing.title != title_) {
+        title_ = run.listing.title;
+        writer_.set_title(title_.c_str());
+    }
 }
 
 void listing_output::newline(assembler_run& run) {

@@ -4,6 +4,8 @@
 // symbol listing or the cross-reference and the optional hash-table dump.
 #pragma once
 
+#include <string>
+
 #include "cross_reference.h"
 #include "listing_writer.h"
 #include "sinks.h"
@@ -27,6 +29,9 @@ class listing_output : public listing_sink {
 
     listing_writer writer_;
     reference_store references_;
+    // The module name and title last handed to the writer.
+    char module_name_[8] = {};
+    std::string title_;
 };
 
 }  // namespace kestrel

@@ -53,6 +53,7 @@ void listing_writer::start_pass() {
 
 void listing_writer::newline() {
     end_line(false);
+    flush_row();
 }
 
 void listing_writer::write(std::string_view text) {
@@ -71,25 +72,32 @@ void listing_writer::new_page() {
     heading_due_ = heading_ != page_heading_ && heading_ != heading_kind::none;
 }
 
-// `forced` lists the line end even with the listing off: the line has error flags.
+// `forced` lists the line end even with the listing off: the line has error flags. A plain
+// line end joins the row being composed; everything written straight to the file is preceded
+// by flushing the row, so the order of the bytes stays as written.
 void listing_writer::end_line(bool forced) {
-    flush_row();
     if (discarded_ || (listing_off_ && !forced) || file_ == nullptr) {
+        flush_row();
         line_dropped_ = true;
         return;
     }
     line_dropped_ = false;
     if (heading_due_) {
         // The empty line under the header is written: this line end begins the page again.
+        flush_row();
         heading_due_ = false;
         lines_on_page_ = 0;
         write_heading();
         return;
     }
-    const bool page_begins = ++lines_on_page_ >= page_lines;
-    if (page_begins) write_page_header();
+    if (++lines_on_page_ < page_lines) {
+        put_char('\n');
+        return;
+    }
+    flush_row();
+    write_page_header();
     fputc('\n', file_);
-    if (page_begins) write_heading();
+    write_heading();
 }
 
 // The heading under a page header; the page's first line begins after it.
@@ -241,8 +249,44 @@ void listing_writer::put_hex_byte(uint8_t byte) {
     row_length_ += format_hex_byte(byte, room(2));
 }
 
+namespace {
+
+// "00" to "99": decimal fields two digits at a time.
+struct decimal_pairs {
+    char digits[100][2];
+    constexpr decimal_pairs() : digits{} {
+        for (int i = 0; i < 100; ++i) {
+            digits[i][0] = static_cast<char>('0' + i / 10);
+            digits[i][1] = static_cast<char>('0' + i % 10);
+        }
+    }
+};
+constexpr decimal_pairs decimal;
+
+}  // namespace
+
+// The line number field of every line takes the first path: five digits at most, made with
+// zeros in front, which then become blanks.
 void listing_writer::put_decimal(long value, int width) {
-    row_length_ += format_decimal(value, width, room(20));
+    char* out = room(20);
+    if (value < 0 || value > 99999 || width > 5) {
+        row_length_ += format_decimal(value, width, out);
+        return;
+    }
+    const auto number = static_cast<uint32_t>(value);
+    char text[5];
+    text[0] = static_cast<char>('0' + number / 10000);
+    std::memcpy(text + 1, decimal.digits[number / 100 % 100], 2);
+    std::memcpy(text + 3, decimal.digits[number % 100], 2);
+    const int digits = number < 10      ? 1
+                       : number < 100   ? 2
+                       : number < 1000  ? 3
+                       : number < 10000 ? 4
+                                        : 5;
+    for (int i = 0; i < 5 - digits; ++i) text[i] = ' ';
+    const int length = digits > width ? digits : width;
+    std::memcpy(out, text + 5 - length, static_cast<size_t>(length));
+    row_length_ += length;
 }
 
 void listing_writer::flush_row() {

@@ -8,16 +8,29 @@ namespace {
 
 const char hex_digits[] = "0123456789ABCDEF";
 
+// The two digits of every byte value: hexadecimal words are written for every code word of
+// the listing and the object file.
+struct hex_pairs {
+    char digits[256][2];
+    constexpr hex_pairs() : digits{} {
+        for (int i = 0; i < 256; ++i) {
+            digits[i][0] = hex_digits[i >> 4];
+            digits[i][1] = hex_digits[i & 0xF];
+        }
+    }
+};
+constexpr hex_pairs pairs;
+
 }  // namespace
 
 int format_hex_word(uint16_t word, char* out) {
-    for (int i = 0; i < 4; ++i) out[i] = hex_digits[(word >> (12 - 4 * i)) & 0xF];
+    std::memcpy(out, pairs.digits[word >> 8], 2);
+    std::memcpy(out + 2, pairs.digits[word & 0xFF], 2);
     return 4;
 }
 
 int format_hex_byte(uint8_t byte, char* out) {
-    out[0] = hex_digits[byte >> 4];
-    out[1] = hex_digits[byte & 0xF];
+    std::memcpy(out, pairs.digits[byte], 2);
     return 2;
 }
 

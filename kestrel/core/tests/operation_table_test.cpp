@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
+#include <vector>
+
 namespace kestrel {
 namespace {
 
@@ -87,6 +91,50 @@ TEST(OperationTable, LookupFoldsCaseAndRejectsUnknownNames) {
     EXPECT_EQ(find_operation("Aorg")->code, 0xF101);
     const char* unknown[] = {"", "MOVE", "MO", "AA", "ZZZZ", "XORB", "JMP1", "SPINX", "R0"};
     for (const char* name : unknown) EXPECT_FALSE(find_operation(name).has_value()) << name;
+}
+
+// The lookup by name against a plain search of the table and the pseudo-instructions, over names near the real ones: each
+// name, in lower case, cut by one character, grown by one, with a NUL inside, and every name of
+// one or two letters.
+const operation_entry pseudo_list[] = {{"SPIN", 0x10FF}, {"NOP", 0x1000}, {"RT", 0x045B}};
+
+std::optional<operation_match> search_lists(std::string_view name) {
+    std::string folded(name);
+    for (char& c : folded) c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
+    for (const operation_entry& e : operation_table())
+        if (e.name == folded) return operation_match{e.code, false};
+    for (const operation_entry& e : pseudo_list)
+        if (e.name == folded) return operation_match{e.code, true};
+    return std::nullopt;
+}
+
+TEST(OperationTable, LookupAgreesWithAPlainSearchOfBothLists) {
+    std::vector<std::string> names;
+    auto near = [&names](std::string name) {
+        names.push_back(name);
+        std::string lower = name;
+        for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        names.push_back(lower);
+        names.push_back(name.substr(0, name.size() - 1));
+        for (const char* more : {"A", "0", "$", "_", "AAAA"}) names.push_back(name + more);
+        names.push_back(name + std::string(1, '\0'));
+        names.push_back(std::string(1, '\0') + name);
+    };
+    for (const operation_entry& e : operation_table()) near(std::string(e.name));
+    for (const operation_entry& e : pseudo_list) near(std::string(e.name));
+    for (char a = 'A'; a <= 'Z'; ++a) {
+        names.push_back(std::string(1, a));
+        for (char b = 'A'; b <= 'Z'; ++b) names.push_back(std::string{a, b});
+    }
+    names.push_back(std::string(40, 'A'));
+    for (const std::string& name : names) {
+        auto expected = search_lists(name);
+        auto found = find_operation(name);
+        ASSERT_EQ(found.has_value(), expected.has_value()) << name;
+        if (!found) continue;
+        EXPECT_EQ(found->code, expected->code) << name;
+        EXPECT_EQ(found->pseudo, expected->pseudo) << name;
+    }
 }
 
 }  // namespace

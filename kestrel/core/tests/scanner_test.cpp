@@ -31,6 +31,14 @@ TEST(SkipBlanks, StopsOnTheLastBlank) {
         {"", 0, -1, 0, 0},            // empty line
         {"A", 2, 1, 0, 0},            // already at the end of the line
         {"A  B  C", 4, 5, ' ', 'C'},  // from a non-blank inside the line
+        // Runs of blanks across several words of eight characters, up to the end of a line of
+        // the longest length.
+        {"X" + std::string(7, ' ') + "Y", 1, 7, ' ', 'Y'},
+        {"X" + std::string(8, ' ') + "Y", 1, 8, ' ', 'Y'},
+        {"X" + std::string(9, ' ') + "Y", 1, 9, ' ', 'Y'},
+        {"X" + std::string(40, ' ') + "Y", 1, 40, ' ', 'Y'},
+        {"X" + std::string(137, ' '), 1, 137, ' ', 0},
+        {std::string(130, 'A') + std::string(5, ' ') + "B", 130, 134, ' ', 'B'},
     };
     for (const skip_case& c : cases) {
         line_fixture f;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,92 @@ TEST(ReadLine, BinaryGarbageIsReadSafely) {
     EXPECT_FALSE(lines.empty());
     for (const std::string& line : lines)
         for (char c : line.substr(line.find(' ') + 1)) EXPECT_TRUE(c >= 0x20 && c <= 0x7E);
+}
+
+// What reading line by line with fgets into a buffer of raw_line_size gives, each piece
+// cleaned: the model the block reading of the source files must agree with.
+std::vector<std::string> read_with_fgets(const std::string& path) {
+    std::vector<std::string> lines;
+    std::FILE* file = std::fopen(path.c_str(), "r");
+    char raw[raw_line_size];
+    char out[clean_line_size];
+    for (int number = 1; std::fgets(raw, sizeof raw, file); ++number) {
+        std::size_t length = std::strlen(raw);
+        clean_line(raw, length > 0 ? length : 1, out, sizeof out);
+        lines.push_back(std::to_string(number) + ' ' + out);
+    }
+    std::fclose(file);
+    return lines;
+}
+
+// Lines of every length from empty to several pieces long, with tabs, carriage returns, NULs,
+// control and high bytes, over many blocks; with and without a final line feed.
+TEST(ReadLine, AgreesWithLineByLineReadingOverManyBlocks) {
+    scratch_dir dir;
+    std::string bytes;
+    unsigned seed = 12345;
+    auto next = [&seed] { return seed = seed * 1103515245 + 12345, (seed >> 16) & 0x7FFF; };
+    for (int line = 0; line < 3000; ++line) {
+        const unsigned length = next() % (line % 10 == 0 ? 400 : 90);
+        const bool unusual = next() % 4 == 0;
+        for (unsigned i = 0; i < length; ++i) {
+            const unsigned pick = next() % 40;
+            char c = static_cast<char>(' ' + next() % 95);
+            if (unusual && pick == 0) c = '\t';
+            if (unusual && pick == 1) c = '\r';
+            if (unusual && pick == 2) c = '\0';
+            if (unusual && pick == 3) c = static_cast<char>(next() % 256);
+            bytes += c;
+        }
+        bytes += '\n';
+    }
+    for (const std::string& ending : {std::string(), std::string("TAIL\tNO LINE FEED")}) {
+        const std::string path = dir.write("MANY.ASM", bytes + ending);
+        source_fixture f(path, 1);
+        const std::vector<std::string> expected = read_with_fgets(path);
+        const std::vector<std::string> lines = read_all(f.run);
+        ASSERT_EQ(lines.size(), expected.size());
+        for (std::size_t i = 0; i < lines.size(); ++i) ASSERT_EQ(lines[i], expected[i]) << i;
+    }
+}
+
+// A COPY file opened while much of the file that names it is read ahead: every line of the
+// outer file still comes, in order, after the COPY file's lines. A pass that ends early (at
+// END) leaves bytes read ahead; the next pass begins with the first line all the same.
+TEST(CopyFiles, ReadAheadOfTheOuterFileIsKept) {
+    scratch_dir dir;
+    std::string main_text;
+    for (int i = 1; i <= 500; ++i) main_text += "MAIN LINE " + std::to_string(i) + "\n";
+    std::string copy_text;
+    for (int i = 1; i <= 300; ++i) copy_text += "COPY LINE " + std::to_string(i) + "\n";
+    std::string copy = dir.write("INNER.ASM", copy_text);
+    source_fixture f(dir.write("MAIN.ASM", main_text), 1);
+    auto begin_pass = [&f] {
+        reset_pass_state(f.run);
+        close_copy_files(f.run);
+        std::rewind(f.run.source.main_file);
+    };
+    for (int i = 0; i < 10; ++i) ASSERT_TRUE(read_line(f.run));
+    ASSERT_EQ(open_copy_file(f.run, copy), 0);
+    ASSERT_TRUE(read_line(f.run));  // the pass ends here, in the COPY file
+    for (int pass = 2; pass <= 3; ++pass) {
+        f.run.pass = pass;
+        begin_pass();
+        std::vector<std::string> lines;
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_TRUE(read_line(f.run));
+            lines.push_back(f.run.line.text);
+        }
+        ASSERT_EQ(open_copy_file(f.run, copy), 0);
+        while (read_line(f.run)) lines.push_back(f.run.line.text);
+        ASSERT_EQ(lines.size(), 800u);
+        EXPECT_EQ(lines[0], "MAIN LINE 1");
+        EXPECT_EQ(lines[2], "MAIN LINE 3");
+        EXPECT_EQ(lines[3], "COPY LINE 1");
+        EXPECT_EQ(lines[302], "COPY LINE 300");
+        EXPECT_EQ(lines[303], "MAIN LINE 4");
+        EXPECT_EQ(lines[799], "MAIN LINE 500");
+    }
 }
 
 TEST(CopyFiles, NestedTagsAndLineNumbers) {

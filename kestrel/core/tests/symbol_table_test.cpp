@@ -24,6 +24,50 @@ TEST(SymbolTable, HomeSlots) {
     EXPECT_EQ(t.home_slot("START"), 521);
 }
 
+// The home slot for every hash value the names of two letters and digits give (about 40,000
+// of the 32,769 magnitudes), in tables of many sizes, against the plain remainder.
+TEST(SymbolTable, HomeSlotIsTheRemainderForEveryTableSize) {
+    const int sizes[] = {20, 21, 96, 97, 1023, 1024, 2000, 4095, 7999, 8000, 9999, 10000, 65535};
+    const std::string chars = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_$";
+    for (int size : sizes) {
+        symbol_table t;
+        t.create(size);
+        for (char a : chars) {
+            for (char b : chars) {
+                for (char c : chars) {
+                    const std::string name{a, b, c};
+                    const auto shifted = static_cast<int16_t>(symbol_hash(name) << 3);
+                    const int magnitude = shifted < 0 ? -shifted : shifted;
+                    ASSERT_EQ(t.home_slot(name), magnitude % (size + 1)) << name << " " << size;
+                }
+            }
+        }
+    }
+}
+
+// Names found again, in another order, give their own records, also where many names share a
+// slot of the cache of found names; a table made again holds none of the old records.
+TEST(SymbolTable, FoundAgainGivesTheSameRecord) {
+    symbol_table t;
+    t.create(10000);
+    std::vector<std::string> names;
+    for (int i = 0; i < 5000; ++i) names.push_back("S" + std::to_string(i * 7));
+    std::vector<symbol_record*> records;
+    for (const std::string& name : names) records.push_back(t.find_or_enter(name, 0, 0));
+    for (int round = 0; round < 2; ++round) {
+        for (std::size_t i = names.size(); i-- > 0;) {
+            ASSERT_EQ(t.find_or_enter(names[i], 1, 1), records[i]) << names[i];
+            ASSERT_EQ(t.find(names[i]), records[i]) << names[i];
+            EXPECT_EQ(records[i]->name_view(), names[i]);
+        }
+    }
+    EXPECT_EQ(t.symbol_count(), 5000);
+    t.create(100);
+    symbol_record* fresh = t.find_or_enter(names[0], 0, 0);
+    EXPECT_EQ(fresh->name_view(), names[0]);
+    EXPECT_EQ(t.symbol_count(), 1);
+}
+
 // Finds two distinct names with the same home slot in a table of the given size.
 std::pair<std::string, std::string> colliding_names(const symbol_table& t) {
     std::vector<std::string> seen(t.slot_count());

@@ -223,6 +223,26 @@ TEST(ListingWriter, ErrorLinesPointToThePreviousErrorLine) {
                      "<><><><> Previous Error on line 3a <><><><>", "+     8                X"}));
 }
 
+// The line number field is four columns wide and grows for a longer number; the previous-error
+// pointer shows the number as it is.
+TEST(ListingWriter, LineNumbersOfEveryLength) {
+    listing_fixture f;
+    for (int number : {0, 7, 42, 999, 1000, 9999, 10000, 65535}) {
+        listed_line line = simple_line(number, flag_range);
+        line.previous_error_line = number;
+        f.listing.list_source_line(line);
+    }
+    EXPECT_EQ(f.body_lines(),
+              lines({"R     0                X", "R     7                X",
+                     "<><><><> Previous Error on line 7  <><><><>", "R    42                X",
+                     "<><><><> Previous Error on line 42  <><><><>", "R   999                X",
+                     "<><><><> Previous Error on line 999  <><><><>", "R  1000                X",
+                     "<><><><> Previous Error on line 1000  <><><><>", "R  9999                X",
+                     "<><><><> Previous Error on line 9999  <><><><>", "R  10000                X",
+                     "<><><><> Previous Error on line 10000  <><><><>", "R  65535                X",
+                     "<><><><> Previous Error on line 65535  <><><><>"}));
+}
+
 TEST(ListingWriter, ListingOffStillListsErrorLines) {
     listing_fixture f;
     f.listing.list_source_line(simple_line(1, 0));
