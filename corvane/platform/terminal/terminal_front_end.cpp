@@ -17,7 +17,6 @@
 #include "corvane/platform/terminal/block_art.h"
 #include "corvane/platform/terminal/terminal_colours.h"
 #include "corvane/platform/terminal/terminal_guard.h"
-#include "corvane/platform/text_rows.h"
 #include "corvane/platform/text_screen.h"
 
 namespace corvane::platform {
@@ -181,8 +180,17 @@ int TerminalFrontEnd::Finish(int status) {
 // The rows of the text screen as UTF-8, trailing blanks and blank rows at the end left out;
 // nothing in a graphics mode.
 std::vector<std::string> TerminalFrontEnd::LastScreenRows() const {
-    if (Model() == nullptr) return {};
-    return LastTextRows(*Model());
+    std::vector<std::string> rows;
+    if (Model() == nullptr || Model()->GraphicsView().Active()) return rows;
+    const TextScreen& screen = Model()->TextView();
+    for (int r = 1; r <= screen.Rows(); ++r) {
+        std::string row;
+        for (int c = 1; c <= screen.Columns(); ++c) row += Cp437ToUtf8(screen.Cell(r, c).character);
+        row.erase(row.find_last_not_of(' ') + 1);
+        rows.push_back(row);
+    }
+    while (!rows.empty() && rows.back().empty()) rows.pop_back();
+    return rows;
 }
 
 // Text-mode slices also in graphics modes: a changed picture is looked at as often as in
