@@ -78,6 +78,14 @@ std::string KeyInput::WaitKey() {
     }
 }
 
+void KeyInput::RestUntilKey(double seconds) {
+    // No pump here: the rest is no keyboard read; a key that arrives ends the front end's
+    // sleep and the program's next poll takes it.
+    if (!buffer_.Empty()) return;
+    frontEnd_.Present();
+    frontEnd_.Sleep(seconds, true);
+}
+
 std::string KeyInput::LineInput(std::string_view prompt, bool suppressQuestionMark) {
     for (;;) {
         screen_.Print(prompt, false);

@@ -71,6 +71,11 @@ class KeyInput {
     // Waits for exactly one key, without echo, and returns it.
     std::string WaitKey();
 
+    // Rests up to `seconds`, or until a key arrives, which stays unread (at once when one is
+    // waiting). For loops that poll the keyboard on every pass and redraw what they show:
+    // a short rest per pass keeps them from holding a processor while nobody types.
+    void RestUntilKey(double seconds);
+
     // Writes `prompt`, then "? " unless `suppressQuestionMark`, reads a line with echo
     // (Backspace edits, Esc clears, Enter ends, extended keys are ignored) and returns it
     // without leading and trailing blanks. An answer with a comma is refused: "Redo from

@@ -13,6 +13,10 @@
 #include "corvane/demos_graphics/level_meters.h"
 #include "corvane/demos_graphics/pyramid_intro.h"
 #include "corvane/demos_graphics/slide_controls.h"
+#include "corvane/demos_menus/colour_ball.h"
+#include "corvane/demos_menus/colour_viewer.h"
+#include "corvane/demos_menus/fade_show.h"
+#include "corvane/demos_menus/oscilloscope.h"
 #include "corvane/platform/platform.h"
 #include "corvane/shell/info_pages.h"
 #include "corvane/shell/os_functions.h"
@@ -67,12 +71,16 @@ void Dispatch(platform::Platform& platform, ShellState& state, int code) {
     if (code == 32) return clock_calendar::RunChimingClock(platform);
     if (code == 33) return demos_graphics::RunSlideControls(platform);
     if (code == 34) return demos_graphics::RunButtonGrid(platform);
+    if (code == 35) return demos_menus::RunColourViewer(platform);
     if (code == 38) return demos_graphics::RunKeyIdentification(platform);
+    if (code == 39) return demos_menus::RunOscilloscope(platform);
     if (code == 85) return demos_graphics::RunLevelMeters(platform);
     if (code == 86) return demos_graphics::ShowInvoiceForm(platform);
     if (code == 87) return demos_graphics::RunGraphicsDemo(platform);
     if (code == 88) return demos_graphics::RunPyramidIntro(platform);
-    // The demonstrations (35-37, 39, 89, 106-109) and the empty slots have no function here:
+    if (code == 89) return demos_menus::RunColourBall(platform);
+    if (code == 107) return demos_menus::RunFadeShow(platform);
+    // The demonstrations (36, 37, 106, 108, 109) and the empty slots have no function here:
     // the menu comes back at once.
 }
 

@@ -47,6 +47,18 @@ TEST_F(KeyInputTest, WaitKeyWaitsWithoutEcho) {
     EXPECT_EQ(screen.Cell(1, 1).character, ' ');
 }
 
+TEST_F(KeyInputTest, RestUntilKeyEndsWithAKeyAndLeavesItUnread) {
+    keys.RestUntilKey(0.01);
+    EXPECT_DOUBLE_EQ(frontEnd.now, 0.01) << "no key: the whole rest";
+    frontEnd.KeyAt(0.015, "k");
+    keys.RestUntilKey(0.01);
+    EXPECT_DOUBLE_EQ(frontEnd.now, 0.015) << "a key ends the rest";
+    keys.RestUntilKey(0.01);
+    EXPECT_DOUBLE_EQ(frontEnd.now, 0.015) << "a waiting key: no rest at all";
+    EXPECT_EQ(keys.Poll(), "k");
+    EXPECT_EQ(keys.Poll(), "");
+}
+
 TEST_F(KeyInputTest, LineInputAddsQuestionMarkEchoesAndTrims) {
     Type("  ab c  \r");
     EXPECT_EQ(keys.LineInput("Name"), "ab c");
