@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Front-end benchmark: idle processor use of corvane's waiting menu in the window and the
-# terminal front end, frames per second presented while a program draws graphics, and the
-# time from a key press to the frame that shows it. The window runs under Xvfb when no
-# display is set; the terminal runs in a private tmux server.
+# terminal front end and of the command prompt in the window, frames per second presented
+# while a program draws graphics, and the time from a key press to the frame that shows it.
+# The window runs under Xvfb when no display is set; the terminal in a private tmux server.
 # Usage: scripts/bench_frontends.sh [SECONDS]   (default 5 seconds per measurement)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -27,6 +27,19 @@ cpu_percent() {
     awk -v d=$((after - before)) -v t="$ticks" -v s="$seconds" 'BEGIN {printf "%.1f", 100 * d / t / s}'
 }
 
+# idle_figures PID: the share of one core and the wake-ups a second (voluntary context
+# switches) of the process over the measuring time.
+idle_figures() {
+    local pid=$1 before after woken
+    before=$(cpu_ticks "$pid")
+    woken=$(awk '/^voluntary_ctxt_switches/ {print $2}' "/proc/$pid/status")
+    sleep "$seconds"
+    after=$(cpu_ticks "$pid")
+    woken=$(($(awk '/^voluntary_ctxt_switches/ {print $2}' "/proc/$pid/status") - woken))
+    awk -v d=$((after - before)) -v t="$ticks" -v s="$seconds" -v w="$woken" \
+        'BEGIN {printf "%.1f%% of one core, %.0f wake-ups a second", 100 * d / t / s, w / s}'
+}
+
 # A display for the window: the one given, or a private Xvfb.
 xvfb_pid=""
 if [ -z "${DISPLAY:-}" ]; then
@@ -41,7 +54,7 @@ trap 'stop_tmux; [ -n "$xvfb_pid" ] && kill "$xvfb_pid"; rm -rf "$work"' EXIT
 echo "== idle: corvane waiting in its first screen (${seconds} s)"
 start_pane 80 25 "cd $work && CORVANE_DISPLAY=terminal $corvane"
 sleep 1
-echo "terminal: $(cpu_percent "$(program_pid "$corvane")")% of one core"
+echo "terminal: $(idle_figures "$(program_pid "$corvane")")"
 send Escape
 stop_tmux
 (cd "$work" && CORVANE_DISPLAY=window "$corvane") &
@@ -51,13 +64,30 @@ echo "window:   $(cpu_percent "$pid")% of one core"
 kill "$pid"
 wait "$pid" 2>/dev/null || true
 
+echo "== idle: corvane at the command interpreter's prompt (${seconds} s)"
+start_pane 80 25 "cd $work && CORVANE_DISPLAY=terminal $corvane"
+sleep 1
+send D 2
+wait_for "Enter EXIT To Return" >/dev/null
+sleep 1
+echo "terminal: $(idle_figures "$(program_pid "$corvane")")"
+stop_tmux
+
 echo "== idle: a polling loop that rewrites the time on every pass (${seconds} s)"
 start_pane 80 25 "CORVANE_DISPLAY=terminal $probe menu"
 sleep 1
-echo "terminal: $(cpu_percent "$(program_pid "$probe")")% of one core"
+echo "terminal: $(idle_figures "$(program_pid "$probe")")"
 send Escape
 stop_tmux
 CORVANE_DISPLAY=window "$probe" menu &
+pid=$!
+sleep 1
+echo "window:   $(cpu_percent "$pid")% of one core"
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+
+echo "== idle: the command interpreter's prompt, its cursor blinking (${seconds} s)"
+CORVANE_DISPLAY=window "$probe" prompt &
 pid=$!
 sleep 1
 echo "window:   $(cpu_percent "$pid")% of one core"

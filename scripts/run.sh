@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets up, builds, and assembles the shipped example program with kestrel.
+# Sets up and builds, assembles the shipped example program with kestrel, and shows corvane
+# without a display: a short scripted run writes pictures of a menu, the calendar and the clock.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/setup.sh"
@@ -12,4 +13,11 @@ status=0
 "$root/build/bin/kestrel" MONITOR -X || status=$?
 echo "listing: $out/MONITOR.LST"
 echo "object:  $out/MONITOR.OBJ"
+
+# corvane, headless: the pictures a display would show, one PNG file per step.
+rm -f "$out"/corvane-*.png
+CORVANE_DISPLAY=headless CORVANE_SCRIPT="$root/examples/corvane-tour.script" \
+    "$root/build/bin/corvane" || status=$?
+for picture in "$out"/corvane-*.png; do echo "corvane: $picture"; done
+echo "start corvane interactively with: (cd $out && $root/build/bin/corvane)"
 exit $status

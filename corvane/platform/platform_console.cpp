@@ -5,6 +5,7 @@
 #include "corvane/platform/front_end.h"
 #include "corvane/platform/graphics/cp437.h"
 #include "corvane/platform/key_input.h"
+#include "corvane/platform/line_editor.h"
 #include "corvane/platform/system_clock.h"
 #include "corvane/platform/text_screen.h"
 #include "corvane/platform/utf8_text.h"
@@ -56,6 +57,16 @@ std::string PlatformConsole::ReadLine() {
     std::string line = keys_.WholeLineInput("");
     std::string utf8;
     for (char c : line) utf8 += Cp437ToUtf8(static_cast<std::uint8_t>(c));
+    return utf8;
+}
+
+std::string PlatformConsole::ReadCommandLine(const std::vector<std::string>& history) {
+    std::vector<std::string> lines;
+    lines.reserve(history.size());
+    for (const std::string& line : history) lines.push_back(Utf8ToCp437(line));
+    std::string utf8;
+    for (char c : EditLine(keys_, screen_, lines).text)
+        utf8 += Cp437ToUtf8(static_cast<std::uint8_t>(c));
     return utf8;
 }
 

@@ -19,6 +19,7 @@ class PlatformConsole : public command_shell::ShellConsole {
     int ReadKey() override;
     bool TakeStopKey() override;
     std::string ReadLine() override;
+    std::string ReadCommandLine(const std::vector<std::string>& history) override;
     void Clear() override;
     int Rows() const override;
     int Columns() const override;

@@ -198,6 +198,14 @@ void run_pass(assembler_run& run) {
     close_copy_files(run);
 }
 
+// The listing and object writers hold back what they composed (listed lines, the record being
+// made); it goes out before the driver flushes, checks or writes the files itself, so that the
+// bytes stay in the order they were made.
+void flush_writers(assembler_run& run) {
+    if (run.out.listing) run.out.listing->flush(run);
+    if (run.out.object) run.out.object->flush(run);
+}
+
 // Everything written to the file so far has reached it.
 bool written(std::FILE* file) {
     return !file || (std::fflush(file) == 0 && !std::ferror(file));
@@ -243,6 +251,7 @@ void run_passes(assembler_run& run) {
     for (;;) {
         run_pass(run);
         if (run.out.object) run.out.object->end_pass(run);
+        flush_writers(run);
         check_written(run);
         std::vector<uint32_t> after = symbol_values(run.symbols);
         const bool moved = after != before;
@@ -314,6 +323,7 @@ void close_files(assembler_run& run, std::string& message) {
 
 // Normal completion (empty message) or fatal exit; returns the exit status.
 int complete(assembler_run& run, std::string message) {
+    flush_writers(run);
     write_diagnostics(run);
     if (message.empty()) message = write_failure(run);
     if (!message.empty()) report_fatal(run, message);

@@ -22,6 +22,23 @@ inline constexpr uint16_t first_directive_code = 0xF100;
 // found, or nullptr.
 const operation_match* find_operation_entry(std::string_view name);
 
+// The key the operation table finds a name by: its characters folded to upper case in the low
+// bytes, its length in the top byte; 0 for a name of no or more than seven characters, which
+// names no operation. Made a character at a time, so that a scanner can make it while it reads
+// the name: start from 0, add each character with its index, then close with the length.
+inline constexpr int max_operation_key_length = 7;
+inline uint64_t operation_key_add(uint64_t key, int index, unsigned char c) {
+    if (index >= max_operation_key_length) return key;
+    const unsigned folded = c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c;
+    return key | uint64_t{folded} << (8 * index);
+}
+inline uint64_t operation_key_close(uint64_t key, int length) {
+    if (length < 1 || length > max_operation_key_length) return 0;
+    return key | uint64_t(length) << 56;
+}
+// find_operation_entry by the name's key.
+const operation_match* find_operation_by_key(uint64_t key);
+
 // find_operation_entry as an optional. Inline, so that the optional is taken apart where it is
 // made: returned from a function it went through memory, which stalls a lookup of every line.
 inline std::optional<operation_match> find_operation(std::string_view name) {

@@ -195,7 +195,10 @@ std::span<const operation_entry> operation_table() {
 }
 
 const operation_match* find_operation_entry(std::string_view name) {
-    const uint64_t key = pack_name(name);
+    return find_operation_by_key(pack_name(name));
+}
+
+const operation_match* find_operation_by_key(uint64_t key) {
     if (key == 0) return nullptr;
     for (size_t slot = home_slot(key); slots[slot].key != 0; slot = (slot + 1) % slot_count) {
         if (slots[slot].key == key) return &slots[slot].match;

@@ -39,6 +39,8 @@ symbol_record* scan_symbol(assembler_run& run) {
     }
     int length = 0;
     name[length++] = static_cast<char>(c);
+    // The symbol table's quick hash is made on the way (it finds a known name without a probe).
+    uint32_t hash = symbol_table::name_hash_step(symbol_table::name_hash_start, c);
     int pos = line.pos + 1;
     bool too_long = false;
     for (;; ++pos) {
@@ -49,6 +51,7 @@ symbol_record* scan_symbol(assembler_run& run) {
             break;
         }
         name[length++] = static_cast<char>(c);
+        hash = symbol_table::name_hash_step(hash, c);
     }
     line.pos = pos;
     line.ch = static_cast<unsigned char>(line.text[pos]);
@@ -56,7 +59,7 @@ symbol_record* scan_symbol(assembler_run& run) {
         line.error_flags |= flag_label;
         return nullptr;
     }
-    return run.symbols.find_or_enter(std::string_view(name, length), 0, 0);
+    return run.symbols.find_or_enter_hashed(std::string_view(name, length), hash);
 }
 
 }  // namespace kestrel

@@ -43,6 +43,9 @@ class listing_sink {
     virtual void pass_one_finished(assembler_run& run) = 0;
     // End of the run, after the error summary: symbol listing or cross-reference, hash dump.
     virtual void end_of_run(assembler_run& run) = 0;
+    // Writes out listing text still held back. A writer may keep several lines before writing
+    // them; the driver calls this before it flushes, checks or writes the listing file itself.
+    virtual void flush(assembler_run&) {}
 };
 
 // The object file writer. Output passes only.
@@ -53,6 +56,9 @@ class object_sink {
     virtual void load_address(assembler_run& run) = 0;  // a pending load address is started
     virtual void line_code(assembler_run& run) = 0;     // the code words of a finished line
     virtual void end_pass(assembler_run& run) = 0;      // symbols, end record, closing line
+    // Writes out what the writer holds of the record being composed; the driver calls this
+    // before it flushes, checks or writes the object file itself.
+    virtual void flush(assembler_run&) {}
 };
 
 // Far-jump fix-up: with option J the encoder hands every jump (format 2) to it.

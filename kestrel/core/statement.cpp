@@ -79,17 +79,22 @@ void scan_label(assembler_run& run) {
 
 // Reads the operation field after the current character. False on a bad field (flag O).
 // The field is scanned with a local position, stored once, as next_char would leave it.
-bool scan_operation_field(assembler_run& run, char* name, int& length) {
+// The operation table's key of the name is made on the way.
+bool scan_operation_field(assembler_run& run, char* name, int& length, uint64_t& key) {
     if (peek_char(run) == '.') next_char(run);
     line_state& line = run.line;
     length = 0;
+    key = 0;
     bool valid = true;
     int pos = line.pos + 1;
     for (char c; (c = line.text[pos]) != ' ' && c != '\0'; ++pos) {
-        if (!is_symbol_char(static_cast<unsigned char>(c))) valid = false;
+        const auto byte = static_cast<unsigned char>(c);
+        if (!is_symbol_char(byte)) valid = false;
         if (length < max_operation_length) name[length] = c;
+        key = operation_key_add(key, length, byte);
         ++length;
     }
+    key = operation_key_close(key, length);
     if (pos > line.pos + 1) {
         line.pos = pos - 1;
         line.ch = static_cast<unsigned char>(line.text[pos - 1]);
@@ -106,8 +111,9 @@ bool scan_operation_field(assembler_run& run, char* name, int& length) {
 // The operation table, the pseudo-instructions, then the XOP names of the symbol table; false
 // when the name is none of them. (An optional returned here went through memory: a stall on
 // every line.)
-bool look_up_operation(assembler_run& run, std::string_view name, operation_match& match) {
-    if (const operation_match* entry = find_operation_entry(name)) {
+bool look_up_operation(assembler_run& run, std::string_view name, uint64_t key,
+                       operation_match& match) {
+    if (const operation_match* entry = find_operation_by_key(key)) {
         match = *entry;
         return true;
     }
@@ -134,10 +140,11 @@ void assemble_fields(assembler_run& run) {
     bool empty_operation = run.line.ch == 0 || peek_char(run) == 0;
     char name[max_operation_length];
     int length = 0;
+    uint64_t key = 0;
     operation_match match;
     bool found = false;
-    if (!empty_operation && scan_operation_field(run, name, length)) {
-        found = look_up_operation(run, std::string_view(name, length), match);
+    if (!empty_operation && scan_operation_field(run, name, length, key)) {
+        found = look_up_operation(run, std::string_view(name, length), key, match);
         if (!found) run.line.error_flags |= flag_operation;
     }
     bool own_label = found && defines_own_label(match.code);

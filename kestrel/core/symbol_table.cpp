@@ -85,12 +85,17 @@ int symbol_table::probe(std::string_view name, uint16_t home) const {
 
 namespace {
 
-// The cache slot of a name: a hash of short dependency chains (shift and add per byte), much
+// The cache slot of a name's quick hash: shift and add per byte (short dependency chains), much
 // quicker than the table's CRC and remainder.
-std::size_t cache_slot(std::string_view name) {
-    auto h = static_cast<uint32_t>(name.size());
-    for (unsigned char c : name) h = (h << 5) + h + c;
+std::size_t cache_slot(uint32_t hash, std::size_t length) {
+    const auto h = hash + static_cast<uint32_t>(length) * 0x9E3779B1u;
     return (h ^ (h >> 11)) & (symbol_table::cache_size - 1);
+}
+
+std::size_t cache_slot(std::string_view name) {
+    uint32_t h = symbol_table::name_hash_start;
+    for (unsigned char c : name) h = symbol_table::name_hash_step(h, c);
+    return cache_slot(h, name.size());
 }
 
 }  // namespace
@@ -98,9 +103,19 @@ std::size_t cache_slot(std::string_view name) {
 symbol_record* symbol_table::find_or_enter(std::string_view name, uint16_t value, uint16_t flags) {
     if (symbol_count_ >= table_size_) fatal_exit("Symbol table overflow");
     name = cut_name(name);
+    return find_or_enter_cached(name, cache_slot(name), value, flags);
+}
+
+symbol_record* symbol_table::find_or_enter_hashed(std::string_view name, uint32_t hash) {
+    if (symbol_count_ >= table_size_) fatal_exit("Symbol table overflow");
+    return find_or_enter_cached(name, cache_slot(hash, name.size()), 0, 0);
+}
+
+symbol_record* symbol_table::find_or_enter_cached(std::string_view name, std::size_t cache_slot,
+                                                  uint16_t value, uint16_t flags) {
     // Records live until the table is made again, so a name found once is found in the cache
     // from then on, without the probe.
-    symbol_record*& cached = found_[cache_slot(name)];
+    symbol_record*& cached = found_[cache_slot];
     if (cached && same_name(*cached, name)) return cached;
     uint16_t home = home_slot(name);
     int slot = probe(name, home);

@@ -59,6 +59,17 @@ class symbol_table {
     // when T symbols exist (checked on every call, also for a known name).
     symbol_record* find_or_enter(std::string_view name, uint16_t value, uint16_t flags);
 
+    // The quick hash of the cache of found names, one character at a time from name_hash_start,
+    // so that a scanner can make it while it reads the name.
+    static constexpr uint32_t name_hash_start = 5381;
+    static uint32_t name_hash_step(uint32_t hash, unsigned char c) {
+        return (hash << 5) + hash + c;
+    }
+
+    // find_or_enter(name, 0, 0) for a name of at most max_name_length characters whose quick
+    // hash the caller made.
+    symbol_record* find_or_enter_hashed(std::string_view name, uint32_t hash);
+
     // Record of the name or nullptr; never makes a record.
     symbol_record* find(std::string_view name) const;
 
@@ -83,6 +94,8 @@ class symbol_table {
 
   private:
     int probe(std::string_view name, uint16_t home) const;
+    symbol_record* find_or_enter_cached(std::string_view name, std::size_t cache_slot,
+                                        uint16_t value, uint16_t flags);
 
     std::vector<std::unique_ptr<symbol_record>> slots_;  // owns the records
     std::array<symbol_record*, cache_size> found_{};     // names found last, by a quick hash

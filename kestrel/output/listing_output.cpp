@@ -94,6 +94,7 @@ void listing_output::end_of_run(assembler_run& run) {
     else
         list_symbols(run, writer_);
     if (run.opts.debug) dump_hash_table(run, writer_);
+    writer_.flush();
 }
 
 }  // namespace kestrel

@@ -23,6 +23,7 @@ class listing_output : public listing_sink {
     void count_reference(assembler_run& run, symbol_record& symbol) override;
     void pass_one_finished(assembler_run& run) override;
     void end_of_run(assembler_run& run) override;
+    void flush(assembler_run&) override { writer_.flush(); }
 
   private:
     void sync(const assembler_run& run);

@@ -1,5 +1,7 @@
 #include "listing_writer.h"
 
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 #include "error_flags.h"
@@ -39,6 +41,7 @@ void listing_writer::set_date_time(const char* date, const char* time) {
 }
 
 void listing_writer::start_pass() {
+    flush_row();
     restart_output_file(file_);
     lines_on_page_ = page_lines;
     page_start_lines_ = 0;
@@ -53,7 +56,6 @@ void listing_writer::start_pass() {
 
 void listing_writer::newline() {
     end_line(false);
-    flush_row();
 }
 
 void listing_writer::write(std::string_view text) {
@@ -165,7 +167,6 @@ void listing_writer::list_source_line(const listed_line& line) {
         put_char(line.previous_error_tag);
         put(" <><><><>", 9);
     }
-    flush_row();
 }
 
 // Up to two fields per row; the source text follows the first row, more fields
@@ -274,7 +275,7 @@ void listing_writer::put_decimal(long value, int width) {
         return;
     }
     const auto number = static_cast<uint32_t>(value);
-    char text[5];
+    char text[8] = {};
     text[0] = static_cast<char>('0' + number / 10000);
     std::memcpy(text + 1, decimal.digits[number / 100 % 100], 2);
     std::memcpy(text + 3, decimal.digits[number % 100], 2);
@@ -285,7 +286,16 @@ void listing_writer::put_decimal(long value, int width) {
                                         : 5;
     for (int i = 0; i < 5 - digits; ++i) text[i] = ' ';
     const int length = digits > width ? digits : width;
-    std::memcpy(out, text + 5 - length, static_cast<size_t>(length));
+    // The last `length` of the five characters, moved to the front of eight bytes and stored at
+    // once (the row has room for 20): no copy of a length known only now.
+    if constexpr (std::endian::native == std::endian::little) {
+        uint64_t field;
+        std::memcpy(&field, text, 8);
+        field >>= 8 * (5 - length);
+        std::memcpy(out, &field, 8);
+    } else {
+        std::memmove(out, text + 5 - length, static_cast<size_t>(length));
+    }
     row_length_ += length;
 }
 

@@ -42,7 +42,14 @@ class listing_writer {
     static constexpr int title_capacity = 81;
 
     void attach(FILE* file) { file_ = file; }
-    FILE* file() const { return file_; }
+    // The stream, for writing to it directly: what the writer holds is written out first.
+    FILE* file() {
+        flush();
+        return file_;
+    }
+    // Writes out the listed lines the writer still holds. Whoever writes to the stream itself,
+    // or flushes, rewinds or closes it, calls this first.
+    void flush() { flush_row(); }
 
     void set_module_name(const char* name);
     void set_title(const char* title);
@@ -82,9 +89,11 @@ class listing_writer {
     bool begin_field(const listed_line& line, bool forced, code_row& row);
     void end_field(bool relocatable, code_row& row);
 
-    // A listed source line is composed row by row here and written with one call per row;
-    // the row is written out before every line end and at the end of the source line.
-    static constexpr int row_capacity = 256;
+    // Listed lines are composed here and written out when the buffer is full (one library call
+    // for many lines), before anything the writer writes straight to the stream, and by
+    // flush(). The size is the listing stream's buffer size: a full buffer goes to the file in
+    // one write.
+    static constexpr int row_capacity = 8192;
     void put(const char* text, int length);
     // Space for `length` more characters (at most row_capacity), written out first if needed.
     char* room(int length);

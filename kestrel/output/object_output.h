@@ -15,6 +15,7 @@ class object_output : public object_sink {
     void load_address(assembler_run& run) override;
     void line_code(assembler_run& run) override;
     void end_pass(assembler_run& run) override;
+    void flush(assembler_run&) override { writer_.flush(); }
 
   private:
     void write_words(assembler_run& run, int count);

@@ -34,6 +34,7 @@ symbol_tag_choice choose_symbol_tag(uint16_t flags, bool local_symbols) {
 }
 
 void object_writer::attach(FILE* file, bool compressed, bool k_tag) {
+    flush();
     file_ = file;
     compressed_ = compressed;
     k_tag_ = k_tag && !compressed;
@@ -43,6 +44,7 @@ void object_writer::attach(FILE* file, bool compressed, bool k_tag) {
 }
 
 void object_writer::start_module(uint16_t program_length, const char* module_name) {
+    flush();
     restart_output_file(file_);
     column_ = 0;
     checksum_ = 0;
@@ -54,11 +56,22 @@ void object_writer::start_module(uint16_t program_length, const char* module_nam
     column_ += field_width + module_name_width;
 }
 
+// Every code word of the object file passes here: a text field is made in place in the record.
 void object_writer::write_field(char tag, uint16_t word) {
     if (column_ >= last_word_field_start) end_record();
-    put_char(tag);
-    put_word(word);
     column_ += field_width;
+    if (compressed_ || held_ > record_capacity - field_width) {
+        put_char(tag);
+        put_word(word);
+        return;
+    }
+    char* field = record_ + held_;
+    field[0] = tag;
+    format_hex_word(word, field + 1);
+    unsigned sum = 0;
+    for (int i = 0; i < field_width; ++i) sum += static_cast<unsigned char>(field[i]);
+    checksum_ = static_cast<uint16_t>(checksum_ + sum);
+    if (file_ != nullptr) held_ += field_width;
 }
 
 void object_writer::write_symbol_field(char tag, uint16_t word, const char* name) {
@@ -77,9 +90,10 @@ void object_writer::end_record() {
     put_char('F');
     column_ += field_width;
     if (file_ != nullptr) {
-        for (; column_ < record_pad_column; ++column_) putc_unlocked(' ', file_);
-        put_zero_padded(file_, sequence_, 4);
-        fputc('\n', file_);
+        for (; column_ < record_pad_column; ++column_) record_[held_++] = ' ';
+        held_ += format_zero_padded(sequence_, 4, record_ + held_);
+        record_[held_++] = '\n';
+        flush();
     }
     ++sequence_;
     column_ = 0;
@@ -88,6 +102,7 @@ void object_writer::end_record() {
 
 void object_writer::write_module_line(const char* module_name, const std::tm& now) {
     if (file_ == nullptr) return;
+    flush();
     char line[160];
     snprintf(line, sizeof line, ":      %-8s  %02u-%02u-%02u  %02u:%02u:%02u    %s%25s%04u\n",
              module_name, static_cast<unsigned>(now.tm_mon + 1), static_cast<unsigned>(now.tm_mday),
@@ -97,11 +112,17 @@ void object_writer::write_module_line(const char* module_name, const std::tm& no
     put_text(file_, line);
 }
 
-// Every character of the object file passes here: putc_unlocked keeps it to a buffer store
-// (the assembler runs on one thread).
+void object_writer::flush() {
+    if (held_ != 0 && file_ != nullptr) fwrite(record_, 1, static_cast<size_t>(held_), file_);
+    held_ = 0;
+}
+
+// Every character of a record passes here: a store into the record being composed.
 void object_writer::put_char(char c) {
     checksum_ = static_cast<uint16_t>(checksum_ + static_cast<unsigned char>(c));
-    if (file_ != nullptr) putc_unlocked(c, file_);
+    if (file_ == nullptr) return;
+    if (held_ == record_capacity) flush();
+    record_[held_++] = c;
 }
 
 void object_writer::put_word(uint16_t word) {

@@ -23,7 +23,8 @@ symbol_tag_choice choose_symbol_tag(uint16_t flags, bool local_symbols);
 
 class object_writer {
   public:
-    // A writer without a file writes nothing (pass 1, or no object file open).
+    // A writer without a file writes nothing (pass 1, or no object file open). What the writer
+    // held for the previous file is written out first.
     void attach(FILE* file, bool compressed, bool k_tag);
     FILE* file() const { return file_; }
     bool compressed() const { return compressed_; }
@@ -38,6 +39,9 @@ class object_writer {
     void end_record();
     // The closing line with module name, date, time and the next sequence number.
     void write_module_line(const char* module_name, const std::tm& now);
+    // Writes out the part of the record not written yet. The record is held and written with
+    // one call when it ends; whoever writes to the stream itself calls this first.
+    void flush();
 
     uint16_t sequence() const { return sequence_; }
     int column() const { return column_; }
@@ -46,6 +50,12 @@ class object_writer {
     void put_char(char c);
     void put_word(uint16_t word);
     void put_name(const char* name, int width);
+
+    // The record being composed, written out by end_record and flush. A record is at most 78
+    // characters; put_char writes out a full buffer all the same.
+    static constexpr int record_capacity = 128;
+    char record_[record_capacity];
+    int held_ = 0;
 
     FILE* file_ = nullptr;
     bool compressed_ = false;

@@ -4,36 +4,6 @@
 
 namespace kestrel {
 
-namespace {
-
-const char hex_digits[] = "0123456789ABCDEF";
-
-// The two digits of every byte value: hexadecimal words are written for every code word of
-// the listing and the object file.
-struct hex_pairs {
-    char digits[256][2];
-    constexpr hex_pairs() : digits{} {
-        for (int i = 0; i < 256; ++i) {
-            digits[i][0] = hex_digits[i >> 4];
-            digits[i][1] = hex_digits[i & 0xF];
-        }
-    }
-};
-constexpr hex_pairs pairs;
-
-}  // namespace
-
-int format_hex_word(uint16_t word, char* out) {
-    std::memcpy(out, pairs.digits[word >> 8], 2);
-    std::memcpy(out + 2, pairs.digits[word & 0xFF], 2);
-    return 4;
-}
-
-int format_hex_byte(uint8_t byte, char* out) {
-    std::memcpy(out, pairs.digits[byte], 2);
-    return 2;
-}
-
 int format_padded(const char* text, int width, char* out) {
     int i = 0;
     for (; i < width && text[i] != '\0'; ++i) out[i] = text[i];

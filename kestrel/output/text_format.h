@@ -5,14 +5,36 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 namespace kestrel {
 
+// The two upper-case hexadecimal digits of every byte value. Inline, with the formatters below:
+// hexadecimal words are written for every code word of the listing and the object file.
+struct hex_pairs {
+    char digits[256][2];
+    constexpr hex_pairs() : digits{} {
+        constexpr char hex_digits[] = "0123456789ABCDEF";
+        for (int i = 0; i < 256; ++i) {
+            digits[i][0] = hex_digits[i >> 4];
+            digits[i][1] = hex_digits[i & 0xF];
+        }
+    }
+};
+inline constexpr hex_pairs hex_digit_pairs;
+
 // Four upper-case hexadecimal digits of a 16-bit word.
-int format_hex_word(uint16_t word, char* out);
+inline int format_hex_word(uint16_t word, char* out) {
+    std::memcpy(out, hex_digit_pairs.digits[word >> 8], 2);
+    std::memcpy(out + 2, hex_digit_pairs.digits[word & 0xFF], 2);
+    return 4;
+}
 
 // Two upper-case hexadecimal digits of a byte.
-int format_hex_byte(uint8_t byte, char* out);
+inline int format_hex_byte(uint8_t byte, char* out) {
+    std::memcpy(out, hex_digit_pairs.digits[byte], 2);
+    return 2;
+}
 
 // The first `width` characters of `text`, padded with blanks to `width`.
 int format_padded(const char* text, int width, char* out);

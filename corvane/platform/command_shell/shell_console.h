@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace corvane::command_shell {
 
@@ -35,6 +36,14 @@ class ShellConsole {
     // ends the line and moves the cursor to the next row. Returns the line as UTF-8,
     // without the Enter.
     virtual std::string ReadLine() = 0;
+
+    // Reads the command line of the interactive prompt: as ReadLine, and a console that
+    // can edit within the line also brings back the lines of `history` (UTF-8, oldest
+    // first). Ctrl-C there drops the line: the result is empty.
+    virtual std::string ReadCommandLine(const std::vector<std::string>& history) {
+        (void)history;
+        return ReadLine();
+    }
 
     // Clears the screen, cursor to row 1, column 1.
     virtual void Clear() = 0;

@@ -115,8 +115,9 @@ void ShellSession::Interact() {
         if (state_.echo)
             console_.Write((blankLine && !state_.screenCleared ? "\n" : "") + PromptText());
         state_.screenCleared = false;
-        std::string line = console_.ReadLine();
+        std::string line = console_.ReadCommandLine(history_);
         blankLine = !Trim(line).empty();
+        if (blankLine && (history_.empty() || history_.back() != line)) history_.push_back(line);
         Execute(line);
     }
 }

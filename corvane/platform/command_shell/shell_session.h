@@ -31,6 +31,7 @@ class ShellSession {
     ShellConsole& console_;
     ShellHost& host_;
     SessionState state_;
+    std::vector<std::string> history_;  // the command lines typed in this session, oldest first
 };
 
 }  // namespace corvane::command_shell

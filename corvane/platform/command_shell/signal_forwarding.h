@@ -1,6 +1,6 @@
 // Passes the signals that would end this program on to the process group of a program it
-// runs, for as long as that program runs: Ctrl-C typed at a terminal interrupts the program
-// (not the menu shell), and SIGTERM or SIGHUP leave no program running behind it.
+// runs, for as long as that program runs: a SIGINT interrupts the program (not the menu
+// shell), and SIGTERM or SIGHUP leave no program running behind it.
 #pragma once
 
 #include <signal.h>

@@ -1,12 +1,15 @@
 #include "corvane/platform/terminal/terminal_front_end.h"
 
 #include <curses.h>
+#include <langinfo.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -14,7 +17,9 @@
 #include "corvane/platform/graphics/graphics_screen.h"
 #include "corvane/platform/key_input.h"
 #include "corvane/platform/platform.h"
+#include "corvane/platform/program_end.h"
 #include "corvane/platform/terminal/block_art.h"
+#include "corvane/platform/terminal/narrow_glyphs.h"
 #include "corvane/platform/terminal/terminal_colours.h"
 #include "corvane/platform/terminal/terminal_guard.h"
 #include "corvane/platform/text_screen.h"
@@ -24,6 +29,13 @@ namespace {
 
 constexpr double kTextInterval = 0.020;
 constexpr double kKeyCheckInterval = 0.001;
+// An idle poll waits for input: 1 ms at first, growing by 1 ms every kIdlePollsPerStep
+// polls that found nothing new, up to kLongestIdleWaitMs. Input ends a wait at once, so
+// only a program that watches the clock in its poll loop sees the longer waits, and it
+// still sees every second within a hundredth of one.
+constexpr int kIdlePollsPerStep = 4;
+constexpr int kLongestIdleWaitMs = 10;
+constexpr int kCtrlC = 3;
 constexpr double kGraphicsInterval = 0.050;  // 20 frames a second
 constexpr wchar_t kUpperHalfBlock = L'\u2580';
 
@@ -32,6 +44,28 @@ void PutCell(int y, int x, wchar_t character, attr_t attributes, int pair) {
     cchar_t cell;
     setcchar(&cell, text, attributes, static_cast<short>(0), &pair);
     mvadd_wch(y, x, &cell);
+}
+
+// A code page 437 character where the locale has no Unicode.
+void PutNarrowCell(int y, int x, uint8_t character, attr_t attributes, int pair) {
+    NarrowGlyph glyph = NarrowGlyphFor(character);
+    chtype shown = glyph.alternate
+                       ? NCURSES_ACS(glyph.character)
+                       : static_cast<chtype>(static_cast<unsigned char>(glyph.character));
+    attr_set(attributes, static_cast<short>(0), &pair);
+    mvaddch(y, x, shown);
+    attr_set(A_NORMAL, static_cast<short>(0), nullptr);
+}
+
+// Ctrl+C reaches corvane as a key, not as SIGINT: the command interpreter gives it its
+// own meaning (drop the typed line, stop a listing or a running program). Ctrl+Z and
+// Ctrl+\ keep their signals.
+void TypeInterruptAsKey() {
+    termios modes{};
+    if (tcgetattr(STDIN_FILENO, &modes) != 0) return;
+    modes.c_cc[VINTR] = _POSIX_VDISABLE;
+    tcsetattr(STDIN_FILENO, TCSANOW, &modes);
+    def_prog_mode();
 }
 
 }  // namespace
@@ -65,6 +99,8 @@ bool TerminalFrontEnd::Start(std::string* error) {
     keypad(stdscr, TRUE);
     timeout(0);
     curs_set(0);
+    TypeInterruptAsKey();
+    unicode_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
     if (has_colors()) {
         start_color();
         manyColours_ = COLORS >= 256;
@@ -123,17 +159,30 @@ void TerminalFrontEnd::ReadKeys(int firstTimeoutMs) {
         timeout(0);
         if (status == ERR) return;
         std::string key = status == OK && ch == 27 ? AfterEscape() : TranslateRead(status, ch);
-        if (!key.empty()) QueueKey(key);
+        if (key.empty()) continue;
+        if (TooSmall()) {
+            // Nothing shows what keys would do: they are dropped, and Ctrl+C ends corvane.
+            if (key.size() == 1 && key[0] == kCtrlC) throw ProgramEnd{130};
+            continue;
+        }
+        QueueKey(key);
     }
+}
+
+bool TerminalFrontEnd::TooSmall() const {
+    if (Model() == nullptr) return false;
+    if (Model()->GraphicsView().Active()) return COLS < 40 || LINES < 12;
+    return COLS < Model()->TextView().Columns() || LINES < 25;
 }
 
 void TerminalFrontEnd::PumpKeys(KeyBuffer& keys) {
     if (Model() != nullptr) NoteGraphicsChanges();
     bool idle = !KeysPending() && !Pacer().TakeChangedSincePoll();
+    idlePolls_ = idle ? idlePolls_ + 1 : 0;
     double now = Seconds();
     if (idle) {
-        // Nothing to do and nothing changed: wait a millisecond for input rather than spin.
-        ReadKeys(1);
+        // Nothing to do and nothing changed: wait for input rather than spin.
+        ReadKeys(std::min(1 + idlePolls_ / kIdlePollsPerStep, kLongestIdleWaitMs));
         lastKeyCheck_ = now;
     } else if (now - lastKeyCheck_ >= kKeyCheckInterval) {
         // A program that draws and polls thousands of times a second is answered from
@@ -161,13 +210,18 @@ void TerminalFrontEnd::ToneQueued(const Tone&) {}
 
 void TerminalFrontEnd::Detach() {
     lastScreen_ = LastScreenRows();
+    tooSmallAtDetach_ = TooSmall();
     Forget();
 }
 
 int TerminalFrontEnd::Finish(int status) {
     if (started_) {
+        // A terminal too small for the screen gets none of it.
+        if (TooSmall() || tooSmallAtDetach_)
+            lastScreen_.clear();
+        else if (Model() != nullptr)
+            lastScreen_ = LastScreenRows();
         GuardTerminalRestore();
-        if (Model() != nullptr) lastScreen_ = LastScreenRows();
         // As on the PC, the last text screen (an exit screen, say) stays on the console
         // after the program ends.
         for (const std::string& row : lastScreen_) std::printf("%s\n", row.c_str());
@@ -177,15 +231,22 @@ int TerminalFrontEnd::Finish(int status) {
     return status;
 }
 
-// The rows of the text screen as UTF-8, trailing blanks and blank rows at the end left out;
-// nothing in a graphics mode.
+// The rows of the text screen as UTF-8 (ASCII look-alikes without Unicode), trailing blanks and
+// blank rows at the end left out; nothing in a graphics mode.
 std::vector<std::string> TerminalFrontEnd::LastScreenRows() const {
     std::vector<std::string> rows;
     if (Model() == nullptr || Model()->GraphicsView().Active()) return rows;
     const TextScreen& screen = Model()->TextView();
     for (int r = 1; r <= screen.Rows(); ++r) {
         std::string row;
-        for (int c = 1; c <= screen.Columns(); ++c) row += Cp437ToUtf8(screen.Cell(r, c).character);
+        for (int c = 1; c <= screen.Columns(); ++c) {
+            uint8_t character = screen.Cell(r, c).character;
+            if (unicode_) {
+                row += Cp437ToUtf8(character);
+            } else {
+                row += AsciiLookAlike(character);
+            }
+        }
         row.erase(row.find_last_not_of(' ') + 1);
         rows.push_back(row);
     }
@@ -235,6 +296,7 @@ bool TerminalFrontEnd::DrawTooSmall(int needCols, int needRows) {
     if (COLS >= needCols && LINES >= needRows) return false;
     erase();
     curs_set(0);
+    left_ = -1;  // the screen is drawn anew once it fits
     mvprintw(0, 0, "corvane needs a terminal of at least %dx%d;", needCols, needRows);
     mvprintw(1, 0, "this one is %dx%d. Please enlarge it.", COLS, LINES);
     return true;
@@ -252,31 +314,31 @@ void TerminalFrontEnd::DrawText() {
     const TextScreen& text = Model()->TextView();
     int columns = text.Columns();
     if (DrawTooSmall(columns, 25)) return;
+    // The screen in the middle of a larger terminal; nothing else shows around it.
+    int left = (COLS - columns) / 2, top = (LINES - 25) / 2;
+    if (left != left_ || top != top_) erase();
+    left_ = left;
+    top_ = top;
     for (int r = 1; r <= 25 && r <= text.Rows(); ++r) {
-        for (int c = 1; c <= columns; ++c) {
-            TextCell cell = text.Cell(r, c);
-            int fg = cell.attribute & 0x0F;
-            attr_t attributes = (cell.attribute & 0x80) ? A_BLINK : A_NORMAL;
-            if (fg >= 8 && !brightColours_) attributes |= A_BOLD;
-            PutCell(r - 1, c - 1, static_cast<wchar_t>(Cp437ToUnicode(cell.character)), attributes,
-                    TextPair(fg, (cell.attribute >> 4) & 7));
-        }
-        // Beside a 40-column screen, or in a wider terminal, nothing else may show.
-        attrset(A_NORMAL);
-        if (columns < COLS) {
-            move(r - 1, columns);
-            clrtoeol();
-        }
-    }
-    if (LINES > 25) {
-        move(25, 0);
-        clrtobot();
+        for (int c = 1; c <= columns; ++c) DrawTextCell(top + r - 1, left + c - 1, text.Cell(r, c));
     }
     if (text.CursorVisible()) {
         curs_set(1);
-        move(text.CursorRow() - 1, text.CursorColumn() - 1);
+        move(top + text.CursorRow() - 1, left + text.CursorColumn() - 1);
     } else {
         curs_set(0);
+    }
+}
+
+void TerminalFrontEnd::DrawTextCell(int y, int x, TextCell cell) {
+    int fg = cell.attribute & 0x0F;
+    attr_t attributes = (cell.attribute & 0x80) ? A_BLINK : A_NORMAL;
+    if (fg >= 8 && !brightColours_) attributes |= A_BOLD;
+    int pair = TextPair(fg, (cell.attribute >> 4) & 7);
+    if (unicode_) {
+        PutCell(y, x, static_cast<wchar_t>(Cp437ToUnicode(cell.character)), attributes, pair);
+    } else {
+        PutNarrowCell(y, x, cell.character, attributes, pair);
     }
 }
 

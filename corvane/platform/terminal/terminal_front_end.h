@@ -1,6 +1,8 @@
-// The terminal front end: shows the model with ncursesw (code page 437 as Unicode, the 16
-// colours, blink, cursor; graphics modes as half-block art), reads keys through ncurses'
-// own key decoding, keeps tone durations in silence, and restores the terminal on every exit.
+// The terminal front end: shows the model with ncursesw (code page 437 as Unicode, or through
+// the line-drawing set and ASCII without a Unicode locale; the 16 colours, blink, cursor;
+// graphics modes as half-block art), centred in a larger terminal, reads keys through
+// ncurses' own key decoding (Ctrl+C among them), keeps tone durations in silence, and
+// restores the terminal on every exit.
 #pragma once
 
 #include <wchar.h>
@@ -14,6 +16,7 @@
 #include "corvane/platform/front_end.h"
 #include "corvane/platform/real_time.h"
 #include "corvane/platform/terminal/curses_key_map.h"
+#include "corvane/platform/text_screen.h"
 
 namespace corvane::platform {
 
@@ -50,7 +53,9 @@ class TerminalFrontEnd : public RealTimeFrontEnd {
     void NoteGraphicsChanges();
     void Draw();
     bool DrawTooSmall(int needCols, int needRows);
+    bool TooSmall() const;
     void DrawText();
+    void DrawTextCell(int y, int x, TextCell cell);
     void DrawGraphics();
     int TextPair(int pcForeground, int pcBackground);
     int ColourForRgb(uint32_t rgb);
@@ -64,6 +69,10 @@ class TerminalFrontEnd : public RealTimeFrontEnd {
     bool brightColours_ = false;  // 16 colours: bright foregrounds without bold
     bool started_ = false;
     bool fullRedraw_ = true;
+    bool unicode_ = true;            // the locale shows Unicode; otherwise narrow glyphs
+    bool tooSmallAtDetach_ = false;  // the terminal was too small when the model went away
+    int left_ = -1, top_ = -1;       // where the text screen was drawn last
+    int idlePolls_ = 0;              // polls in a row that found nothing new
     long frames_ = 0;
 };
 

@@ -21,9 +21,15 @@ struct listing_fixture {
         listing.start_pass();
     }
 
+    // Everything written so far, with the lines the writer still holds.
+    std::string contents() {
+        listing.flush();
+        return out.contents();
+    }
+
     // The written lines (split at line ends), without the page header of page 1.
     std::vector<std::string> body_lines() {
-        std::vector<std::string> lines = split_lines(out.contents());
+        std::vector<std::string> lines = split_lines(contents());
         if (lines.size() >= 3) lines.erase(lines.begin(), lines.begin() + 3);
         return lines;
     }

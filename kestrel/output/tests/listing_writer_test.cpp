@@ -268,7 +268,7 @@ TEST(ListingWriter, DiscardedPassWritesNothing) {
     f.listing.list_source_line(simple_line(1, flag_undefined));
     f.listing.newline();
     f.listing.write("text");
-    EXPECT_EQ(f.out.contents(), "");
+    EXPECT_EQ(f.contents(), "");
 }
 
 // Splits the listing at form feeds and checks every page's header and length.
@@ -279,7 +279,7 @@ TEST(ListingWriter, PagesHoldFiftyEightLinesUnderATwoLineHeader) {
         f.listing.newline();
         f.listing.write(("row " + std::to_string(i)).c_str());
     }
-    const std::string text = f.out.contents();
+    const std::string text = f.contents();
     std::vector<std::string> pages;
     for (size_t at = 0;;) {
         size_t end = text.find('\f', at);
@@ -319,7 +319,7 @@ TEST(ListingWriter, NewPageOnlyWhenThePageHasLines) {
     f.listing.new_page();
     f.listing.newline();
     f.listing.write("third");
-    const lines all = listing_fixture::split_lines(f.out.contents());
+    const lines all = listing_fixture::split_lines(f.contents());
     EXPECT_EQ(f.listing.page_number(), 2);
     EXPECT_EQ(all[3], "first");
     EXPECT_EQ(all[4], "second");
@@ -334,7 +334,7 @@ TEST(ListingWriter, HeadingRepeatsUnderEveryNewPageHeader) {
         f.listing.newline();
         f.listing.write("ref");
     }
-    const lines all = listing_fixture::split_lines(f.out.contents());
+    const lines all = listing_fixture::split_lines(f.contents());
     ASSERT_GE(all.size(), 8u);
     EXPECT_EQ(all[3], "SYMBOL VALUE  DEFN   REFERENCES");
     EXPECT_EQ(all[4], "");
@@ -358,7 +358,7 @@ TEST(ListingWriter, HeadingSetOnAJustBegunPageIsWrittenUnderItsHeader) {
     f.listing.newline();
     f.listing.write("A      0000'");
     f.listing.newline();
-    const std::string text = f.out.contents();
+    const std::string text = f.contents();
     const lines page = listing_fixture::split_lines(text.substr(text.find('\f') + 1));
     EXPECT_EQ(f.listing.page_number(), 2);
     EXPECT_EQ(page,
@@ -373,7 +373,7 @@ TEST(ListingWriter, StartPassEmptiesTheFileAndResetsState) {
     f.listing.set_heading(heading_kind::file_table);
     f.listing.list_source_line(simple_line(9, flag_undefined));
     f.listing.start_pass();
-    EXPECT_EQ(f.out.contents(), "");
+    EXPECT_EQ(f.contents(), "");
     EXPECT_FALSE(f.listing.listing_off());
     f.listing.list_source_line(simple_line(1, 0));
     EXPECT_EQ(f.body_lines(), lines({"      1                X"}));
@@ -384,7 +384,7 @@ TEST(ListingWriter, TitleIsCutToEightyCharactersInTheHeader) {
     listing_fixture f;
     f.listing.set_title(std::string(100, 'T').c_str());
     f.listing.newline();
-    const lines all = listing_fixture::split_lines(f.out.contents());
+    const lines all = listing_fixture::split_lines(f.contents());
     EXPECT_EQ(all[0], "PROG    " + std::string(80, 'T'));
 }
 

@@ -65,16 +65,39 @@ send "w"
 wait_for "WIDE" >/dev/null
 check "nothing of the 80-column screen is left beside 40 columns" \
     bash -c "! tmux -L $TMUX_SOCKET capture-pane -p -t t | grep -q 888"
-check "40 columns take 40 terminal cells" bash -c "[ \"\$(tmux -L $TMUX_SOCKET capture-pane -p -t t | sed -n 3p | sed 's/ *\$//')\" = \"$(printf '%36s' '')WIDE\" ]"
+# Centred: 20 columns to its left, WIDE in its columns 37-40.
+check "40 columns take 40 terminal cells, centred" bash -c "[ \"\$(tmux -L $TMUX_SOCKET capture-pane -p -t t | sed -n 3p | sed 's/ *\$//')\" = \"$(printf '%56s' '')WIDE\" ]"
 send Escape
 check "Esc ends with status 0 and the terminal restored" ended_cleanly_with 0
+stop_tmux
+
+# Without a Unicode locale: line pieces from the terminal's alternate character set.
+start_pane 80 25 "LC_ALL=C $run keys"
+wait_for "PROBE READY" >/dev/null
+check "LC_ALL=C: the double frame is drawn with line pieces" \
+    bash -c "tmux -L $TMUX_SOCKET capture-pane -p -e -t t | grep -qF \"PROBE READY $(printf '\016')lqk\""
+send Escape
+check "LC_ALL=C: ends with status 0" ended_cleanly_with 0
 stop_tmux
 
 # A too small terminal gets a message, and the picture once it is large enough.
 start_pane 60 20 "$run keys"
 check "too small terminal gets a message" wait_for "needs a terminal of at least 80x25"
+# Keys typed meanwhile are dropped: nothing shows what they would do.
+send a
+sleep 0.3
 tmx resize-window -t t -x 80 -y 25
 check "picture after enlarging" wait_for "PROBE READY"
+check "a key typed while too small never arrives" bash -c "! tmux -L $TMUX_SOCKET capture-pane -p -t t | grep -q 'KEY 97'"
+send z
+check "keys arrive once the screen fits" wait_for "KEY 122" 5 -x
+# Ctrl+C ends the program while too small, and no screen is left in the terminal.
+tmx resize-window -t t -x 60 -y 20
+wait_for "needs a terminal of at least 80x25" >/dev/null
+send C-c
+check "Ctrl+C while too small ends with status 130, terminal restored" ended_cleanly_with 130
+check "no screen is printed into a terminal too small for it" \
+    bash -c "! tmux -L $TMUX_SOCKET capture-pane -p -t t | grep -q 'PROBE READY'"
 stop_tmux
 
 # A run-time failure restores the terminal and its message is not lost.
@@ -102,11 +125,14 @@ for signal in INT TERM HUP; do
     stop_tmux
 done
 
-# Ctrl+C typed at the keyboard is SIGINT, as in every terminal program.
+# Ctrl+C typed at the keyboard is a key (the command interpreter gives it its meaning);
+# the program goes on.
 start_pane 80 25 "$run keys"
 wait_for "PROBE READY" >/dev/null
 send C-c
-check "Ctrl+C ends the program and restores the terminal" ended_cleanly_with 130
+check "Ctrl+C arrives as key 3" wait_for "KEY 3" 5 -x
+send Escape
+check "and the program goes on until Esc" ended_cleanly_with 0
 stop_tmux
 
 echo "$FAILURES failures"
