@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Front-end benchmark: idle processor use of corvane's waiting menu in the window and the
-# terminal front end, frames per second presented while a program draws graphics, and the
-# time from a key press to the frame that shows it. The window runs under Xvfb when no
-# display is set; the terminal runs in a private tmux server.
+# terminal front end and of the command prompt in the window, frames per second presented
+# while a program draws graphics, and the time from a key press to the frame that shows it.
+# The window runs under Xvfb when no display is set; the terminal in a private tmux server.
 # Usage: scripts/bench_frontends.sh [SECONDS]   (default 5 seconds per measurement)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -80,6 +80,14 @@ echo "terminal: $(idle_figures "$(program_pid "$probe")")"
 send Escape
 stop_tmux
 CORVANE_DISPLAY=window "$probe" menu &
+pid=$!
+sleep 1
+echo "window:   $(cpu_percent "$pid")% of one core"
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+
+echo "== idle: the command interpreter's prompt, its cursor blinking (${seconds} s)"
+CORVANE_DISPLAY=window "$probe" prompt &
 pid=$!
 sleep 1
 echo "window:   $(cpu_percent "$pid")% of one core"

@@ -246,8 +246,9 @@ void TextScreen::WriteCell(int row, int column, TextCell cell) {
     if (graphicsMode_) {
         // Text repaints the whole cell, even when the grid already holds the same character.
         target = cell;
+        std::uint64_t before = graphics_.Version();
         graphics_.PaintCell(row, column, cell.character, cell.attribute, 0);
-        Changed();
+        if (graphics_.Version() != before) Changed();
         return;
     }
     if (target == cell) return;

@@ -13,10 +13,15 @@
 #include "corvane/demos_graphics/level_meters.h"
 #include "corvane/demos_graphics/pyramid_intro.h"
 #include "corvane/demos_graphics/slide_controls.h"
+#include "corvane/demos_menus/choice_grid_menu.h"
 #include "corvane/demos_menus/colour_ball.h"
 #include "corvane/demos_menus/colour_viewer.h"
 #include "corvane/demos_menus/fade_show.h"
 #include "corvane/demos_menus/oscilloscope.h"
+#include "corvane/demos_menus/scrolling_message.h"
+#include "corvane/demos_menus/selective_choice_menu.h"
+#include "corvane/demos_menus/slide_bar_meters.h"
+#include "corvane/demos_menus/slide_control_centre.h"
 #include "corvane/platform/platform.h"
 #include "corvane/shell/info_pages.h"
 #include "corvane/shell/os_functions.h"
@@ -80,7 +85,14 @@ void Dispatch(platform::Platform& platform, ShellState& state, int code) {
     if (code == 88) return demos_graphics::RunPyramidIntro(platform);
     if (code == 89) return demos_menus::RunColourBall(platform);
     if (code == 107) return demos_menus::RunFadeShow(platform);
-    // The demonstrations (36, 37, 106, 108, 109) and the empty slots have no function here:
+    if (code == 36)
+        return demos_menus::RunSelectiveChoiceMenu(platform, state.demoNumbers[0],
+                                                   state.demoNumbers[1], state.demoNumbers[2]);
+    if (code == 37) return demos_menus::RunScrollingMessage(platform);
+    if (code == 106) return demos_menus::RunChoiceGridMenu(platform);
+    if (code == 108) return demos_menus::RunSlideBarMeters(platform);
+    if (code == 109) return demos_menus::RunSlideControlCentre(platform);
+    // The empty slots and codes not in the table have no function here:
     // the menu comes back at once.
 }
 

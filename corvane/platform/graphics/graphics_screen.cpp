@@ -85,6 +85,7 @@ int GraphicsScreen::NormalizeColour(int colour) const {
 void GraphicsScreen::SetPalette(int entry, long value) {
     if (mode_ == GraphicsMode::k640x350x16) {
         if (entry < 0 || entry > 15 || value < 0 || value > 63) return;
+        if (egaAttributes_[entry] == value) return;  // the same colour again: no change
         egaAttributes_[entry] = static_cast<int>(value);
         palette_[entry] = EgaColour(static_cast<int>(value));
         if (entry == 0) background_ = static_cast<int>(value);
@@ -95,6 +96,7 @@ void GraphicsScreen::SetPalette(int entry, long value) {
             !DecodePaletteValue(value, colour)) {
             return;
         }
+        if (palette_[entry] == colour) return;
         palette_[entry] = colour;
     }
     Touch();
@@ -228,12 +230,18 @@ void GraphicsScreen::PaintCell(int row, int column, uint8_t character, int foreg
     int cellWidth = GlyphWidth(info.glyphs);
     int cellHeight = GlyphHeight(info.glyphs);
     size_t origin = static_cast<size_t>((row - 1) * cellHeight) * width_ + (column - 1) * cellWidth;
+    bool changed = false;
     for (int y = 0; y < cellHeight; ++y) {
         uint16_t bits = rom_->Row(info.glyphs, character, y);
         uint8_t* out = &pixels_[origin + static_cast<size_t>(y) * width_];
-        for (int x = 0; x < cellWidth; ++x) out[x] = (bits >> (cellWidth - 1 - x)) & 1 ? fg : bg;
+        for (int x = 0; x < cellWidth; ++x) {
+            uint8_t colour = (bits >> (cellWidth - 1 - x)) & 1 ? fg : bg;
+            changed = changed || out[x] != colour;
+            out[x] = colour;
+        }
     }
-    Touch();
+    // A cell written again with what it already shows is no change for the front ends.
+    if (changed) Touch();
 }
 
 uint8_t GraphicsScreen::PixelAt(int x, int y) const {

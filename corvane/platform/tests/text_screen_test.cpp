@@ -209,6 +209,22 @@ TEST_F(TextScreenTest, GraphicsModeTextUsesTheModeGridAndPaintsPixels) {
     EXPECT_EQ(screen.Cell(1, 1).attribute, 9);
 }
 
+TEST_F(TextScreenTest, GraphicsModeRewriteReportsOnlyRealChanges) {
+    graphics.SetMode(GraphicsMode::k640x350x16);
+    screen.Locate(4, 1);
+    screen.Print("Menu Choice 1B", false);
+    long afterWrite = frontEnd.changes;
+    screen.Locate(4, 1);
+    screen.Print("Menu Choice 1B", false);
+    EXPECT_EQ(frontEnd.changes, afterWrite) << "the same text again";
+    graphics.Line(0, 3 * 14 + 5, 639, 3 * 14 + 5, 3);  // a line through the cells
+    screen.Locate(4, 1);
+    screen.Print("Menu Choice 1B", false);
+    EXPECT_GT(frontEnd.changes, afterWrite) << "text erased the line under it";
+    EXPECT_EQ(graphics.PixelAt(200, 3 * 14 + 5), 3) << "beyond the text the line stays";
+    EXPECT_NE(graphics.PixelAt(1, 3 * 14 + 5), 3) << "the cell was repainted";
+}
+
 TEST_F(TextScreenTest, GraphicsModeClsClearsPixelsAndScrollingRepaintsCells) {
     graphics.SetMode(GraphicsMode::k640x350x16);
     graphics.FilledBox(0, 0, 639, 349, 5);

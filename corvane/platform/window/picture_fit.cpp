@@ -1,7 +1,6 @@
 #include "corvane/platform/window/picture_fit.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace corvane::platform {
 
@@ -26,27 +25,6 @@ PixelRect FitPicture(int modeWidth, int windowW, int windowH) {
     fit.x = (windowW - fit.w) / 2;
     fit.y = (windowH - fit.h) / 2;
     return fit;
-}
-
-}  // namespace corvane::platform
-
-namespace corvane::platform {
-
-void ScalePixels(const uint32_t* src, int sw, int sh, uint32_t* dst, int dstPitch, int dw, int dh) {
-    std::vector<int> column(dw);
-    for (int x = 0; x < dw; ++x) column[x] = SourceIndex(x, sw, dw);
-    int previousRow = -1;
-    for (int y = 0; y < dh; ++y) {
-        int row = SourceIndex(y, sh, dh);
-        uint32_t* out = dst + static_cast<long long>(y) * dstPitch;
-        if (row == previousRow) {
-            std::copy(out - dstPitch, out - dstPitch + dw, out);
-            continue;
-        }
-        const uint32_t* in = src + static_cast<long long>(row) * sw;
-        for (int x = 0; x < dw; ++x) out[x] = in[column[x]];
-        previousRow = row;
-    }
 }
 
 }  // namespace corvane::platform

@@ -1,19 +1,20 @@
-// The window front end: shows the model in an SDL window (4:3, whole-factor scaling, border
-// frame, Alt+Enter full screen), turns key presses into PC key codes, plays the tone queue
-// as a square wave through SDL audio, and writes screenshots (Ctrl+F12 or Print Screen).
+// The window front end: shows the model in an SDL window (4:3, evenly scaled, border frame,
+// Alt+Enter full screen), turns key presses into PC key codes, plays the tone queue as a
+// square wave through SDL audio, writes screenshots (Ctrl+F12 or Print Screen), and keeps the
+// last screen shown for a moment after the program ends.
 #pragma once
 
 #include <SDL2/SDL.h>
 
-#include <chrono>
-#include <deque>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "corvane/platform/display_picture.h"
 #include "corvane/platform/front_end.h"
 #include "corvane/platform/real_time.h"
 #include "corvane/platform/window/picture_fit.h"
+#include "corvane/platform/window/picture_scaler.h"
 #include "corvane/platform/window/window_sound.h"
 
 namespace corvane::platform {
@@ -22,10 +23,15 @@ class Platform;
 class CharacterRom;
 
 struct WindowOptions {
-    bool sound = true;      // open the sound device (a failure to open it is not fatal)
-    bool hidden = false;    // tests: do not show the window
-    int initialFactor = 0;  // 0: the largest whole factor fitting the display
+    bool sound = true;           // open the sound device (a failure to open it is not fatal)
+    bool hidden = false;         // tests: do not show the window
+    int initialFactor = 0;       // 0: the largest whole factor fitting the display
+    double exitHoldSeconds = 4;  // the last screen stays this long unless a key comes first
 };
+
+// The smallest window: the text picture at 720x540, so that letters are never shrunk.
+constexpr int kSmallestWindowW = 720;
+constexpr int kSmallestWindowH = 540;
 
 class WindowFrontEnd : public RealTimeFrontEnd {
   public:
@@ -34,7 +40,16 @@ class WindowFrontEnd : public RealTimeFrontEnd {
     static std::unique_ptr<WindowFrontEnd> Open(const WindowOptions& options, std::string* error);
     ~WindowFrontEnd() override;
 
+    void Detach() override;
+    double LocalSeconds() override {
+        clockRead_ = true;
+        return RealTimeFrontEnd::LocalSeconds();
+    }
     void PumpKeys(KeyBuffer& keys) override;
+    void PictureChanged() override {
+        ++generation_;
+        RealTimeFrontEnd::PictureChanged();
+    }
     void Present() override;
     void ToneQueued(const Tone& tone) override;
     int Finish(int status) override;
@@ -55,37 +70,62 @@ class WindowFrontEnd : public RealTimeFrontEnd {
     bool SaveScreenshot(const std::string& path) const;
 
   private:
-    WindowFrontEnd() : RealTimeFrontEnd(1.0 / 60.0) {}
-    bool Create(const WindowOptions& options, std::string* error);
+    explicit WindowFrontEnd(const WindowOptions& options)
+        : RealTimeFrontEnd(1.0 / 60.0), options_(options) {}
+    bool Create(std::string* error);
+    bool MakeWindow(std::string* error);
+    void OpenSound();
     void HandleEvent(const SDL_Event& event);
     void HandleEvents(const SDL_Event* first);
+    int IdleWaitMs();
     void HandleKeyDown(const SDL_KeyboardEvent& key);
     void PresentIfDue() override;
     void WaitForInput(int milliseconds) override;
+    double SleepSlice() override;
     void NoteGraphicsChanges();
     void Draw(double seconds);
+    void ShowPicture();
+    bool FrameFitsSurface(SDL_Surface* surface);
+    SDL_Rect ScaleChangedPart();
+    void PushToSurface(SDL_Surface* surface, const SDL_Rect& area);
     void ToggleFullScreen();
+    void LeaveFailedFullScreen();
     void TakeScreenshot();
-    void Capture(int width, int height);
+    void Capture(SDL_Surface* surface);
+    void TakeLastScreen();
+    void HoldLastScreen();
 
+    WindowOptions options_;
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
     int windowedW_ = 0;  // the window's size before it went full screen
     int windowedH_ = 0;
-    int textureW_ = 0;
-    int textureH_ = 0;
+    bool fullScreenRefusalSaid_ = false;
     WindowSound sound_;
 
     uint64_t graphicsVersion_ = 0;
     std::shared_ptr<const CharacterRom> rom_;
     BlinkPhase shownPhase_;
-    DisplayPicture picture_;
-    std::vector<uint32_t> frame_;
+    // The picture in each blink phase, as composed at a generation of the model's changes.
+    struct Composed {
+        DisplayPicture picture;
+        uint64_t generation = 0;
+    };
+    Composed composed_[4];
+    uint64_t generation_ = 1;
+    DisplayPicture* picture_ = &composed_[0].picture;  // the picture last composed
+    DisplayPicture shown_;                             // the picture the window shows
+    std::vector<uint32_t> frame_;                      // the whole window, 0xFFRRGGBB
+    int frameW_ = 0;
+    int frameH_ = 0;
+    bool redrawAll_ = true;  // the window needs the whole frame again
+    PictureScaler scaler_;
     PixelRect pictureRect_;
     double lastEventCheck_ = -1.0;
-    long idlePolls_ = 0;  // polls in a row that found nothing to do
+    int idlePolls_ = 0;       // polls in a row that found nothing new
+    bool clockRead_ = false;  // the program read the clock since its last poll
     long frames_ = 0;
+    bool closedByUser_ = false;
+    std::vector<std::string> lastRows_;  // the last text screen, for a terminal
     bool capture_ = false;
     std::vector<uint32_t> captured_;
     int capturedW_ = 0;

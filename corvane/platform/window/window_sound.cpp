@@ -2,10 +2,39 @@
 
 #include <SDL2/SDL.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
 
 namespace corvane::platform {
 namespace {
+
+// Sound libraries tried on the way to a device (ALSA with no sound card, for one) print
+// their own errors on standard error; while the device is opened they go nowhere, and the
+// caller says in one line what came of it.
+class QuietStandardError {
+  public:
+    QuietStandardError() {
+        std::fflush(stderr);
+        saved_ = dup(STDERR_FILENO);
+        int nowhere = open("/dev/null", O_WRONLY);
+        if (saved_ >= 0 && nowhere >= 0) dup2(nowhere, STDERR_FILENO);
+        if (nowhere >= 0) close(nowhere);
+    }
+    ~QuietStandardError() {
+        std::fflush(stderr);
+        if (saved_ < 0) return;
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+  private:
+    int saved_ = -1;
+};
 
 void FillFromWave(void* user, Uint8* stream, int bytes) {
     static_cast<SquareWave*>(user)->Fill(reinterpret_cast<int16_t*>(stream),
@@ -18,18 +47,25 @@ WindowSound::~WindowSound() {
     Close();
 }
 
-bool WindowSound::Open() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+bool WindowSound::Open(std::string* why) {
+    QuietStandardError quiet;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        *why = SDL_GetError();
+        return false;
+    }
     wave_ = std::make_unique<SquareWave>(kSampleRate);
     SDL_AudioSpec want{};
     want.freq = kSampleRate;
     want.format = AUDIO_S16SYS;
     want.channels = 1;
-    want.samples = 512;
+    // 46 ms a buffer: the sound thread wakes 21 times a second, a quarter of what 512
+    // samples cost an idle program, and tones start at most that much late.
+    want.samples = 2048;
     want.callback = FillFromWave;
     want.userdata = wave_.get();
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
     if (device_ == 0) {
+        *why = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }

@@ -6,6 +6,7 @@
 #include <SDL2/SDL_audio.h>
 
 #include <memory>
+#include <string>
 
 #include "corvane/platform/window/square_wave.h"
 
@@ -18,8 +19,9 @@ class WindowSound {
     WindowSound(const WindowSound&) = delete;
     WindowSound& operator=(const WindowSound&) = delete;
 
-    // Opens the default sound device; false (and silence) when there is none.
-    bool Open();
+    // Opens the default sound device quietly; false (and silence) when there is none, with
+    // the reason in `why`.
+    bool Open(std::string* why);
     void Close();
     bool IsOpen() const { return device_ != 0; }
 

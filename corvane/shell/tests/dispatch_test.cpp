@@ -153,8 +153,7 @@ TEST_F(DispatchTest, TrapTakenAtStartUpLeavesNoRecoveryForLater) {
 
 TEST_F(DispatchTest, CodesWithoutAFunctionComeBackAtOnce) {
     ShellState state;
-    for (int code :
-         {0, 10, 20, 30, 50, 52, 59, 61, 79, 91, 99, 102, 105, 106, 109, 110, 112, 999, -1}) {
+    for (int code : {0, 10, 20, 30, 50, 52, 59, 61, 79, 91, 99, 102, 105, 110, 112, 999, -1}) {
         Dispatch(platform_, state, code);  // no key is read, nothing is drawn
     }
     EXPECT_EQ(Screen().Cell(1, 1).character, ' ');

@@ -280,5 +280,33 @@ TEST(Version, GrowsWithEveryChange) {
     EXPECT_GT(g.Version(), v);
 }
 
+// Programs that rewrite their whole screen on every pass of a polling loop leave the front
+// ends idle while nothing on the screen changes.
+TEST(Version, StaysWhenNothingShownChanges) {
+    GraphicsScreen g;
+    g.SetMode(GraphicsMode::k640x350x16);
+    g.PaintCell(2, 3, 'A', 14, 0);
+    g.SetBackground(7);
+    uint64_t v = g.Version();
+    g.PaintCell(2, 3, 'A', 14, 0);
+    g.SetBackground(7);
+    g.SetPalette(0, 7);
+    EXPECT_EQ(g.Version(), v);
+    g.PaintCell(2, 3, 'A', 4, 0);  // another colour
+    EXPECT_GT(g.Version(), v);
+    v = g.Version();
+    g.PaintCell(2, 3, 'B', 4, 0);  // another character
+    EXPECT_GT(g.Version(), v);
+    v = g.Version();
+    g.SetBackground(4);
+    EXPECT_GT(g.Version(), v);
+    EXPECT_EQ(g.Background(), 4);
+    g.SetMode(GraphicsMode::k320x200x256);
+    g.SetPalette(5, 63);
+    v = g.Version();
+    g.SetPalette(5, 63);
+    EXPECT_EQ(g.Version(), v);
+}
+
 }  // namespace
 }  // namespace corvane::platform

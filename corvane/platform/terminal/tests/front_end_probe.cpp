@@ -4,6 +4,8 @@
 //           graphics picture until the next key; "b" writes blinking text; "w" switches to
 //           40 columns; "c" shows the cursor at row 10, column 20; "x" fails.
 //   menu  - a polling loop that rewrites the time on every pass, as the menu does; Esc ends.
+//   prompt - the command interpreter's interactive prompt with its blinking cursor; "exit"
+//           ends.
 //   draw [SECONDS] - draws random lines in 640x480 as fast as it can until Esc (or for
 //           SECONDS); prints the frames
 //           presented and the lines drawn per second on standard error.
@@ -152,6 +154,8 @@ int Run(const std::string& mode, double limit) {
         try {
             if (mode == "menu") {
                 RunMenu(platform);
+            } else if (mode == "prompt") {
+                platform.RunCommand("");
             } else if (mode == "latency" && window != nullptr) {
                 RunLatency(platform, *front, *window);
             } else if (mode == "draw") {

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <vector>
-
 namespace corvane::platform {
 namespace {
 
@@ -47,37 +45,6 @@ TEST(PictureFit, DisplayBaseIsFourByThree) {
     EXPECT_EQ(DisplayBase(720).h, 540);
     EXPECT_EQ(DisplayBase(640).h, 480);
     EXPECT_EQ(DisplayBase(320).h, 240);
-}
-
-TEST(ScalePixels, RepeatsRowsAndColumnsByNearestNeighbour) {
-    // 3x2 source over 7x5.
-    std::vector<uint32_t> src = {1, 2, 3, 4, 5, 6};
-    const int pitch = 9;
-    std::vector<uint32_t> dst(pitch * 5, 99);
-    ScalePixels(src.data(), 3, 2, dst.data(), pitch, 7, 5);
-    for (int y = 0; y < 5; ++y) {
-        for (int x = 0; x < 7; ++x) {
-            uint32_t want = src[SourceIndex(y, 2, 5) * 3 + SourceIndex(x, 3, 7)];
-            EXPECT_EQ(dst[y * pitch + x], want) << x << "," << y;
-        }
-        EXPECT_EQ(dst[y * pitch + 7], 99u) << "wrote past the area";
-    }
-    EXPECT_EQ(dst[0], 1u);
-    EXPECT_EQ(dst[6], 3u);
-    EXPECT_EQ(dst[4 * pitch + 6], 6u);
-}
-
-TEST(ScalePixels, SourceIndexSpreadsEvenly) {
-    // 200 rows over 240: every source row shown once or twice, in order, none skipped.
-    std::vector<int> seen(200, 0);
-    int last = -1;
-    for (int y = 0; y < 240; ++y) {
-        int row = SourceIndex(y, 200, 240);
-        ASSERT_GE(row, last);
-        ++seen[row];
-        last = row;
-    }
-    for (int count : seen) EXPECT_TRUE(count == 1 || count == 2);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Runs the window front end on SDL's dummy video driver and compares the pixels it
 // presents with the model: glyph cells, blinking in both phases, the cursor, the border
-// frame, the 4:3 whole-factor scaling of the graphics modes, keys, closing and screenshots.
+// frame, the even 4:3 scaling of every mode, the smallest window, redrawing only what
+// changed, keys, closing, the last screen kept after the end, and screenshots.
 #include "corvane/platform/window/window_front_end.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -29,6 +31,39 @@ uint32_t TextRgb(int colour) {
     return 0xFF000000 | ToRgb888(TextColour(colour));
 }
 
+// What an evenly scaled picture shows at destination pixel (dx, dy) when `sw` x `sh` source
+// pixels `source(sx, sy)` are spread over `dw` x `dh`: the average of the source pixels
+// the destination pixel covers, weighted by the share covered.
+template <typename Source>
+uint32_t AreaAverage(Source source, int sw, int sh, int dw, int dh, int dx, int dy) {
+    double x0 = static_cast<double>(dx) * sw / dw, x1 = (dx + 1.0) * sw / dw;
+    double y0 = static_cast<double>(dy) * sh / dh, y1 = (dy + 1.0) * sh / dh;
+    double sum[3] = {0, 0, 0};
+    for (int sy = static_cast<int>(y0); sy < y1; ++sy) {
+        double wy = std::min(y1, sy + 1.0) - std::max(y0, static_cast<double>(sy));
+        for (int sx = static_cast<int>(x0); sx < x1; ++sx) {
+            double w = wy * (std::min(x1, sx + 1.0) - std::max(x0, static_cast<double>(sx)));
+            uint32_t p = source(sx, sy);
+            for (int c = 0; c < 3; ++c) sum[c] += w * ((p >> (8 * c)) & 0xFF);
+        }
+    }
+    double area = (x1 - x0) * (y1 - y0);
+    uint32_t out = 0xFF000000;
+    for (int c = 0; c < 3; ++c) out |= static_cast<uint32_t>(std::lround(sum[c] / area)) << (8 * c);
+    return out;
+}
+
+// Pixels equal within rounding (2 of 255 per channel).
+::testing::AssertionResult NearPixel(uint32_t got, uint32_t want) {
+    for (int c = 0; c < 3; ++c) {
+        int a = (got >> (8 * c)) & 0xFF, b = (want >> (8 * c)) & 0xFF;
+        if (std::abs(a - b) > 2) {
+            return ::testing::AssertionFailure() << std::hex << got << " is not " << want;
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
 class WindowFrontEndTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -37,11 +72,11 @@ class WindowFrontEndTest : public ::testing::Test {
         // but its EGL libraries leak under the sanitizer build, and an offscreen GL surface
         // does not grow with the window.)
         setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_RENDER_DRIVER", "software", 0);
         WindowOptions options;
         options.sound = false;
         options.hidden = true;
         options.initialFactor = 1;
+        options.exitHoldSeconds = 0;
         std::string error;
         front_ = WindowFrontEnd::Open(options, &error);
         ASSERT_NE(front_, nullptr) << error;
@@ -66,20 +101,26 @@ class WindowFrontEndTest : public ::testing::Test {
 
     uint32_t Presented(int x, int y) const { return shown_[static_cast<size_t>(y) * width_ + x]; }
 
-    // Checks every presented pixel that shows source pixels of the text cell at 1-based
-    // `row`, `column` against `expected(x, y)` for source pixel (x, y) within the cell.
+    // Checks every presented pixel that shows only source pixels of the text cell at
+    // 1-based `row`, `column` against the area average of `expected(x, y)` for source pixel
+    // (x, y) within the cell.
     template <typename Expected>
     void ExpectTextCell(int row, int column, int cellWidth, Expected expected) {
         int x0 = (column - 1) * cellWidth, y0 = (row - 1) * 16;
+        auto source = [&](int sx, int sy) { return expected(sx - x0, sy - y0); };
         int checked = 0;
         for (int dy = 0; dy < rect_.h; ++dy) {
-            int sy = SourceIndex(dy, kTextHeight, rect_.h);
-            if (sy < y0 || sy >= y0 + 16) continue;
+            double top = static_cast<double>(dy) * kTextHeight / rect_.h;
+            double bottom = (dy + 1.0) * kTextHeight / rect_.h;
+            if (top < y0 || bottom > y0 + 16) continue;
             for (int dx = 0; dx < rect_.w; ++dx) {
-                int sx = SourceIndex(dx, kTextWidth, rect_.w);
-                if (sx < x0 || sx >= x0 + cellWidth) continue;
-                ASSERT_EQ(Presented(rect_.x + dx, rect_.y + dy), expected(sx - x0, sy - y0))
-                    << "cell pixel " << sx - x0 << "," << sy - y0;
+                double left = static_cast<double>(dx) * kTextWidth / rect_.w;
+                double right = (dx + 1.0) * kTextWidth / rect_.w;
+                if (left < x0 || right > x0 + cellWidth) continue;
+                uint32_t want =
+                    AreaAverage(source, kTextWidth, kTextHeight, rect_.w, rect_.h, dx, dy);
+                ASSERT_TRUE(NearPixel(Presented(rect_.x + dx, rect_.y + dy), want))
+                    << "at " << dx << "," << dy;
                 ++checked;
             }
         }
@@ -209,12 +250,11 @@ TEST_P(WindowGraphicsTest, PixelsScaledByWholeFactorsAtFourByThree) {
     EXPECT_EQ(rect_.w, c.width * c.factor);
     EXPECT_EQ(rect_.h, c.width * 3 / 4 * c.factor);
     EXPECT_EQ(rect_.w * 3, rect_.h * 4);
+    auto source = [&](int sx, int sy) { return 0xFF000000 | g.Rgb(g.PixelAt(sx, sy)); };
     for (int dy = 0; dy < rect_.h; ++dy) {
-        int sy = SourceIndex(dy, c.height, rect_.h);
         for (int dx = 0; dx < rect_.w; ++dx) {
-            int sx = SourceIndex(dx, c.width, rect_.w);
-            uint32_t want = 0xFF000000 | g.Rgb(g.PixelAt(sx, sy));
-            ASSERT_EQ(Presented(rect_.x + dx, rect_.y + dy), want) << sx << "," << sy;
+            uint32_t want = AreaAverage(source, c.width, c.height, rect_.w, rect_.h, dx, dy);
+            ASSERT_TRUE(NearPixel(Presented(rect_.x + dx, rect_.y + dy), want)) << dx << "," << dy;
         }
     }
     EXPECT_EQ(Presented(rect_.x + rect_.w - 1, rect_.y + rect_.h - 1), 0xFF000000 | g.Rgb(9));
@@ -224,7 +264,168 @@ INSTANTIATE_TEST_SUITE_P(
     Modes, WindowGraphicsTest,
     ::testing::Values(GraphicsCase{GraphicsMode::k640x480x16, 640, 480, 1300, 1000, 2},
                       GraphicsCase{GraphicsMode::k320x200x256, 320, 200, 1000, 800, 3},
-                      GraphicsCase{GraphicsMode::k640x350x16, 640, 350, 700, 500, 1}));
+                      GraphicsCase{GraphicsMode::k640x350x16, 640, 350, 720, 540, 1}));
+
+// Rows of alternating colour in 640x350 (stretched by 1.37 to 4:3): the apparent height of
+// each source row, read off the presented pixels (an output row between a white and a black
+// row is as bright as the white row's share of it), is the same for every row.
+class WindowEvenRowsTest : public WindowFrontEndTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(WindowEvenRowsTest, EverySourceRowLooksTheSameHeight) {
+    GraphicsScreen& g = platform_->Graphics();
+    g.SetMode(GraphicsMode::k640x350x16);
+    for (int y = 0; y < 350; y += 2) g.Line(0, y, 639, y, 15);
+    SDL_Window* window = SDL_GetWindowFromID(1);
+    ASSERT_NE(window, nullptr);
+    SDL_SetWindowSize(window, GetParam(), GetParam() * 3 / 4);
+    KeyBuffer keys;
+    front_->PumpKeys(keys);
+    Show(0.0);
+    uint32_t white = 0xFF000000 | g.Rgb(15), black = 0xFF000000 | g.Rgb(0);
+    ASSERT_NE(white & 0xFF, black & 0xFF);
+    std::vector<double> height(350, 0.0);
+    for (int dy = 0; dy < rect_.h; ++dy) {
+        uint32_t p = Presented(rect_.x + rect_.w / 2, rect_.y + dy);
+        double share =
+            ((p & 0xFF) - (black & 0xFF)) / static_cast<double>((white & 0xFF) - (black & 0xFF));
+        int top = dy * 350 / rect_.h;  // the first source row this output row covers
+        height[top] += top % 2 == 0 ? share : 1 - share;
+        if (top + 1 < 350) height[top + 1] += top % 2 == 0 ? 1 - share : share;
+    }
+    double expected = rect_.h / 350.0;
+    auto [low, high] = std::minmax_element(height.begin(), height.end());
+    EXPECT_NEAR(*low, expected, 0.03) << "row " << low - height.begin();
+    EXPECT_NEAR(*high, expected, 0.03) << "row " << high - height.begin();
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowWidths, WindowEvenRowsTest, ::testing::Values(720, 1300, 2000));
+
+TEST_F(WindowFrontEndTest, WindowIsNeverSmallerThanTheTextPictureAtFourByThree) {
+    SDL_Window* window = SDL_GetWindowFromID(1);
+    ASSERT_NE(window, nullptr);
+    SDL_SetWindowSize(window, 400, 300);
+    KeyBuffer keys;
+    front_->PumpKeys(keys);
+    Show(0.0);
+    EXPECT_GE(width_, 720);
+    EXPECT_GE(height_, 540);
+    EXPECT_EQ(rect_.w, 720);
+    EXPECT_EQ(rect_.h, 540);
+}
+
+// Only what changed since the last frame is scaled and sent again; the result is the same
+// as drawing everything.
+TEST_F(WindowFrontEndTest, ChangedCellsRedrawnAsAWholeFrameWouldBe) {
+    TextScreen& text = platform_->Text();
+    text.Color(14, 1);
+    text.Cls();
+    Show(0.0);
+    text.Locate(12, 30);
+    text.Print("Opts", false);
+    long before = front_->FramesPresented();
+    Show(0.0);
+    EXPECT_EQ(front_->FramesPresented(), before + 1);
+    for (int i = 0; i < 4; ++i) {
+        ExpectTextCell(12, 30 + i, 9, [&](int x, int y) {
+            return GlyphPixel("Opts"[i], x, y) ? TextRgb(14) : TextRgb(1);
+        });
+    }
+    std::vector<uint32_t> partial = shown_;
+    SDL_Window* window = SDL_GetWindowFromID(1);
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    SDL_SetWindowSize(window, w + 2, h);  // a new size draws everything
+    SDL_SetWindowSize(window, w, h);
+    KeyBuffer keys;
+    front_->PumpKeys(keys);
+    Show(0.0);
+    EXPECT_EQ(shown_, partial);
+    Show(0.0);  // nothing changed: nothing is presented
+    EXPECT_EQ(front_->FramesPresented(), before + 2);
+}
+
+Uint32 PushEscape(Uint32, void*) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+    event.key.timestamp = SDL_GetTicks();
+    SDL_PushEvent(&event);
+    return 0;
+}
+
+// The program ends; the window keeps its last screen until a key comes (here after 0.3 s),
+// for `exitHoldSeconds` at most, and at once when the window was closed.
+class WindowExitTest : public ::testing::Test {
+  protected:
+    void Open(double holdSeconds) {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        WindowOptions options;
+        options.sound = false;
+        options.hidden = true;
+        options.initialFactor = 1;
+        options.exitHoldSeconds = holdSeconds;
+        std::string error;
+        front_ = WindowFrontEnd::Open(options, &error);
+        ASSERT_NE(front_, nullptr) << error;
+        platform_ = std::make_unique<Platform>(*front_);
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_TIMER), 0);
+    }
+    void TearDown() override {
+        platform_.reset();
+        front_.reset();
+        SDL_QuitSubSystem(SDL_INIT_TIMER);
+    }
+    // Ends the program (the model goes away first, as in corvane) and times Finish.
+    double FinishSeconds() {
+        platform_.reset();
+        double start = front_->Seconds();
+        EXPECT_EQ(front_->Finish(0), 0);
+        return front_->Seconds() - start;
+    }
+    std::unique_ptr<WindowFrontEnd> front_;
+    std::unique_ptr<Platform> platform_;
+};
+
+TEST_F(WindowExitTest, LastScreenStaysUntilAKeyIsPressed) {
+    Open(5.0);
+    platform_->Text().Color(15, 4);
+    platform_->Text().Cls();
+    platform_->Text().Print("Thank you for trying", false);
+    front_->CapturePresentedPixels(true);
+    SDL_AddTimer(300, PushEscape, nullptr);
+    double held = FinishSeconds();
+    EXPECT_GE(held, 0.25);
+    EXPECT_LT(held, 2.0);
+    // What the window showed while it waited: the exit screen's colours.
+    const std::vector<uint32_t>& shown = front_->CapturedPixels();
+    ASSERT_FALSE(shown.empty());
+    PixelRect r = front_->PictureRect();
+    EXPECT_EQ(shown[static_cast<size_t>(r.y + r.h - 1) * front_->CapturedWidth() + r.x],
+              TextRgb(4));
+}
+
+TEST_F(WindowExitTest, WithoutAKeyTheWindowClosesAfterTheHold) {
+    Open(0.5);
+    SDL_Event early{};
+    early.type = SDL_KEYDOWN;
+    early.key.keysym.scancode = SDL_SCANCODE_A;
+    early.key.timestamp = SDL_GetTicks();
+    SDL_PushEvent(&early);  // typed for the program, before the last screen showed
+    SDL_Delay(5);
+    double held = FinishSeconds();
+    EXPECT_GE(held, 0.45);
+    EXPECT_LT(held, 1.5);
+}
+
+TEST_F(WindowExitTest, ClosedWindowIsNotHeld) {
+    Open(5.0);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    KeyBuffer keys;
+    EXPECT_THROW(front_->PumpKeys(keys), ProgramEnd);
+    EXPECT_LT(FinishSeconds(), 0.5);
+}
 
 SDL_Event KeyEvent(SDL_Scancode code, Uint16 mod, bool repeat) {
     SDL_Event event{};
@@ -269,10 +470,10 @@ TEST_F(WindowFrontEndTest, AltEnterTogglesFullScreenAndIsNoKey) {
     EXPECT_TRUE(keys.Empty());
 }
 
-// A window manager without full screen (or none, as under a bare Xvfb) leaves the window as
-// it is; back from full screen the frame must again be as large as the window. Needs a real
-// X display: run under Xvfb with CORVANE_TEST_X11=1 (its own CTest entry does).
-TEST(WindowFullScreenX11, BackFromFullScreenTheFrameHasTheWindowSizeAgain) {
+// A bare Xvfb has no window manager to make a window full screen: Alt+Enter leaves the
+// window as it is, its frame as large as before, and standard error says so once. Needs a
+// real X display: run under Xvfb with CORVANE_TEST_X11=1 (its own CTest entry does).
+TEST(WindowFullScreenX11, WithoutAWindowManagerTheWindowStaysAndSaysSoOnce) {
     if (std::getenv("CORVANE_TEST_X11") == nullptr) GTEST_SKIP() << "needs Xvfb";
     setenv("SDL_VIDEODRIVER", "x11", 1);
     WindowOptions options;
@@ -285,17 +486,25 @@ TEST(WindowFullScreenX11, BackFromFullScreenTheFrameHasTheWindowSizeAgain) {
     front->CapturePresentedPixels(true);
     front->PresentAt(0);
     int windowedW = front->CapturedWidth(), windowedH = front->CapturedHeight();
+    SDL_Window* window = SDL_GetWindowFromID(1);
+    ASSERT_NE(window, nullptr);
     KeyBuffer keys;
+    ::testing::internal::CaptureStderr();
     for (int i = 0; i < 2; ++i) {
         SDL_Event e = KeyEvent(SDL_SCANCODE_RETURN, KMOD_LALT, false);
         SDL_PushEvent(&e);
         front->PumpKeys(keys);
-        SDL_Delay(300);
+        SDL_Delay(100);
         front->PumpKeys(keys);
+        EXPECT_EQ(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP, 0u);
     }
+    std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find("full screen"), std::string::npos) << said;
     front->PresentAt(0);
     EXPECT_EQ(front->CapturedWidth(), windowedW);
     EXPECT_EQ(front->CapturedHeight(), windowedH);
+    EXPECT_TRUE(keys.Empty());
 }
 
 TEST_F(WindowFrontEndTest, SleepUntilKeyReturnsEarlyAndKeepsTheKey) {
@@ -415,6 +624,7 @@ TEST(WindowSound, TonesPlayAsSquareWavesOfExactLengthWithInaudibleOnesSilent) {
     WindowOptions options;
     options.hidden = true;
     options.initialFactor = 1;
+    options.exitHoldSeconds = 0;
     std::string error;
     std::unique_ptr<WindowFrontEnd> front = WindowFrontEnd::Open(options, &error);
     ASSERT_NE(front, nullptr) << error;

@@ -1,0 +1,121 @@
+#include "corvane/platform/window/picture_scaler.h"
+
+#include <algorithm>
+
+namespace corvane::platform {
+namespace {
+
+// Blends pixels 0xAARRGGBB with weights in 1/256 adding up to 256; the result is opaque.
+// Red and blue share one multiplication: their lanes stay below 2^16 apart.
+struct Blend {
+    uint32_t redBlue = 0;
+    uint32_t green = 0;
+    void Add(uint32_t pixel, uint32_t weight) {
+        redBlue += (pixel & 0x00FF00FFu) * weight;
+        green += (pixel & 0x0000FF00u) * weight;
+    }
+    uint32_t Result() const {
+        return 0xFF000000u | (((redBlue + 0x00800080u) >> 8) & 0x00FF00FFu) |
+               (((green + 0x00008000u) >> 8) & 0x0000FF00u);
+    }
+};
+
+}  // namespace
+
+// Destination pixel d covers source coordinates [d * source, (d + 1) * source) in units of
+// 1/dest of a source pixel; source pixel i covers [i * dest, (i + 1) * dest).
+std::vector<ScaleTaps> AxisTaps(int source, int dest) {
+    std::vector<ScaleTaps> taps(std::max(dest, 0));
+    for (int d = 0; d < dest; ++d) {
+        long long begin = static_cast<long long>(d) * source, end = begin + source;
+        ScaleTaps& t = taps[d];
+        t.first = static_cast<int>(begin / dest);
+        int given = 0;
+        for (long long i = t.first; i * dest < end && t.count < 8; ++i) {
+            long long overlap = std::min(end, (i + 1) * dest) - std::max(begin, i * dest);
+            int weight = static_cast<int>((overlap * 256 + source / 2) / source);
+            t.weights[t.count++] = static_cast<uint16_t>(weight);
+            given += weight;
+        }
+        // Rounding must not lose or add weight: the largest tap takes the difference.
+        uint16_t* largest = std::max_element(t.weights, t.weights + t.count);
+        *largest = static_cast<uint16_t>(*largest + 256 - given);
+    }
+    return taps;
+}
+
+void DestSpan(const std::vector<ScaleTaps>& taps, int from, int to, int* first, int* last) {
+    *first = static_cast<int>(taps.size());
+    *last = -1;
+    for (int d = 0; d < static_cast<int>(taps.size()); ++d) {
+        const ScaleTaps& t = taps[d];
+        if (t.first <= to && t.first + t.count - 1 >= from) {
+            *first = std::min(*first, d);
+            *last = d;
+        }
+    }
+}
+
+void PictureScaler::Configure(int sw, int sh, int dw, int dh) {
+    sw_ = sw;
+    sh_ = sh;
+    dw_ = dw;
+    dh_ = dh;
+    columns_ = AxisTaps(sw, dw);
+    rows_ = AxisTaps(sh, dh);
+}
+
+bool PictureScaler::ConfiguredFor(int sw, int sh, int dw, int dh) const {
+    return sw == sw_ && sh == sh_ && dw == dw_ && dh == dh_;
+}
+
+void PictureScaler::ScaleRow(const uint32_t* srcRow, uint32_t* out, int x0, int x1) const {
+    for (int x = x0; x <= x1; ++x) {
+        const ScaleTaps& t = columns_[x];
+        if (t.count == 1) {
+            out[x - x0] = srcRow[t.first];
+            continue;
+        }
+        Blend blend;
+        for (int i = 0; i < t.count; ++i) blend.Add(srcRow[t.first + i], t.weights[i]);
+        out[x - x0] = blend.Result();
+    }
+}
+
+void PictureScaler::Scale(const uint32_t* src, uint32_t* dst, int dstPitch, int x0, int y0, int x1,
+                          int y1) {
+    x0 = std::max(x0, 0);
+    y0 = std::max(y0, 0);
+    x1 = std::min(x1, dw_ - 1);
+    y1 = std::min(y1, dh_ - 1);
+    if (x0 > x1 || y0 > y1) return;
+    int width = x1 - x0 + 1;
+    // Source rows scaled across, kept in slot (row % 8): a destination row uses at most 8
+    // consecutive source rows, and the next one mostly the same.
+    scaledRows_.resize(static_cast<size_t>(width) * 8);
+    int slotRow[8] = {-1, -1, -1, -1, -1, -1, -1, -1};
+    auto scaled = [&](int row) {
+        uint32_t* slot = scaledRows_.data() + static_cast<size_t>(row % 8) * width;
+        if (slotRow[row % 8] != row)
+            ScaleRow(src + static_cast<long long>(row) * sw_, slot, x0, x1);
+        slotRow[row % 8] = row;
+        return slot;
+    };
+    for (int y = y0; y <= y1; ++y) {
+        const ScaleTaps& t = rows_[y];
+        uint32_t* out = dst + static_cast<long long>(y) * dstPitch + x0;
+        if (t.count == 1) {
+            std::copy_n(scaled(t.first), width, out);
+            continue;
+        }
+        const uint32_t* in[8];
+        for (int i = 0; i < t.count; ++i) in[i] = scaled(t.first + i);
+        for (int x = 0; x < width; ++x) {
+            Blend blend;
+            for (int i = 0; i < t.count; ++i) blend.Add(in[i][x], t.weights[i]);
+            out[x] = blend.Result();
+        }
+    }
+}
+
+}  // namespace corvane::platform
