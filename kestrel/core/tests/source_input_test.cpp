@@ -126,7 +126,7 @@ TEST(ReadLine, AgreesWithLineByLineReadingOverManyBlocks) {
     std::string bytes;
     unsigned seed = 12345;
     auto next = [&seed] { return seed = seed * 1103515245 + 12345, (seed >> 16) & 0x7FFF; };
-    for (int line = 0; line < 3000; ++line) {
+    for (int line = 0; line < 12000; ++line) {  // about twenty source blocks
         const unsigned length = next() % (line % 10 == 0 ? 400 : 90);
         const bool unusual = next() % 4 == 0;
         for (unsigned i = 0; i < length; ++i) {
