@@ -12,18 +12,10 @@ cmake --build "$build" -j6 --target corvane >/dev/null
 binary="$build/bin/corvane"
 TMUX_SOCKET=${TMUX_SOCKET:-corvane-bench-anim-$$}
 source "$root/corvane/platform/terminal/tests/tmux_harness.sh"
-ticks=$(getconf CLK_TCK)
 work=$(mktemp -d)
 trap 'stop_tmux; rm -rf "$work"' EXIT
 
-cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
-cpu_percent() {
-    local pid=$1 before after
-    before=$(cpu_ticks "$pid")
-    sleep "$seconds"
-    after=$(cpu_ticks "$pid")
-    awk -v d=$((after - before)) -v t="$ticks" -v s="$seconds" 'BEGIN {printf "%.1f", 100 * d / t / s}'
-}
+source "$root/scripts/cpu_share.sh"
 
 measure() {  # measure NAME KEYS...
     local name=$1

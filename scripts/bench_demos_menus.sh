@@ -11,16 +11,8 @@ bash "$root/scripts/build.sh" "$root/build" >/dev/null
 pace="$root/build/bin/corvane_demos_menus_pace"
 source "$root/corvane/platform/terminal/tests/tmux_harness.sh"
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
-ticks=$(getconf CLK_TCK)
 
-cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
-cpu_percent() {
-    local pid=$1 before after
-    before=$(cpu_ticks "$pid")
-    sleep "$seconds"
-    after=$(cpu_ticks "$pid")
-    awk -v d=$((after - before)) -v t="$ticks" -v s="$seconds" 'BEGIN {printf "%.1f", 100 * d / t / s}'
-}
+source "$root/scripts/cpu_share.sh"
 
 xvfb_pid=""
 if [ -z "${DISPLAY:-}" ]; then

@@ -15,17 +15,7 @@ work=$(mktemp -d)
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 ticks=$(getconf CLK_TCK)
 
-# Processor time (user + system) of a process, in clock ticks.
-cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
-
-# cpu_percent PID: share of one core the process uses over the measuring time.
-cpu_percent() {
-    local pid=$1 before after
-    before=$(cpu_ticks "$pid")
-    sleep "$seconds"
-    after=$(cpu_ticks "$pid")
-    awk -v d=$((after - before)) -v t="$ticks" -v s="$seconds" 'BEGIN {printf "%.1f", 100 * d / t / s}'
-}
+source "$root/scripts/cpu_share.sh"
 
 # idle_figures PID: the share of one core and the wake-ups a second (voluntary context
 # switches) of the process over the measuring time.
