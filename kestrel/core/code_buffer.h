@@ -37,10 +37,12 @@ void start_line_code(code_buffer& code);
 // evaluated: it takes the relocation mark from run.expr.relocatable, and when the expression
 // used an external reference (run.expr.external), the placed word becomes that reference's
 // chain head. It first completes an open half word with a zero byte. emit_fixed_word places an
-// absolute word that is no expression's value (an opcode, a fixed word of a sequence).
+// absolute word that is no expression's value (an opcode, a fixed word of a sequence); it returns
+// the word's index in words when the word was placed whole on this line (not completing a half
+// word, not on a full line), else -1, so that operand bits can be ORed into it later.
 void emit_byte(assembler_run& run, uint8_t byte);
 void emit_word(assembler_run& run, uint16_t word);
-void emit_fixed_word(assembler_run& run, uint16_t word);
+int emit_fixed_word(assembler_run& run, uint16_t word);
 
 // At an odd location: adds 1 to the line's label value and emits one zero byte.
 void align_even(assembler_run& run);

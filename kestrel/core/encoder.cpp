@@ -20,27 +20,41 @@ void flag(assembler_run& run, uint16_t bits) {
 }
 
 // After "@expr": the operand ends at a blank, the end of the line or ","; "(" opens the index.
-uint16_t parse_symbolic(assembler_run& run) {
-    uint16_t value = eval_next(run);
+uint16_t parse_symbolic(assembler_run& run, line_cursor& at) {
+    at.next();
+    uint16_t value = eval_at(run, at);
     emit_word(run, value);
-    uint16_t ch = run.line.ch;
+    uint16_t ch = at.ch();
     if (ch != '(') {
         if (ch != ' ' && ch != 0 && ch != ',') flag(run, flag_syntax);
         return mode_symbolic;
     }
-    uint16_t index = eval_register_next(run);
+    at.next();
+    uint16_t index = eval_register_at(run, at);
     if (index == 0) flag(run, flag_syntax);
-    if (run.line.ch == ')') {
-        next_char(run);
+    if (at.ch() == ')') {
+        at.next();
     } else {
         flag(run, flag_syntax);
     }
     return mode_symbolic | index;
 }
 
+// A general operand from its first character; see parse_general_operand.
+uint16_t parse_general_at(assembler_run& run, line_cursor& at) {
+    uint16_t ch = at.ch();
+    if (ch == '@') return parse_symbolic(run, at);
+    if (ch != '*') return eval_register_at(run, at);
+    at.next();
+    uint16_t reg = eval_register_at(run, at);
+    if (at.ch() != '+') return mode_indirect | reg;
+    at.next();
+    return mode_autoincrement | reg;
+}
+
 // The "," between two operands; without it the rest of the operand field is not assembled.
-bool expect_comma(assembler_run& run) {
-    if (run.line.ch == ',') return true;
+bool expect_comma(assembler_run& run, const line_cursor& at) {
+    if (at.ch() == ',') return true;
     flag(run, flag_syntax);
     return false;
 }
@@ -55,26 +69,23 @@ struct opcode_slot {
     }
 };
 
-// The index is taken after emission, which may first start a pending load address; a word
-// that did not fit (a full line) gets no slot.
 opcode_slot emit_opcode(assembler_run& run, uint16_t opcode) {
-    uint16_t bytes_before = run.code.bytes_emitted;
-    emit_fixed_word(run, opcode);
-    bool placed = run.code.bytes_emitted == bytes_before + 2 && !run.code.half_word_open;
-    return opcode_slot{run, placed ? run.code.word_count - 1 : -1};
+    return opcode_slot{run, emit_fixed_word(run, opcode)};
 }
 
 // Formats 1, 3, 4, 9: gs, then a general operand or a register field in bits 11-6 or 9-6.
-void encode_two_operands(assembler_run& run, opcode_slot slot, bool second_is_general) {
-    slot.add(parse_general_operand(run));
-    if (!expect_comma(run)) return;
-    uint16_t second = second_is_general ? parse_general_operand(run) : eval_register_next(run);
+void encode_two_operands(assembler_run& run, line_cursor& at, opcode_slot slot,
+                         bool second_is_general) {
+    slot.add(parse_general_at(run, at));
+    if (!expect_comma(run, at)) return;
+    at.next();
+    uint16_t second = second_is_general ? parse_general_at(run, at) : eval_register_at(run, at);
     slot.add(static_cast<uint16_t>(second << 6));
 }
 
 // Format 2 without far jumps: the word displacement from the next word to the target.
-void encode_jump(assembler_run& run, opcode_slot slot) {
-    uint16_t target = eval_next(run);
+void encode_jump(assembler_run& run, line_cursor& at, opcode_slot slot) {
+    uint16_t target = eval_at(run, at);
     int displacement = jump_displacement(target, run.loc.counter);
     bool bad = false;
     // An external's value is a chain link, whose relocation says nothing about the target.
@@ -92,8 +103,8 @@ void encode_jump(assembler_run& run, opcode_slot slot) {
 }
 
 // Format 10: the signed CRU bit displacement; its low byte is used even after an error.
-void encode_cru_bit(assembler_run& run, opcode_slot slot) {
-    uint16_t value = eval_next(run);
+void encode_cru_bit(assembler_run& run, line_cursor& at, opcode_slot slot) {
+    uint16_t value = eval_at(run, at);
     int displacement = static_cast<int16_t>(value);
     if (run.expr.relocatable || run.expr.external) {
         flag(run, flag_type);
@@ -104,17 +115,56 @@ void encode_cru_bit(assembler_run& run, opcode_slot slot) {
 }
 
 // Format 8: r,value with the value as an immediate word.
-void encode_register_immediate(assembler_run& run, opcode_slot slot) {
-    slot.add(eval_register_next(run));
-    if (!expect_comma(run)) return;
-    emit_word(run, eval_next(run));
+void encode_register_immediate(assembler_run& run, line_cursor& at, opcode_slot slot) {
+    slot.add(eval_register_at(run, at));
+    if (!expect_comma(run, at)) return;
+    at.next();
+    emit_word(run, eval_at(run, at));
 }
 
 // Format 5: r,n with the count in bits 7-4.
-void encode_shift(assembler_run& run, opcode_slot slot) {
-    slot.add(eval_register_next(run));
-    if (!expect_comma(run)) return;
-    slot.add(static_cast<uint16_t>(eval_register_next(run) << 4));
+void encode_shift(assembler_run& run, line_cursor& at, opcode_slot slot) {
+    slot.add(eval_register_at(run, at));
+    if (!expect_comma(run, at)) return;
+    at.next();
+    slot.add(static_cast<uint16_t>(eval_register_at(run, at) << 4));
+}
+
+// The operand field of one format, from its first character.
+void encode_operands(assembler_run& run, line_cursor& at, opcode_slot slot, int format) {
+    switch (format) {
+        case 1:
+            encode_two_operands(run, at, slot, true);
+            break;
+        case 2:
+            encode_jump(run, at, slot);
+            break;
+        case 3:
+        case 4:
+        case 9:
+            encode_two_operands(run, at, slot, false);
+            break;
+        case 5:
+            encode_shift(run, at, slot);
+            break;
+        case 6:
+            slot.add(parse_general_at(run, at));
+            break;
+        case 8:
+            encode_register_immediate(run, at, slot);
+            break;
+        case 10:
+            encode_cru_bit(run, at, slot);
+            break;
+        case 11:
+            emit_word(run, eval_at(run, at));
+            break;
+        case 12:
+            slot.add(eval_register_at(run, at));
+            break;
+        default:
+            break;  // 7 and 13: no operands
+    }
 }
 
 bool far_jump_takes_over(assembler_run& run, uint16_t opcode, int format) {
@@ -125,15 +175,12 @@ bool far_jump_takes_over(assembler_run& run, uint16_t opcode, int format) {
 
 }  // namespace
 
+// The operand parsing keeps the scan position in a cursor and stores it once at the end.
 uint16_t parse_general_operand(assembler_run& run) {
-    next_char(run);
-    uint16_t ch = run.line.ch;
-    if (ch == '@') return parse_symbolic(run);
-    if (ch != '*') return eval_register(run);
-    uint16_t reg = eval_register_next(run);
-    if (run.line.ch != '+') return mode_indirect | reg;
-    next_char(run);
-    return mode_autoincrement | reg;
+    line_cursor at = line_cursor::after_next(run);
+    const uint16_t field = parse_general_at(run, at);
+    at.store(run);
+    return field;
 }
 
 void encode_general_operand(assembler_run& run, uint16_t opcode, int shift) {
@@ -151,39 +198,11 @@ void encode_instruction(assembler_run& run, uint16_t opcode, int format) {
     run.expr.relocatable = false;
     if (far_jump_takes_over(run, opcode, format)) return;
     opcode_slot slot = emit_opcode(run, opcode);
-    switch (format) {
-        case 1:
-            encode_two_operands(run, slot, true);
-            break;
-        case 2:
-            encode_jump(run, slot);
-            break;
-        case 3:
-        case 4:
-        case 9:
-            encode_two_operands(run, slot, false);
-            break;
-        case 5:
-            encode_shift(run, slot);
-            break;
-        case 6:
-            slot.add(parse_general_operand(run));
-            break;
-        case 8:
-            encode_register_immediate(run, slot);
-            break;
-        case 10:
-            encode_cru_bit(run, slot);
-            break;
-        case 11:
-            emit_word(run, eval_next(run));
-            break;
-        case 12:
-            slot.add(eval_register_next(run));
-            break;
-        default:
-            break;  // 7 and 13: no operands
-    }
+    if (format == 7 || format == 13) return;  // no operands
+    // The operand field of every other format begins after the current character.
+    line_cursor at = line_cursor::after_next(run);
+    encode_operands(run, at, slot, format);
+    at.store(run);
 }
 
 }  // namespace kestrel

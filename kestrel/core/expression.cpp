@@ -26,45 +26,60 @@ struct term {
     uint16_t flags = 0;  // last-term flags: the relocatable bit decides the parity
 };
 
-int digit_value(uint16_t c, int base) {
-    int d = -1;
-    if (c >= '0' && c <= '9')
-        d = c - '0';
-    else if (c >= 'A' && c <= 'F')
-        d = c - 'A' + 10;
-    else if (c >= 'a' && c <= 'f')
-        d = c - 'a' + 10;
-    return d < base ? d : -1;
-}
+// What a character starts as a term, and its value as a digit; a table lookup per character
+// instead of a chain of comparisons.
+enum class term_start : uint8_t { none, symbol, decimal, dollar, quote, hexadecimal, percent };
+
+struct character_classes {
+    term_start start[256];
+    uint8_t digit[256];  // 0-15, or 0xFF for a character that is no hexadecimal digit
+    constexpr character_classes() : start{}, digit{} {
+        for (int c = 0; c < 256; ++c) {
+            const auto u = static_cast<uint16_t>(c);
+            start[c] = is_symbol_start(u)     ? term_start::symbol
+                       : c >= '0' && c <= '9' ? term_start::decimal
+                       : c == '$'             ? term_start::dollar
+                       : c == '\''            ? term_start::quote
+                       : c == '#' || c == '>' ? term_start::hexadecimal
+                       : c == '%'             ? term_start::percent
+                                              : term_start::none;
+            digit[c] = c >= '0' && c <= '9'   ? static_cast<uint8_t>(c - '0')
+                       : c >= 'A' && c <= 'F' ? static_cast<uint8_t>(c - 'A' + 10)
+                       : c >= 'a' && c <= 'f' ? static_cast<uint8_t>(c - 'a' + 10)
+                                              : uint8_t{0xFF};
+        }
+    }
+};
+constexpr character_classes classes;
 
 // The longest run of digits of the base at the current character; no digits give 0.
-uint16_t scan_number(assembler_run& run, int base) {
+uint16_t scan_number(line_cursor& at, int base) {
     uint16_t value = 0;
-    for (int d; (d = digit_value(run.line.ch, base)) >= 0; next_char(run))
+    for (int d; (d = classes.digit[at.ch()]) < base; ++at.pos)  // a digit is not the line's end
         value = static_cast<uint16_t>(value * base + d);
     return value;
 }
 
 // A decimal number, or in MDEX mode a hexadecimal one when it starts with 0.
-uint16_t scan_decimal(assembler_run& run) {
-    return scan_number(run, run.opts.mdex && run.line.ch == '0' ? 16 : 10);
+uint16_t scan_decimal(const assembler_run& run, line_cursor& at) {
+    return scan_number(at, run.opts.mdex && at.ch() == '0' ? 16 : 10);
 }
 
 // One or two characters between quotes; the current character is the opening quote.
-uint16_t scan_character_constant(assembler_run& run) {
-    next_char(run);
-    if (run.line.ch == '\'') {
-        next_char(run);
+uint16_t scan_character_constant(assembler_run& run, line_cursor& at) {
+    at.next();
+    if (at.ch() == '\'') {
+        at.next();
         run.line.error_flags |= flag_syntax;
         return 0;
     }
     uint16_t value = 0;
     for (int count = 0; count < 2; ++count) {
-        if (run.line.ch == 0) break;
-        value = static_cast<uint16_t>(value << 8 | run.line.ch);
-        next_char(run);
-        if (run.line.ch == '\'') {
-            next_char(run);
+        if (at.ch() == 0) break;
+        value = static_cast<uint16_t>(value << 8 | at.ch());
+        at.next();
+        if (at.ch() == '\'') {
+            at.next();
             return value;
         }
     }
@@ -74,8 +89,8 @@ uint16_t scan_character_constant(assembler_run& run) {
 
 // A symbol used as a term. A bad name or an XOP name is flag G with value 0; the evaluation
 // goes on with the next operator.
-void symbol_term(assembler_run& run, term& t) {
-    symbol_record* sym = scan_symbol(run);
+void symbol_term(assembler_run& run, line_cursor& at, term& t) {
+    symbol_record* sym = scan_symbol_at(run, at);
     if (!sym || sym->has(sym_xop_name)) {
         run.line.error_flags |= flag_term;
         return;
@@ -93,34 +108,43 @@ void symbol_term(assembler_run& run, term& t) {
         run.expr.external = sym;
         run.line.external_used = true;
     }
-    if (!sym->has(sym_predefined) && run.out.listing) run.out.listing->count_reference(run, *sym);
+    if (!sym->has(sym_predefined) && run.out.listing) {
+        at.store(run);  // the listing sees the line as the scan left it
+        run.out.listing->count_reference(run, *sym);
+    }
 }
 
 // Reads one term; false when no term can start here (flag G set).
-bool read_term(assembler_run& run, term& t) {
+bool read_term(assembler_run& run, line_cursor& at, term& t) {
     t = term{};
-    uint16_t c = run.line.ch;
-    if (c == '$') {
-        t.value = run.loc.line_location;
-        t.flags = run.loc.relocatable ? sym_relocatable : 0;
-        next_char(run);
-    } else if (c == '\'') {
-        t.value = scan_character_constant(run);
-    } else if (c == '#' || c == '>') {
-        next_char(run);
-        t.value = scan_number(run, 16);
-    } else if (c == '%') {
-        next_char(run);
-        t.value = scan_decimal(run);
-    } else if (c >= '0' && c <= '9') {
-        t.value = scan_decimal(run);
-    } else if (is_symbol_start(c)) {
-        symbol_term(run, t);
-    } else {
-        run.line.error_flags |= flag_term;
-        return false;
+    switch (classes.start[at.ch()]) {
+        case term_start::symbol:
+            symbol_term(run, at, t);
+            return true;
+        case term_start::decimal:
+            t.value = scan_decimal(run, at);
+            return true;
+        case term_start::dollar:
+            t.value = run.loc.line_location;
+            t.flags = run.loc.relocatable ? sym_relocatable : 0;
+            at.next();
+            return true;
+        case term_start::quote:
+            t.value = scan_character_constant(run, at);
+            return true;
+        case term_start::hexadecimal:
+            at.next();
+            t.value = scan_number(at, 16);
+            return true;
+        case term_start::percent:
+            at.next();
+            t.value = scan_decimal(run, at);
+            return true;
+        case term_start::none:
+            break;
     }
-    return true;
+    run.line.error_flags |= flag_term;
+    return false;
 }
 
 void apply(assembler_run& run, operation op, const term& t, uint16_t& value, bool& relocatable) {
@@ -170,10 +194,10 @@ void apply(assembler_run& run, operation op, const term& t, uint16_t& value, boo
 }
 
 // Reads the operator at the current character; false when the expression ends here.
-bool read_operator(assembler_run& run, operation& op) {
-    switch (run.line.ch) {
+bool read_operator(line_cursor& at, operation& op) {
+    switch (at.ch()) {
         case '+': {
-            uint16_t after = peek_char(run);
+            uint16_t after = at.peek();
             if (after == ',' || after == ' ' || after == 0) return false;
             op = operation::add;
             break;
@@ -188,8 +212,8 @@ bool read_operator(assembler_run& run, operation& op) {
             op = operation::divide;
             break;
         case '.': {
-            uint16_t after = peek_char(run);
-            next_char(run);  // the point is consumed in every case
+            uint16_t after = at.peek();
+            at.next();  // the point is consumed in every case
             switch (after) {
                 case '*':
                     op = operation::bit_and;
@@ -212,58 +236,50 @@ bool read_operator(assembler_run& run, operation& op) {
         default:
             return false;
     }
-    next_char(run);
+    at.next();
     return true;
 }
 
 }  // namespace
 
-uint16_t eval_expr(assembler_run& run) {
+uint16_t eval_at(assembler_run& run, line_cursor& caller) {
+    line_cursor at = caller;  // kept in registers through the evaluation
     uint16_t value = 0;
     bool relocatable = false;
     operation op = operation::add;
     run.expr = expression_result{};
 
-    if (run.line.ch == '+') {
-        next_char(run);
-    } else if (run.line.ch == '-') {
-        next_char(run);
+    const uint16_t first = at.ch();
+    if (first == '+') {
+        at.next();
+    } else if (first == '-') {
+        at.next();
         op = operation::subtract;
-    } else if (run.line.ch == '.') {
-        if (peek_char(run) != '-') {
+    } else if (first == '.') {
+        if (at.peek() != '-') {
             run.line.error_flags |= flag_term;
             return 0;
         }
-        next_char(run);
-        next_char(run);
+        at.next();
+        at.next();
         op = operation::complement;
     }
 
     for (;;) {
         term t;
-        if (!read_term(run, t)) break;
+        if (!read_term(run, at, t)) break;
         apply(run, op, t, value, relocatable);
         run.expr.last_term_flags = t.flags;
-        if (!read_operator(run, op)) break;
+        if (!read_operator(at, op)) break;
     }
     run.expr.value = value;
     run.expr.relocatable = relocatable;
+    caller = at;
     return value;
 }
 
-uint16_t eval_next(assembler_run& run) {
-    next_char(run);
-    return eval_expr(run);
-}
-
-uint16_t eval_defining(assembler_run& run) {
-    uint16_t value = eval_next(run);
-    if (run.line.external_used) run.line.error_flags |= flag_conflict;
-    return value;
-}
-
-uint16_t eval_register(assembler_run& run) {
-    uint16_t value = eval_expr(run);
+uint16_t eval_register_expression(assembler_run& run, line_cursor& at) {
+    const uint16_t value = eval_at(run, at);
     // An external reference places no word here, so it can never be filled in.
     if (run.expr.relocatable || (run.expr.last_term_flags & sym_external_definition) ||
         run.expr.external)
@@ -273,9 +289,47 @@ uint16_t eval_register(assembler_run& run) {
     return value & 0x0F;
 }
 
+uint16_t eval_expr(assembler_run& run) {
+    if (run.line.pos < 0) {  // before the first character no term starts
+        run.expr = expression_result{};
+        run.line.error_flags |= flag_term;
+        return 0;
+    }
+    line_cursor at{run.line.text, run.line.pos};
+    const uint16_t value = eval_at(run, at);
+    at.store(run);
+    return value;
+}
+
+uint16_t eval_next(assembler_run& run) {
+    line_cursor at = line_cursor::after_next(run);
+    const uint16_t value = eval_at(run, at);
+    at.store(run);
+    return value;
+}
+
+uint16_t eval_defining(assembler_run& run) {
+    uint16_t value = eval_next(run);
+    if (run.line.external_used) run.line.error_flags |= flag_conflict;
+    return value;
+}
+
+uint16_t eval_register(assembler_run& run) {
+    if (run.line.pos < 0) {
+        eval_expr(run);  // flag G, no value
+        return 0;
+    }
+    line_cursor at{run.line.text, run.line.pos};
+    const uint16_t value = eval_register_at(run, at);
+    at.store(run);
+    return value;
+}
+
 uint16_t eval_register_next(assembler_run& run) {
-    next_char(run);
-    return eval_register(run);
+    line_cursor at = line_cursor::after_next(run);
+    const uint16_t value = eval_register_at(run, at);
+    at.store(run);
+    return value;
 }
 
 }  // namespace kestrel

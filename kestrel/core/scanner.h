@@ -24,6 +24,21 @@ constexpr bool is_symbol_char(uint16_t c) {
     return is_symbol_start(c) || (c >= '0' && c <= '9') || c == '$';
 }
 
+// For every byte: the symbol character it stands for in a name (folded to upper case in the
+// first table, as it is in the second), or 0 if it is not one.
+struct symbol_char_tables {
+    unsigned char folded[256];
+    unsigned char as_is[256];
+    constexpr symbol_char_tables() : folded{}, as_is{} {
+        for (int c = 0; c < 256; ++c) {
+            if (!is_symbol_char(static_cast<uint16_t>(c))) continue;
+            as_is[c] = static_cast<unsigned char>(c);
+            folded[c] = static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+        }
+    }
+};
+inline constexpr symbol_char_tables symbol_chars;
+
 // Moves one character on; at the end of the line stays on the NUL with run.line.ch == 0.
 inline void next_char(assembler_run& run) {
     line_state& line = run.line;
@@ -75,8 +90,87 @@ inline void rewind_line(assembler_run& run) {
     run.line.ch = 0;
 }
 
+// The scan position of run.line held in a local by a scanning loop (the expression evaluator,
+// the operand parser): next() and peek() take the same steps as next_char and peek_char, and
+// store() leaves run.line as those would have. A line costs one store at the end of its scan
+// instead of one per character. The position is never the one before the first character.
+struct line_cursor {
+    const char* text;
+    int pos;  // text[pos] is the current character
+
+    // The position next_char would move run.line to.
+    static line_cursor after_next(const assembler_run& run) {
+        const line_state& line = run.line;
+        if (line.pos < 0) return line_cursor{line.text, 0};
+        return line_cursor{line.text, line.text[line.pos] != '\0' ? line.pos + 1 : line.pos};
+    }
+
+    uint16_t ch() const { return static_cast<unsigned char>(text[pos]); }
+    void next() {
+        if (text[pos] != '\0') ++pos;
+    }
+    uint16_t peek() const {
+        return text[pos] == '\0' ? 0 : static_cast<unsigned char>(text[pos + 1]);
+    }
+    void store(assembler_run& run) const {
+        run.line.pos = pos;
+        run.line.ch = ch();
+    }
+};
+
 // Scans a name starting at the current character and finds or enters it in the symbol table.
 // On a bad or too long name sets flag L and returns nullptr; the scan stays where it stopped.
 symbol_record* scan_symbol(assembler_run& run);
+
+// scan_symbol from text[pos] (the current character) without run.line's position: the record
+// (nullptr on a bad or too long name, flag L set) and the position where the scan stopped.
+struct scanned_symbol {
+    symbol_record* record;
+    int pos;
+};
+scanned_symbol scan_symbol_from(assembler_run& run, const char* text, int pos);
+
+// A register name R0-R15 (r0-r15) at text[pos] and its length, with the record that
+// predefine_registers made for it; nullptr for any other name or when there is no such record.
+// Register names are most of the names in code: they are known without a symbol lookup.
+struct register_name {
+    symbol_record* record;
+    int length;
+};
+
+inline register_name predefined_register_at(assembler_run& run, const char* text, int pos) {
+    const char first = text[pos];
+    if ((first != 'R' && first != 'r') || run.opts.label_length < 3) return {nullptr, 0};
+    const auto digit = [](char c) { return c >= '0' && c <= '9' ? c - '0' : -1; };
+    const auto ends_name = [](char c) {
+        return symbol_chars.as_is[static_cast<unsigned char>(c)] == 0;
+    };
+    int number = digit(text[pos + 1]);
+    if (number < 0) return {nullptr, 0};
+    int length = 2;
+    // text[pos + 1] is a digit, so text[pos + 2] is within the line (at most its NUL).
+    if (!ends_name(text[pos + 2])) {
+        const int second = digit(text[pos + 2]);
+        if (number != 1 || second < 0 || second > 5 || !ends_name(text[pos + 3]))
+            return {nullptr, 0};
+        number = 10 + second;
+        length = 3;
+    }
+    const int prefix = first == 'r' && run.opts.case_sensitive ? 1 : 0;
+    return {run.symbols.predefined_register(prefix, number), length};
+}
+
+// scan_symbol at a cursor's position: the same name, record and flag, with the cursor moved
+// where scan_symbol would move run.line. run.line's position is not touched.
+inline symbol_record* scan_symbol_at(assembler_run& run, line_cursor& at) {
+    const register_name reg = predefined_register_at(run, at.text, at.pos);
+    if (reg.record) {
+        at.pos += reg.length;
+        return reg.record;
+    }
+    const scanned_symbol scanned = scan_symbol_from(run, at.text, at.pos);
+    at.pos = scanned.pos;
+    return scanned.record;
+}
 
 }  // namespace kestrel

@@ -43,7 +43,16 @@ void symbol_table::create(int table_size) {
         fatal_exit("Not enough memory for symbol table");
     }
     table_size_ = table_size;
-    found_.fill(nullptr);
+    int index_bits = 4;
+    while ((std::size_t{1} << index_bits) < 2 * (static_cast<std::size_t>(table_size) + 1))
+        ++index_bits;
+    try {
+        index_.assign(std::size_t{1} << index_bits, nullptr);
+    } catch (const std::bad_alloc&) {
+        fatal_exit("Not enough memory for symbol table");
+    }
+    index_shift_ = 64 - index_bits;
+    registers_ = {};
     const auto divisor = static_cast<uint64_t>(table_size) + 1;
     slot_reciprocal_ =
         divisor < 65536 ? static_cast<uint32_t>(((uint64_t{1} << 32) + divisor - 1) / divisor) : 0;
@@ -83,43 +92,25 @@ int symbol_table::probe(std::string_view name, uint16_t home) const {
     return slot;
 }
 
-namespace {
-
-// The cache slot of a name's quick hash: shift and add per byte (short dependency chains), much
-// quicker than the table's CRC and remainder.
-std::size_t cache_slot(uint32_t hash, std::size_t length) {
-    const auto h = hash + static_cast<uint32_t>(length) * 0x9E3779B1u;
-    return (h ^ (h >> 11)) & (symbol_table::cache_size - 1);
+void symbol_table::overflow_exit() {
+    fatal_exit("Symbol table overflow");
 }
-
-std::size_t cache_slot(std::string_view name) {
-    uint32_t h = symbol_table::name_hash_start;
-    for (unsigned char c : name) h = symbol_table::name_hash_step(h, c);
-    return cache_slot(h, name.size());
-}
-
-}  // namespace
 
 symbol_record* symbol_table::find_or_enter(std::string_view name, uint16_t value, uint16_t flags) {
-    if (symbol_count_ >= table_size_) fatal_exit("Symbol table overflow");
+    if (symbol_count_ >= table_size_) overflow_exit();
     name = cut_name(name);
-    return find_or_enter_cached(name, cache_slot(name), value, flags);
+    char padded[max_name_length + 8] = {};
+    std::memcpy(padded, name.data(), name.size());
+    return find_or_enter_indexed(padded, static_cast<int>(name.size()), value, flags);
 }
 
-symbol_record* symbol_table::find_or_enter_hashed(std::string_view name, uint32_t hash) {
-    if (symbol_count_ >= table_size_) fatal_exit("Symbol table overflow");
-    return find_or_enter_cached(name, cache_slot(hash, name.size()), 0, 0);
-}
-
-symbol_record* symbol_table::find_or_enter_cached(std::string_view name, std::size_t cache_slot,
-                                                  uint16_t value, uint16_t flags) {
-    // Records live until the table is made again, so a name found once is found in the cache
-    // from then on, without the probe.
-    symbol_record*& cached = found_[cache_slot];
-    if (cached && same_name(*cached, name)) return cached;
+symbol_record* symbol_table::enter(std::string_view name, std::size_t index_slot, uint16_t value,
+                                   uint16_t flags) {
     uint16_t home = home_slot(name);
     int slot = probe(name, home);
-    if (slots_[slot]) return cached = slots_[slot].get();
+    // The index holds every record, so the probe ends at a free slot; a record found here would
+    // only be indexed.
+    if (slots_[slot]) return index_[index_slot] = slots_[slot].get();
 
     if (slot != home) ++clash_count_;
     auto* record = new (std::nothrow) symbol_record;
@@ -135,7 +126,7 @@ symbol_record* symbol_table::find_or_enter_cached(std::string_view name, std::si
     record->next = head_;
     head_ = record;
     ++symbol_count_;
-    return cached = record;
+    return index_[index_slot] = record;
 }
 
 symbol_record* symbol_table::find(std::string_view name) const {
@@ -154,6 +145,7 @@ void symbol_table::predefine_registers(bool case_sensitive) {
                 find_or_enter(std::string_view(name, length), n, sym_defined | sym_predefined);
             r->value = static_cast<uint16_t>(n);
             r->flags = sym_defined | sym_predefined;
+            registers_[p][n] = r;
         }
     }
 }

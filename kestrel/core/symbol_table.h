@@ -1,11 +1,13 @@
 // The symbol table: one open-addressing hash table of T + 1 slots (CRC-16/KERMIT hash, linear
 // probing with wrap), records chained newest first in one list, and the statistics the listing
-// prints (symbol count, clash count, symbol memory).
+// prints (symbol count, clash count, symbol memory). A second index of the same records, by a
+// quicker hash, finds known names for the scanner.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -59,16 +61,19 @@ class symbol_table {
     // when T symbols exist (checked on every call, also for a known name).
     symbol_record* find_or_enter(std::string_view name, uint16_t value, uint16_t flags);
 
-    // The quick hash of the cache of found names, one character at a time from name_hash_start,
-    // so that a scanner can make it while it reads the name.
-    static constexpr uint32_t name_hash_start = 5381;
-    static uint32_t name_hash_step(uint32_t hash, unsigned char c) {
-        return (hash << 5) + hash + c;
+    // find_or_enter(name, 0, 0) for a name of at most max_name_length characters that zero
+    // bytes follow up to the next multiple of eight (the scanner's buffer). Inline: a known name,
+    // found in the quick index and compared a word at a time, is nearly every symbol use.
+    symbol_record* find_or_enter_padded(const char* name, int length) {
+        return find_or_enter_indexed(name, length, 0, 0);
     }
 
-    // find_or_enter(name, 0, 0) for a name of at most max_name_length characters whose quick
-    // hash the caller made.
-    symbol_record* find_or_enter_hashed(std::string_view name, uint32_t hash);
+    // The record predefine_registers made for R0-R15 (prefix 0) or r0-r15 (prefix 1), or
+    // nullptr: what find_or_enter gives for the name, overflow check included, without a lookup.
+    symbol_record* predefined_register(int prefix, int number) {
+        if (symbol_count_ >= table_size_) overflow_exit();
+        return registers_[prefix][number];
+    }
 
     // Record of the name or nullptr; never makes a record.
     symbol_record* find(std::string_view name) const;
@@ -78,9 +83,6 @@ class symbol_table {
 
     // Start of every pass. make_externals: UDEF was given or MDEX mode is on.
     void prepare_pass(bool make_externals);
-
-    // Slots of the cache of found names in front of the table.
-    static constexpr std::size_t cache_size = 1024;
 
     symbol_record* list_head() const { return head_; }
     void set_list_head(symbol_record* head) { head_ = head; }  // after sorting the list
@@ -93,12 +95,46 @@ class symbol_table {
     long memory_bytes() const { return memory_bytes_; }
 
   private:
+    static uint64_t load_word(const char* bytes) {
+        uint64_t word;
+        std::memcpy(&word, bytes, sizeof word);
+        return word;
+    }
+    // The first index slot of a padded name: a multiplicative hash of its words, much quicker
+    // than the table's CRC and remainder. Which byte order the words have does not matter.
+    std::size_t index_home(const char* padded, int length) const {
+        uint64_t h = static_cast<uint64_t>(length);
+        for (int i = 0; i < length; i += 8) h = (h ^ load_word(padded + i)) * 0x9E3779B97F4A7C15u;
+        return static_cast<std::size_t>(h >> index_shift_);
+    }
+    // A record's name is zero after its characters, like a padded name.
+    static bool same_padded_name(const symbol_record& record, const char* padded, int length) {
+        if (record.name_length != length) return false;
+        for (int i = 0; i < length; i += 8)
+            if (load_word(record.name + i) != load_word(padded + i)) return false;
+        return true;
+    }
+    // Every record is in the index, so a name the index does not hold is a new one.
+    symbol_record* find_or_enter_indexed(const char* padded, int length, uint16_t value,
+                                         uint16_t flags) {
+        if (symbol_count_ >= table_size_) overflow_exit();
+        for (std::size_t i = index_home(padded, length);; i = (i + 1) & (index_.size() - 1)) {
+            symbol_record* record = index_[i];
+            if (!record) return enter(std::string_view(padded, length), i, value, flags);
+            if (same_padded_name(*record, padded, length)) return record;
+        }
+    }
+    [[noreturn]] static void overflow_exit();
     int probe(std::string_view name, uint16_t home) const;
-    symbol_record* find_or_enter_cached(std::string_view name, std::size_t cache_slot,
-                                        uint16_t value, uint16_t flags);
+    // Makes the record of a new name, in the table and at the free index slot.
+    symbol_record* enter(std::string_view name, std::size_t index_slot, uint16_t value,
+                         uint16_t flags);
 
     std::vector<std::unique_ptr<symbol_record>> slots_;  // owns the records
-    std::array<symbol_record*, cache_size> found_{};     // names found last, by a quick hash
+    // The quick index: a power of two of slots, at least twice T, so always less than half full.
+    std::vector<symbol_record*> index_;
+    int index_shift_ = 64;                                       // 64 - log2 of the index size
+    std::array<std::array<symbol_record*, 16>, 2> registers_{};  // R0-R15, r0-r15
     symbol_record* head_ = nullptr;
     int table_size_ = 0;
     uint32_t slot_reciprocal_ = 0;  // 2^32 / (T + 1) rounded up; 0: divide instead
