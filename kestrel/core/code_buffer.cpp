@@ -6,20 +6,6 @@
 
 namespace kestrel {
 
-// Only the counts and marks are reset: the arrays are read only up to word_count (and the
-// open half word), so clearing all 64 words for every line would be wasted.
-void start_line_code(code_buffer& code) {
-    const bool carried = code.half_word_open;
-    if (carried) {
-        code.words[0] = code.words[code.word_count];
-        code.relocatable[0] = false;  // a half word is begun by a byte, which is absolute
-    }
-    code.word_count = 0;
-    code.half_word_open = carried;
-    code.bytes_emitted = 0;
-    code.first_word_carried = carried;
-}
-
 void close_half_word(code_buffer& code) {
     if (!code.half_word_open) return;
     ++code.word_count;
@@ -107,17 +93,9 @@ bool place_whole_word(assembler_run& run, uint16_t word) {
     return true;
 }
 
-}  // namespace
-
-void emit_byte(assembler_run& run, uint8_t byte) {
-    start_pending_address(run);
-    place_byte(run, byte);
-}
-
-namespace {
-
-// emit_word when the word cannot be placed at once.
-void emit_word_in_steps(assembler_run& run, uint16_t word) {
+// emit_word when the word cannot be placed at once. Kept out of line (the attribute is a hint
+// other compilers ignore), so that the common path needs no stack frame.
+[[gnu::noinline]] void emit_word_in_steps(assembler_run& run, uint16_t word) {
     start_pending_address(run);
     code_buffer& code = run.code;
     if (code.half_word_open) place_byte(run, 0);
@@ -133,7 +111,22 @@ void emit_word_in_steps(assembler_run& run, uint16_t word) {
     if (run.expr.external) move_chain_head(run, *run.expr.external, address);
 }
 
+// emit_fixed_word when the word cannot be placed at once, out of line like emit_word_in_steps.
+// The index is taken after emission, which may first start a pending load address.
+[[gnu::noinline]] int emit_fixed_word_in_steps(assembler_run& run, uint16_t word) {
+    code_buffer& code = run.code;
+    const uint16_t bytes_before = code.bytes_emitted;
+    emit_word_in_steps(run, word);
+    const bool placed = code.bytes_emitted == bytes_before + 2 && !code.half_word_open;
+    return placed ? code.word_count - 1 : -1;
+}
+
 }  // namespace
+
+void emit_byte(assembler_run& run, uint8_t byte) {
+    start_pending_address(run);
+    place_byte(run, byte);
+}
 
 void emit_word(assembler_run& run, uint16_t word) {
     if (!place_whole_word(run, word)) emit_word_in_steps(run, word);
@@ -142,14 +135,9 @@ void emit_word(assembler_run& run, uint16_t word) {
 int emit_fixed_word(assembler_run& run, uint16_t word) {
     run.expr.relocatable = false;
     run.expr.external = nullptr;
-    code_buffer& code = run.code;
-    const uint16_t index = code.word_count;
+    const uint16_t index = run.code.word_count;
     if (place_whole_word(run, word)) return index;
-    // The index is taken after emission, which may first start a pending load address.
-    const uint16_t bytes_before = code.bytes_emitted;
-    emit_word_in_steps(run, word);
-    const bool placed = code.bytes_emitted == bytes_before + 2 && !code.half_word_open;
-    return placed ? code.word_count - 1 : -1;
+    return emit_fixed_word_in_steps(run, word);
 }
 
 void align_even(assembler_run& run) {

@@ -25,8 +25,20 @@ struct code_buffer {
     bool first_word_carried = false;
 };
 
-// Clears the buffer for a new line; an open half word stays as the first word.
-void start_line_code(code_buffer& code);
+// Clears the buffer for a new line; an open half word stays as the first word. Only the counts
+// and marks are reset: the arrays are read only up to word_count (and the open half word), so
+// clearing all 64 words for every line would be wasted.
+inline void start_line_code(code_buffer& code) {
+    const bool carried = code.half_word_open;
+    if (carried) {
+        code.words[0] = code.words[code.word_count];
+        code.relocatable[0] = false;  // a half word is begun by a byte, which is absolute
+    }
+    code.word_count = 0;
+    code.half_word_open = carried;
+    code.bytes_emitted = 0;
+    code.first_word_carried = carried;
+}
 
 // Place generated code and advance the location counter by one per byte placed. A pending
 // load address is started first (by the object writer in output passes, by realign_code in

@@ -1,5 +1,7 @@
 #include "encoder.h"
 
+#include <optional>
+
 #include "assembler_run.h"
 #include "code_buffer.h"
 #include "error_flags.h"
@@ -194,7 +196,10 @@ int jump_displacement(uint16_t target, uint16_t from) {
 
 void encode_instruction(assembler_run& run, uint16_t opcode, int format) {
     if (format < 1 || format > 13) fatal_exit("Internal Error");
-    aligned_location aligned(run);
+    // Nearly every instruction starts at an even location, where the alignment guard has
+    // nothing to do (nothing else in the encoding changes the line's listed location).
+    std::optional<aligned_location> aligned;
+    if (run.loc.counter & 1) aligned.emplace(run);
     run.expr.relocatable = false;
     if (far_jump_takes_over(run, opcode, format)) return;
     opcode_slot slot = emit_opcode(run, opcode);

@@ -91,6 +91,27 @@ TEST_F(CodeBuffer, ALineKeepsSixtyFourWordsAndFlagsTheRest) {
     EXPECT_EQ(h.run.loc.counter, 0x0100 + 128);  // code that was not placed takes no space
 }
 
+// emit_fixed_word gives the index of the word it placed whole, into which the encoder ORs
+// operand bits later; none for a word that first completes a half word or finds the line full.
+TEST_F(CodeBuffer, AFixedWordGivesTheIndexOfTheWordPlacedWhole) {
+    EXPECT_EQ(emit_fixed_word(h.run, 0x1000), 0);
+    EXPECT_EQ(emit_fixed_word(h.run, 0x2000), 1);
+    emit_byte(h.run, 0x33);
+    EXPECT_EQ(emit_fixed_word(h.run, 0x4000), -1);
+    EXPECT_EQ(h.code_text(), "1000 2000 3300 4000");
+    while (h.run.code.word_count < code_buffer::max_words) emit_word(h.run, 0);
+    EXPECT_EQ(h.run.line.error_flags, 0);
+    EXPECT_EQ(emit_fixed_word(h.run, 0x5000), -1);
+    EXPECT_EQ(h.run.line.error_flags, flag_range);
+    // A pending load address drops the line's complete words first (pass 1).
+    h.run.pass = 1;
+    h.start("", 0x0200);
+    emit_word(h.run, 0x1111);
+    h.run.loc.load_address_pending = true;
+    EXPECT_EQ(emit_fixed_word(h.run, 0x6000), 0);
+    EXPECT_EQ(h.code_text(), "6000");
+}
+
 TEST_F(CodeBuffer, ByteLimitCountsACarriedHalfWord) {
     emit_byte(h.run, 0x01);
     next_line();

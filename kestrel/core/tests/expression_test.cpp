@@ -201,6 +201,90 @@ TEST(Expression, RegisterFields) {
     }
 }
 
+struct register_name_case {
+    const char* text;
+    uint16_t value;
+    uint16_t flags;
+    char stops_at;
+};
+
+// Register names are taken from the predefined records without a symbol lookup, and a field
+// that is only a register name is evaluated on a short path: the results are those of the
+// general evaluation, for the names that are registers and for those that only look alike.
+TEST(Expression, RegisterNamesInRegisterFields) {
+    const register_name_case cases[] = {
+        {"R0", 0, 0, 0},
+        {"R9,R1", 9, 0, ','},
+        {"R10", 10, 0, 0},
+        {"R15)", 15, 0, ')'},
+        {"R5 X", 5, 0, ' '},
+        {"r7", 7, 0, 0},  // folded to R7
+        {"R16", 0, flag_undefined, 0},
+        {"R05", 0, flag_undefined, 0},
+        {"R1_", 0, flag_undefined, 0},
+        {"R1$", 0, flag_undefined, 0},
+        {"R5+1", 6, 0, 0},
+        {"R5+,", 5, 0, '+'},  // "+" before "," ends the expression (as in *R5+,R6)
+        {"R5-R5", 0, 0, 0},
+        {"R5*3", 15, 0, 0},
+        {"R5*4", 4, flag_range, 0},
+        {"R5.+8", 13, 0, 0},
+        {"R5.", 5, 0, 0},  // the point is consumed
+        {"R5+R6", 11, 0, 0},
+    };
+    for (const register_name_case& c : cases) {
+        line_fixture f;
+        f.run.symbols.predefine_registers(false);
+        f.set_line(c.text);
+        EXPECT_EQ(eval_register_next(f.run), c.value) << c.text;
+        EXPECT_EQ(f.run.line.error_flags, c.flags) << c.text;
+        EXPECT_EQ(f.run.line.ch, static_cast<uint16_t>(c.stops_at)) << c.text;
+        EXPECT_FALSE(f.run.expr.relocatable) << c.text;
+        EXPECT_EQ(f.run.expr.external, nullptr) << c.text;
+    }
+}
+
+// A register record is used as it stands: referenced by the use, its value and flags as they
+// are now; without predefined registers R5 is an ordinary (here undefined) name; with C the
+// lower-case names have records of their own.
+TEST(Expression, RegisterRecordsAsTheyStand) {
+    {
+        line_fixture f;
+        f.run.symbols.predefine_registers(false);
+        symbol_record* r5 = f.run.symbols.find("R5");
+        f.set_line("R5");
+        EXPECT_EQ(eval_register_next(f.run), 5);
+        EXPECT_EQ(r5->flags, sym_defined | sym_predefined | sym_referenced);
+        EXPECT_EQ(f.run.expr.last_term_flags, r5->flags);
+        r5->value = 20;
+        f.set_line("R5");
+        EXPECT_EQ(eval_register_next(f.run), 4);
+        EXPECT_EQ(f.run.line.error_flags, flag_range);
+        r5->flags |= sym_relocatable;
+        f.set_line("R5");
+        eval_register_next(f.run);
+        EXPECT_EQ(f.run.line.error_flags, flag_type);
+    }
+    {
+        line_fixture f;
+        f.set_line("R5");
+        EXPECT_EQ(eval_register_next(f.run), 0);
+        EXPECT_EQ(f.run.line.error_flags, flag_undefined);
+        ASSERT_NE(f.run.symbols.find("R5"), nullptr);
+        EXPECT_EQ(f.run.symbols.find("R5")->flags, sym_referenced);
+    }
+    {
+        options opts;
+        opts.case_sensitive = true;
+        line_fixture f(2000, opts);
+        f.run.symbols.predefine_registers(true);
+        f.set_line("r7");
+        EXPECT_EQ(eval_register_next(f.run), 7);
+        EXPECT_TRUE(f.run.symbols.find("r7")->has(sym_referenced));
+        EXPECT_FALSE(f.run.symbols.find("R7")->has(sym_referenced));
+    }
+}
+
 TEST(Expression, DefiningExpressionRefusesExternals) {
     line_fixture f;
     f.run.symbols.find_or_enter("EXT", 0, sym_external_reference | sym_defined);

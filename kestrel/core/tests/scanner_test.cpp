@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "assembler_run.h"
+#include "error_flags.h"
+#include "symbol_table.h"
 #include "test_support.h"
 
 namespace kestrel {
@@ -50,6 +53,51 @@ TEST(SkipBlanks, StopsOnTheLastBlank) {
         next_char(f.run);
         EXPECT_EQ(f.run.line.ch, c.following) << c.text;
     }
+}
+
+// Names are compared and hashed eight characters at a time: names on both sides of each step,
+// and pairs that differ only in their last character, scanned from a line (in lower case,
+// folded) find the records find_or_enter made for them.
+TEST(ScanSymbol, NamesOfEveryLengthFindTheirOwnRecords) {
+    options opts;
+    opts.label_length = 32;
+    line_fixture f(4000, opts);
+    for (int length : {1, 2, 7, 8, 9, 15, 16, 17, 23, 24, 25, 31, 32}) {
+        std::string name;
+        for (int i = 0; i < length; ++i) name += static_cast<char>('A' + i % 26);
+        std::string twin = name;
+        twin.back() = twin.back() == 'Z' ? 'Y' : 'Z';
+        symbol_record* record = f.run.symbols.find_or_enter(name, 1, sym_defined);
+        symbol_record* twin_record = f.run.symbols.find_or_enter(twin, 2, sym_defined);
+        ASSERT_NE(record, twin_record) << name;
+        for (auto [text, expected] : {std::pair{name, record}, std::pair{twin, twin_record}}) {
+            std::string lower = text;
+            for (char& c : lower) c = static_cast<char>(c - 'A' + 'a');
+            f.start_at(lower + ",X");
+            EXPECT_EQ(scan_symbol(f.run), expected) << text;
+            EXPECT_EQ(f.run.line.ch, ',') << text;
+            EXPECT_EQ(f.run.line.error_flags, 0) << text;
+        }
+    }
+    EXPECT_EQ(f.run.symbols.symbol_count(), 26);
+    // Many names that share their first word (or two), so that they meet in the index.
+    std::vector<symbol_record*> records;
+    for (int i = 0; i < 1500; ++i) {
+        const std::string prefix = i % 2 ? "PREFIXED" : "LONGERPREFIXWORD";
+        records.push_back(f.run.symbols.find_or_enter(prefix + std::to_string(i), 0, 0));
+    }
+    for (int i = 0; i < 1500; ++i) {
+        const std::string name = (i % 2 ? "PREFIXED" : "LONGERPREFIXWORD") + std::to_string(i);
+        f.start_at(name);
+        ASSERT_EQ(scan_symbol(f.run), records[i]) << name;
+        ASSERT_EQ(records[i]->name_view(), name);
+    }
+    EXPECT_EQ(f.run.symbols.symbol_count(), 26 + 1500);
+    // One character more than the label length: flag L, the scan stops on that character.
+    f.start_at(std::string(32, 'Q') + "R,X");
+    EXPECT_EQ(scan_symbol(f.run), nullptr);
+    EXPECT_EQ(f.run.line.error_flags, flag_label);
+    EXPECT_EQ(f.run.line.ch, 'R');
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ TEST(SymbolTable, HomeSlotIsTheRemainderForEveryTableSize) {
 }
 
 // Names found again, in another order, give their own records, also where many names share a
-// slot of the cache of found names; a table made again holds none of the old records.
+// first slot of the quick index; a table made again holds none of the old records.
 TEST(SymbolTable, FoundAgainGivesTheSameRecord) {
     symbol_table t;
     t.create(10000);
