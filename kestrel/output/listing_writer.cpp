@@ -304,21 +304,7 @@ void listing_writer::put_hex_byte(uint8_t byte) {
 
 namespace {
 
-// "00" to "99": decimal fields two digits at a time; right_aligned has a blank for the leading
-// zero (" 0" to "99").
-struct decimal_pairs {
-    char digits[100][2];
-    char right_aligned[100][2];
-    constexpr decimal_pairs() : digits{}, right_aligned{} {
-        for (int i = 0; i < 100; ++i) {
-            digits[i][0] = static_cast<char>('0' + i / 10);
-            digits[i][1] = static_cast<char>('0' + i % 10);
-            right_aligned[i][0] = i < 10 ? ' ' : digits[i][0];
-            right_aligned[i][1] = digits[i][1];
-        }
-    }
-};
-constexpr decimal_pairs decimal;
+const decimal_pairs& decimal = decimal_digit_pairs;
 
 }  // namespace
 
