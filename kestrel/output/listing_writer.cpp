@@ -141,13 +141,16 @@ void listing_writer::write_page_header() {
 }
 
 void listing_writer::list_source_line(const listed_line& line) {
+    if (is_plain(line))
+        list_plain_line(line);
+    else
+        list_line_by_fields(line);
+}
+
+void listing_writer::list_line_by_fields(const listed_line& line) {
     if (discarded_) return;
     const bool forced = line.flags != 0;
     if (listing_off_ && !forced) return;
-    if (is_plain(line)) {
-        list_plain_line(line);
-        return;
-    }
     end_line(forced);
     if (file_ == nullptr) return;
 
@@ -232,8 +235,8 @@ void listing_writer::end_field(bool relocatable, code_row& row) {
 bool listing_writer::is_plain(const listed_line& line) const {
     return line.flags == 0 && line.complete_words <= fields_per_row && !line.half_open &&
            !line.carried_byte && !line.value_field && line.line_number >= 0 &&
-           line.line_number <= 99999 && !heading_due_ && lines_on_page_ + 1 < page_lines &&
-           file_ != nullptr;
+           line.line_number <= 99999 && !discarded_ && !listing_off_ && !heading_due_ &&
+           lines_on_page_ + 1 < page_lines && file_ != nullptr;
 }
 
 void listing_writer::list_plain_line(const listed_line& line) {
@@ -261,7 +264,10 @@ void listing_writer::list_plain_line(const listed_line& line) {
         }
     }
     const size_t length = strnlen(line.source, source_width);
-    std::memcpy(out, line.source, line.source_padded ? size_t{source_width} : length);
+    if (line.source_padded)
+        std::memcpy(out, line.source, source_width);  // one block of known size
+    else
+        std::memcpy(out, line.source, length);
     row_length_ += static_cast<int>(out - start + static_cast<std::ptrdiff_t>(length));
 }
 

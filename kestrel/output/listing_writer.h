@@ -86,6 +86,7 @@ class listing_writer {
   private:
     bool is_plain(const listed_line& line) const;
     void list_plain_line(const listed_line& line);
+    void list_line_by_fields(const listed_line& line);
     void end_line(bool forced);
     void write_page_header();
     void write_heading();

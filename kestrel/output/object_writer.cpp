@@ -64,13 +64,30 @@ void object_writer::write_field(char tag, uint16_t word) {
     put_word(word);
 }
 
-// Every code word of the object file passes here.
+// Every code word of the object file passes here. In text form each field is made in place in
+// the record, its checksum taken from the digit sums of the word's two bytes.
 void object_writer::write_code_words(const uint16_t* words, const bool* relocatable, int count) {
-    for (int i = 0; i < count; ++i) write_field(relocatable[i] ? 'C' : 'B', words[i]);
+    if (compressed_ || file_ == nullptr) {
+        for (int i = 0; i < count; ++i) write_field(relocatable[i] ? 'C' : 'B', words[i]);
+        return;
+    }
+    for (int i = 0; i < count; ++i) {
+        if (column_ >= last_word_field_start) end_record();
+        if (held_ > record_capacity - field_width) flush();
+        column_ += field_width;
+        const char tag = relocatable[i] ? 'C' : 'B';
+        char* field = record_ + held_;
+        field[0] = tag;
+        format_hex_word(words[i], field + 1);
+        held_ += field_width;
+        checksum_ = static_cast<uint16_t>(checksum_ + static_cast<unsigned char>(tag) +
+                                          hex_digit_pairs.sums[words[i] >> 8] +
+                                          hex_digit_pairs.sums[words[i] & 0xFF]);
+    }
 }
 
-// A text field made in place in the record, its checksum taken from the digit sums of the
-// word's two bytes. False for the compressed form, or when the buffer is full.
+// A text field made in place in the record, as above. False for the compressed form, or when
+// the buffer is full.
 bool object_writer::write_text_field(char tag, uint16_t word) {
     if (compressed_ || held_ > record_capacity - field_width) return false;
     char* field = record_ + held_;
