@@ -25,7 +25,8 @@ long read_file(const char* name) {
         std::perror(name);
         std::exit(1);
     }
-    std::setvbuf(file, nullptr, _IOFBF, source_buffer_size);
+    static char buffer[source_buffer_size];
+    std::setvbuf(file, buffer, _IOFBF, sizeof buffer);
     static char block[source_block_size];
     long total = 0;
     for (std::size_t n; (n = std::fread(block, 1, sizeof block, file)) > 0;)
@@ -36,13 +37,14 @@ long read_file(const char* name) {
 
 // Writes `bytes` bytes as `lines` lines of about equal length (one library call per line, as a
 // writer that composes a line and then writes it would make).
-void write_file(const std::string& name, int buffer_size, long bytes, long lines) {
+// The stream gets `buffer` as its buffer (setvbuf takes the size only with a buffer).
+void write_file(const std::string& name, char* buffer, int buffer_size, long bytes, long lines) {
     std::FILE* file = std::fopen(name.c_str(), "w");
     if (!file) {
         std::perror(name.c_str());
         std::exit(1);
     }
-    std::setvbuf(file, nullptr, _IOFBF, static_cast<std::size_t>(buffer_size));
+    std::setvbuf(file, buffer, _IOFBF, static_cast<std::size_t>(buffer_size));
     static char text[4096];
     std::memset(text, 'x', sizeof text);
     if (lines < 1) lines = 1;
@@ -76,8 +78,12 @@ int main(int argc, char** argv) {
     for (int pass = 0; pass < 2; ++pass) {
         for (int i = 6; i < argc; ++i) read += read_file(argv[i]);
     }
-    write_file(dir + "/FLOOR.LST", listing_buffer_size, std::atol(argv[2]), std::atol(argv[3]));
-    write_file(dir + "/FLOOR.OBJ", object_buffer_size, std::atol(argv[4]), std::atol(argv[5]));
+    static char listing_buffer[listing_buffer_size];
+    static char object_buffer[object_buffer_size];
+    write_file(dir + "/FLOOR.LST", listing_buffer, listing_buffer_size, std::atol(argv[2]),
+               std::atol(argv[3]));
+    write_file(dir + "/FLOOR.OBJ", object_buffer, object_buffer_size, std::atol(argv[4]),
+               std::atol(argv[5]));
     std::printf("%ld\n", read);
     return 0;
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -179,6 +180,10 @@ struct assembler_run {
 
     std::FILE* listing_file = nullptr;
     std::FILE* object_file = nullptr;
+    // The I/O buffers of the source, listing and object streams; the run outlives the streams.
+    std::unique_ptr<char[]> source_buffer;
+    std::unique_ptr<char[]> listing_buffer;
+    std::unique_ptr<char[]> object_buffer;
     std::string listing_name;  // composed names, for "Cannot write"
     std::string object_name;
     char module_name[9] = "        ";  // 8 characters, blank padded

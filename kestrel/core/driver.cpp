@@ -11,6 +11,7 @@
 #endif
 #include <unistd.h>
 
+#include <memory>
 #include <vector>
 
 #include "diagnostics.h"
@@ -72,15 +73,19 @@ void take_date_and_time(assembler_run& run) {
                   static_cast<unsigned>(tm.tm_sec));
 }
 
+// The stream gets a buffer of its own of buffer_size bytes, held by the run until the run ends
+// (the C library would otherwise choose the size itself: setvbuf takes the size only with a
+// buffer).
 std::FILE* open_file(const std::string& argument, const char* extension, const char* mode,
-                     int buffer_size) {
+                     std::unique_ptr<char[]>& buffer, int buffer_size) {
     char name[name_buffer_size];
     std::snprintf(name, sizeof name, "%s.%s", argument.c_str(), extension);
     std::FILE* file = std::strcmp(mode, "r") == 0 ? open_source_text(name) : std::fopen(name, mode);
     if (!file) {
         fatal_exit(format_text("Cannot open %s.%s for %s", argument.c_str(), extension, mode).text);
     }
-    std::setvbuf(file, nullptr, _IOFBF, buffer_size);
+    buffer = std::make_unique<char[]>(static_cast<std::size_t>(buffer_size));
+    std::setvbuf(file, buffer.get(), _IOFBF, static_cast<std::size_t>(buffer_size));
     return file;
 }
 
@@ -89,10 +94,10 @@ void take_file_argument(assembler_run& run, const std::string& argument, bool& t
     if (argument.size() > max_file_argument || argument.find('\0') != std::string::npos)
         fatal_exit("Filename too long (at most 168 characters)");
     taken = true;
-    run.source.main_file = open_file(argument, "ASM", "r", source_buffer_size);
+    run.source.main_file = open_file(argument, "ASM", "r", run.source_buffer, source_buffer_size);
     run.source.current = run.source.main_file;
     run.source.main_path = argument + ".ASM";
-    run.listing_file = open_file(argument, "LST", "w", listing_buffer_size);
+    run.listing_file = open_file(argument, "LST", "w", run.listing_buffer, listing_buffer_size);
     run.listing_name = argument + ".LST";
 }
 
@@ -127,8 +132,8 @@ void start_up(assembler_run& run) {
         run.console.write(usage_text);
         fatal_exit("");
     }
-    run.object_file =
-        open_file(file_argument, "OBJ", run.opts.binary ? "wb" : "w", object_buffer_size);
+    run.object_file = open_file(file_argument, "OBJ", run.opts.binary ? "wb" : "w",
+                                run.object_buffer, object_buffer_size);
     run.object_name = file_argument + ".OBJ";
     set_module_name(run, file_argument);
     run.console.write(format_text("== %s ==\n", run.module_name).text);

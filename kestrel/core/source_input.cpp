@@ -39,26 +39,35 @@ void fill_block(std::FILE* file, source_block& block) {
     }
 }
 
-// Count of the printable bytes (0x20-0x7E) at the start of text, eight bytes per step.
-std::size_t printable_prefix(const char* text, std::size_t length) {
-    constexpr uint64_t ones = 0x0101010101010101;
-    constexpr uint64_t high_bits = ones * 0x80;
+constexpr uint64_t ones = 0x0101010101010101;
+constexpr uint64_t high_bits = ones * 0x80;
+
+// A high bit for every byte of x below 0x20 or of 0x7F and above, exact for the lowest such
+// byte: a borrow or carry out of one byte comes only from a byte that is not printable itself,
+// and runs towards the later bytes.
+inline uint64_t non_printable_marks(uint64_t x) {
+    const uint64_t below = (x - ones * 0x20) & ~x & high_bits;
+    const uint64_t above = ((x + ones) | x) & high_bits;
+    return below | above;
+}
+
+// Count of the printable bytes (0x20-0x7E) at the start of text, eight bytes per step. With
+// `out` (room for `length` bytes) the bytes are copied there on the way, whole words at a time:
+// bytes after the prefix may be copied too.
+std::size_t printable_prefix(const char* text, std::size_t length, char* out = nullptr) {
     std::size_t i = 0;
     for (; i + 8 <= length; i += 8) {
         uint64_t x;
         std::memcpy(&x, text + i, 8);
-        // A high bit for a byte below 0x20, and for a byte of 0x7F or above; a borrow or carry
-        // out of one byte comes only from a byte that is not printable itself.
-        const uint64_t below = (x - ones * 0x20) & ~x & high_bits;
-        const uint64_t above = ((x + ones) | x) & high_bits;
-        const uint64_t found = below | above;
+        if (out) std::memcpy(out + i, &x, 8);
+        const uint64_t found = non_printable_marks(x);
         if (found == 0) continue;
-        // Borrows and carries run towards the later bytes, so the lowest mark is exact.
         if constexpr (std::endian::native == std::endian::little)
             return i + static_cast<std::size_t>(std::countr_zero(found)) / 8;
         break;
     }
-    while (i < length && is_printable(text[i])) ++i;
+    for (; i < length && is_printable(text[i]); ++i)
+        if (out) out[i] = text[i];
     return i;
 }
 
@@ -71,11 +80,10 @@ std::size_t read_piece(std::FILE* file, source_block& block, char* out) {
     const char* piece = block.bytes + block.begin;
     const auto available = static_cast<std::size_t>(std::min(block.end - block.begin, max_piece));
     if (available == 0) return 0;
-    const std::size_t printable = printable_prefix(piece, available);
+    const std::size_t printable = printable_prefix(piece, available, out);
     std::size_t length = available;
     if (printable == available || piece[printable] == '\n') {
         if (printable < available) length = printable + 1;
-        std::memcpy(out, piece, printable);
         out[printable] = '\0';
     } else {
         const void* line_feed = std::memchr(piece + printable, '\n', available - printable);

@@ -1,5 +1,8 @@
 #include "statement.h"
 
+#include <bit>
+#include <cstring>
+
 #include "assembler_run.h"
 #include "diagnostics.h"
 #include "error_flags.h"
@@ -81,7 +84,6 @@ void scan_label(assembler_run& run) {
 // The field is scanned with a local position, stored once, as next_char would leave it.
 // The operation table's key of the name is made on the way.
 bool scan_operation_field(assembler_run& run, char* name, int& length, uint64_t& key) {
-    if (peek_char(run) == '.') next_char(run);
     line_state& line = run.line;
     length = 0;
     key = 0;
@@ -106,6 +108,42 @@ bool scan_operation_field(assembler_run& run, char* name, int& length, uint64_t&
     }
     skip_blanks(run);
     return true;
+}
+
+// The operation table's key of a field of one to seven characters at text[start], read as one
+// eight-byte word, and its length; 0 when the field is longer (or the word does not fit the line
+// buffer). The cleaned line holds only bytes 0x20-0x7E, so no byte carries into the next one.
+uint64_t short_operation_key(const char* text, int start, int& length) {
+    if constexpr (std::endian::native != std::endian::little) return 0;
+    if (start + 8 > clean_line_size) return 0;
+    constexpr uint64_t ones = 0x0101010101010101;
+    constexpr uint64_t high_bits = ones * 0x80;
+    uint64_t x;
+    std::memcpy(&x, text + start, 8);
+    auto zero_bytes = [&](uint64_t v) { return (v - ones) & ~v & high_bits; };
+    // The field ends at the first blank or NUL; the lowest mark is exact.
+    const uint64_t ends = zero_bytes(x) | zero_bytes(x ^ (ones * ' '));
+    if (ends == 0) return 0;
+    length = std::countr_zero(ends) / 8;
+    if (length == 0) return 0;
+    const uint64_t lower = (x + ones * (0x80 - 'a')) & ~(x + ones * (0x80 - 'z' - 1)) & high_bits;
+    const uint64_t folded = x - (lower >> 2);  // 0x80 >> 2 is the case bit 0x20
+    return (folded & (~uint64_t{0} >> (64 - 8 * length))) | uint64_t(length) << 56;
+}
+
+// The operation field of one to seven characters that names an entry of the operation table,
+// as nearly every line's does: the entry, with the field read as scan_operation_field would
+// leave it; nullptr for any other field, which that function then reads.
+const operation_match* quick_operation(assembler_run& run) {
+    line_state& line = run.line;
+    int length = 0;
+    const uint64_t key = short_operation_key(line.text, line.pos + 1, length);
+    const operation_match* entry = key != 0 ? find_operation_by_key(key) : nullptr;
+    if (!entry) return nullptr;
+    line.pos += length;
+    line.ch = static_cast<unsigned char>(line.text[line.pos]);
+    skip_blanks(run);
+    return entry;
 }
 
 // The operation table, the pseudo-instructions, then the XOP names of the symbol table; false
@@ -143,9 +181,15 @@ void assemble_fields(assembler_run& run) {
     uint64_t key = 0;
     operation_match match;
     bool found = false;
-    if (!empty_operation && scan_operation_field(run, name, length, key)) {
-        found = look_up_operation(run, std::string_view(name, length), key, match);
-        if (!found) run.line.error_flags |= flag_operation;
+    if (!empty_operation) {
+        if (peek_char(run) == '.') next_char(run);
+        if (const operation_match* entry = quick_operation(run)) {
+            match = *entry;
+            found = true;
+        } else if (scan_operation_field(run, name, length, key)) {
+            found = look_up_operation(run, std::string_view(name, length), key, match);
+            if (!found) run.line.error_flags |= flag_operation;
+        }
     }
     bool own_label = found && defines_own_label(match.code);
     if (run.line.label && !own_label) define_label_location(run);

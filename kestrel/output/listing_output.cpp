@@ -1,7 +1,5 @@
 #include "listing_output.h"
 
-#include <cstring>
-
 #include "assembler_run.h"
 #include "symbol_listing.h"
 
@@ -9,10 +7,7 @@ namespace kestrel {
 
 void listing_output::start_pass(assembler_run& run) {
     writer_.attach(run.listing_file);
-    writer_.set_module_name(run.module_name);
-    writer_.set_title(run.listing.title.c_str());
-    std::memcpy(module_name_, run.module_name, sizeof module_name_);
-    title_ = run.listing.title;
+    writer_.follow_heading(run.module_name, run.listing.title);
     writer_.set_date_time(run.date_text, run.time_text);
     writer_.start_pass();
     sync(run);
@@ -20,19 +15,11 @@ void listing_output::start_pass(assembler_run& run) {
 
 // The listing controls live in the run, where the directives set them. Once the
 // source of the pass is over, what follows (summary, symbol tables) is always listed.
-// IDT may rename the module during the pass; the following page headers show the new name.
-// The name and title are handed on only when they changed: this runs for every line.
+// IDT and TITL may change the module name and title during the pass; the writer looks them up
+// in the run when it writes a page header.
 void listing_output::sync(const assembler_run& run) {
-    if (std::memcmp(module_name_, run.module_name, sizeof module_name_) != 0) {
-        std::memcpy(module_name_, run.module_name, sizeof module_name_);
-        writer_.set_module_name(run.module_name);
-    }
     writer_.set_listing_off(run.listing.listing_off && !run.source.end_of_source);
     writer_.set_pass_discarded(run.far_jumps.new_far_jump);
-    if (run.listing.title != title_) {
-        title_ = run.listing.title;
-        writer_.set_title(title_.c_str());
-    }
 }
 
 void listing_output::newline(assembler_run& run) {
@@ -74,6 +61,8 @@ void listing_output::source_line(assembler_run& run) {
     }
     line.continuation_off = source.continuation_off;
     line.source = source.text;
+    static_assert(sizeof source.text >= listing_writer::source_width);
+    line.source_padded = true;
     line.previous_error_line = run.last_error_line;
     line.previous_error_tag = run.last_error_tag;
     writer_.list_source_line(line);

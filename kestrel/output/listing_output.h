@@ -4,8 +4,6 @@
 // symbol listing or the cross-reference and the optional hash-table dump.
 #pragma once
 
-#include <string>
-
 #include "cross_reference.h"
 #include "listing_writer.h"
 #include "sinks.h"
@@ -30,9 +28,6 @@ class listing_output : public listing_sink {
 
     listing_writer writer_;
     reference_store references_;
-    // The module name and title last handed to the writer.
-    char module_name_[8] = {};
-    std::string title_;
 };
 
 }  // namespace kestrel

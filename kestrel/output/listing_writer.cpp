@@ -40,6 +40,11 @@ void listing_writer::set_date_time(const char* date, const char* time) {
     copy_cut(time_, time, sizeof time_);
 }
 
+void listing_writer::follow_heading(const char* module_name, const std::string& title) {
+    followed_module_name_ = module_name;
+    followed_title_ = &title;
+}
+
 void listing_writer::start_pass() {
     flush_row();
     restart_output_file(file_);
@@ -59,9 +64,8 @@ void listing_writer::newline() {
 }
 
 void listing_writer::write(std::string_view text) {
-    flush_row();
     if (line_dropped_ || file_ == nullptr) return;
-    fwrite(text.data(), 1, text.size(), file_);
+    put(text.data(), static_cast<int>(text.size()));
 }
 
 void listing_writer::new_page() {
@@ -74,9 +78,9 @@ void listing_writer::new_page() {
     heading_due_ = heading_ != page_heading_ && heading_ != heading_kind::none;
 }
 
-// `forced` lists the line end even with the listing off: the line has error flags. A plain
-// line end joins the row being composed; everything written straight to the file is preceded
-// by flushing the row, so the order of the bytes stays as written.
+// `forced` lists the line end even with the listing off: the line has error flags. Line ends,
+// page headers and text join the row being composed; what the writer writes straight to the
+// file is preceded by flushing the row, so the order of the bytes stays as written.
 void listing_writer::end_line(bool forced) {
     if (discarded_ || (listing_off_ && !forced) || file_ == nullptr) {
         flush_row();
@@ -86,7 +90,6 @@ void listing_writer::end_line(bool forced) {
     line_dropped_ = false;
     if (heading_due_) {
         // The empty line under the header is written: this line end begins the page again.
-        flush_row();
         heading_due_ = false;
         lines_on_page_ = 0;
         write_heading();
@@ -96,18 +99,16 @@ void listing_writer::end_line(bool forced) {
         put_char('\n');
         return;
     }
-    flush_row();
     write_page_header();
-    fputc('\n', file_);
+    put_char('\n');
     write_heading();
 }
 
 // The heading under a page header; the page's first line begins after it.
 void listing_writer::write_heading() {
     if (heading_ != heading_kind::none) {
-        put_text(file_, heading_ == heading_kind::file_table
-                            ? "FILE TAG PATHNAME\n\n"
-                            : "SYMBOL VALUE  DEFN   REFERENCES\n\n");
+        put_text(heading_ == heading_kind::file_table ? "FILE TAG PATHNAME\n\n"
+                                                      : "SYMBOL VALUE  DEFN   REFERENCES\n\n");
         lines_on_page_ += 2;
     }
     page_heading_ = heading_;
@@ -115,27 +116,38 @@ void listing_writer::write_heading() {
 }
 
 void listing_writer::write_page_header() {
-    if (page_number_ != 0) put_text(file_, "\n\f");
-    put_text(file_, module_name_);
-    put_text_cut(file_, title_, 80);
-    fputc('\n', file_);
-    put_text(file_, version_text);
-    put_text(file_, header_product);
-    fputc(' ', file_);
-    put_text(file_, maker_notice);
-    fputc(' ', file_);
+    if (followed_title_ != nullptr) {
+        set_module_name(followed_module_name_);
+        set_title(followed_title_->c_str());
+    }
+    if (page_number_ != 0) put_text("\n\f");
+    put_text(module_name_);
+    put(title_, static_cast<int>(strnlen(title_, 80)));
+    put_char('\n');
+    put_text(version_text);
+    put_text(header_product);
+    put_char(' ');
+    put_text(maker_notice);
+    put_char(' ');
     page_number_ = static_cast<uint16_t>(page_number_ + 1);
-    fputc('[', file_);
-    put_text(file_, date_);
-    fputc(' ', file_);
-    put_text(file_, time_);
-    put_text(file_, "] PAGE ");
-    kestrel::put_decimal(file_, page_number_, 0);  // the stream writer, not the row one
-    fputc('\n', file_);
+    put_char('[');
+    put_text(date_);
+    put_char(' ');
+    put_text(time_);
+    put_text("] PAGE ");
+    put_decimal(page_number_, 0);
+    put_char('\n');
     lines_on_page_ = 0;
 }
 
 void listing_writer::list_source_line(const listed_line& line) {
+    if (is_plain(line))
+        list_plain_line(line);
+    else
+        list_line_by_fields(line);
+}
+
+void listing_writer::list_line_by_fields(const listed_line& line) {
     if (discarded_) return;
     const bool forced = line.flags != 0;
     if (listing_off_ && !forced) return;
@@ -217,6 +229,52 @@ void listing_writer::end_field(bool relocatable, code_row& row) {
     ++row.fields;
 }
 
+// Nearly every listed line has no flags, at most two code words and its line end within the
+// page. Such a line is composed straight into the row after one check of the room, instead of
+// field by field.
+bool listing_writer::is_plain(const listed_line& line) const {
+    return line.flags == 0 && line.complete_words <= fields_per_row && !line.half_open &&
+           !line.carried_byte && !line.value_field && line.line_number >= 0 &&
+           line.line_number <= 99999 && !discarded_ && !listing_off_ && !heading_due_ &&
+           lines_on_page_ + 1 < page_lines && file_ != nullptr;
+}
+
+void listing_writer::list_plain_line(const listed_line& line) {
+    ++lines_on_page_;
+    line_dropped_ = false;
+    char* const start = room(plain_line_room);
+    char* out = start;
+    std::memcpy(out, "\n   ", 4);  // line end and the empty flags field
+    out += 4;
+    out += format_line_number(static_cast<unsigned>(line.line_number), out);
+    *out++ = line.tag;
+    if (line.has_location) {
+        format_hex_word(line.location, out);
+        out[4] = ' ';
+    } else {
+        std::memcpy(out, "     ", 5);
+    }
+    out += 5;
+    for (int i = 0; i < fields_per_row; ++i, out += 5) {
+        if (i < line.complete_words) {
+            format_hex_word(line.words[i], out);
+            out[4] = line.relocatable[i] ? '\'' : ' ';
+        } else {
+            std::memcpy(out, "     ", 5);
+        }
+    }
+    const size_t length = strnlen(line.source, source_width);
+    if (line.source_padded)
+        std::memcpy(out, line.source, source_width);  // one block of known size
+    else
+        std::memcpy(out, line.source, length);
+    row_length_ += static_cast<int>(out - start + static_cast<std::ptrdiff_t>(length));
+}
+
+void listing_writer::put_text(const char* text) {
+    put(text, static_cast<int>(std::strlen(text)));
+}
+
 void listing_writer::put(const char* text, int length) {
     if (length > row_capacity) {
         flush_row();
@@ -252,19 +310,29 @@ void listing_writer::put_hex_byte(uint8_t byte) {
 
 namespace {
 
-// "00" to "99": decimal fields two digits at a time.
-struct decimal_pairs {
-    char digits[100][2];
-    constexpr decimal_pairs() : digits{} {
-        for (int i = 0; i < 100; ++i) {
-            digits[i][0] = static_cast<char>('0' + i / 10);
-            digits[i][1] = static_cast<char>('0' + i % 10);
-        }
-    }
-};
-constexpr decimal_pairs decimal;
+const decimal_pairs& decimal = decimal_digit_pairs;
 
 }  // namespace
+
+// The line number of a listed line: right-aligned in four columns, five from 10000 to 99999.
+int listing_writer::format_line_number(unsigned number, char* out) {
+    if (number >= 10000) {
+        out[0] = static_cast<char>('0' + number / 10000);
+        std::memcpy(out + 1, decimal.digits[number / 100 % 100], 2);
+        std::memcpy(out + 3, decimal.digits[number % 100], 2);
+        return 5;
+    }
+    const unsigned high = number / 100;
+    const unsigned low = number % 100;
+    if (high == 0) {
+        std::memcpy(out, "  ", 2);
+        std::memcpy(out + 2, decimal.right_aligned[low], 2);
+    } else {
+        std::memcpy(out, decimal.right_aligned[high], 2);
+        std::memcpy(out + 2, decimal.digits[low], 2);
+    }
+    return 4;
+}
 
 // The line number field of every line takes the first path: five digits at most, made with
 // zeros in front, which then become blanks.

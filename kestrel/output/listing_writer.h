@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 #include "sinks.h"
@@ -30,6 +31,9 @@ struct listed_line {
     bool value_relocatable = false;
     bool continuation_off = false;
     const char* source = "";
+    // The source text lies in a buffer of at least source_width characters (the run's line
+    // buffer), so it may be copied as one block of that size whatever its length.
+    bool source_padded = false;
     // The last error line listed before this one (0 if none), for the error chain.
     int previous_error_line = 0;
     char previous_error_tag = ' ';
@@ -54,6 +58,9 @@ class listing_writer {
     void set_module_name(const char* name);
     void set_title(const char* title);
     void set_date_time(const char* date, const char* time);
+    // Page headers show the module name (8 characters) and title found here when the header
+    // is written, so that a renaming during the pass is looked at once a page, not once a line.
+    void follow_heading(const char* module_name, const std::string& title);
 
     // Start of an output pass: empties the file and resets paging and the listing-off flag.
     void start_pass();
@@ -77,6 +84,9 @@ class listing_writer {
     int page_number() const { return page_number_; }
 
   private:
+    bool is_plain(const listed_line& line) const;
+    void list_plain_line(const listed_line& line);
+    void list_line_by_fields(const listed_line& line);
     void end_line(bool forced);
     void write_page_header();
     void write_heading();
@@ -95,6 +105,7 @@ class listing_writer {
     // one write.
     static constexpr int row_capacity = 8192;
     void put(const char* text, int length);
+    void put_text(const char* text);
     // Space for `length` more characters (at most row_capacity), written out first if needed.
     char* room(int length);
     void put_char(char c);
@@ -102,11 +113,18 @@ class listing_writer {
     void put_hex_word(uint16_t word);
     void put_hex_byte(uint8_t byte);
     void put_decimal(long value, int width);  // width at most 20
+    // A line number up to 99999 in the four-column field; returns its length.
+    static int format_line_number(unsigned number, char* out);
+    // The longest plain line: line end, flags, line number, tag, location, two code fields
+    // and the source text.
+    static constexpr int plain_line_room = 1 + 3 + 5 + 1 + 5 + 2 * 5 + source_width;
     void flush_row();
     char row_[row_capacity];
     int row_length_ = 0;
 
     FILE* file_ = nullptr;
+    const char* followed_module_name_ = nullptr;
+    const std::string* followed_title_ = nullptr;
     char module_name_[9] = "        ";
     char title_[title_capacity + 1] = "";
     char date_[16] = "";

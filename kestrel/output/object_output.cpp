@@ -14,9 +14,7 @@ void object_output::start_pass(assembler_run& run) {
 }
 
 void object_output::write_words(assembler_run& run, int count) {
-    const code_buffer& code = run.code;
-    for (int i = 0; i < count; ++i)
-        writer_.write_field(code.relocatable[i] ? 'C' : 'B', code.words[i]);
+    writer_.write_code_words(run.code.words, run.code.relocatable, count);
 }
 
 void object_output::load_address(assembler_run& run) {

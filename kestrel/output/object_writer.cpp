@@ -56,22 +56,48 @@ void object_writer::start_module(uint16_t program_length, const char* module_nam
     column_ += field_width + module_name_width;
 }
 
-// Every code word of the object file passes here: a text field is made in place in the record.
 void object_writer::write_field(char tag, uint16_t word) {
     if (column_ >= last_word_field_start) end_record();
     column_ += field_width;
-    if (compressed_ || held_ > record_capacity - field_width) {
-        put_char(tag);
-        put_word(word);
+    if (write_text_field(tag, word)) return;
+    put_char(tag);
+    put_word(word);
+}
+
+// Every code word of the object file passes here. In text form each field is made in place in
+// the record, its checksum taken from the digit sums of the word's two bytes.
+void object_writer::write_code_words(const uint16_t* words, const bool* relocatable, int count) {
+    if (compressed_ || file_ == nullptr) {
+        for (int i = 0; i < count; ++i) write_field(relocatable[i] ? 'C' : 'B', words[i]);
         return;
     }
+    for (int i = 0; i < count; ++i) {
+        if (column_ >= last_word_field_start) end_record();
+        if (held_ > record_capacity - field_width) flush();
+        column_ += field_width;
+        const char tag = relocatable[i] ? 'C' : 'B';
+        char* field = record_ + held_;
+        field[0] = tag;
+        format_hex_word(words[i], field + 1);
+        held_ += field_width;
+        checksum_ = static_cast<uint16_t>(checksum_ + static_cast<unsigned char>(tag) +
+                                          hex_digit_pairs.sums[words[i] >> 8] +
+                                          hex_digit_pairs.sums[words[i] & 0xFF]);
+    }
+}
+
+// A text field made in place in the record, as above. False for the compressed form, or when
+// the buffer is full.
+bool object_writer::write_text_field(char tag, uint16_t word) {
+    if (compressed_ || held_ > record_capacity - field_width) return false;
     char* field = record_ + held_;
     field[0] = tag;
     format_hex_word(word, field + 1);
-    unsigned sum = 0;
-    for (int i = 0; i < field_width; ++i) sum += static_cast<unsigned char>(field[i]);
+    const unsigned sum = static_cast<unsigned char>(tag) + hex_digit_pairs.sums[word >> 8] +
+                         hex_digit_pairs.sums[word & 0xFF];
     checksum_ = static_cast<uint16_t>(checksum_ + sum);
     if (file_ != nullptr) held_ += field_width;
+    return true;
 }
 
 void object_writer::write_symbol_field(char tag, uint16_t word, const char* name) {
@@ -93,7 +119,8 @@ void object_writer::end_record() {
         for (; column_ < record_pad_column; ++column_) record_[held_++] = ' ';
         held_ += format_zero_padded(sequence_, 4, record_ + held_);
         record_[held_++] = '\n';
-        flush();
+        // Room for the next record as a whole, so that it is composed in place.
+        if (held_ > record_capacity - record_room) flush();
     }
     ++sequence_;
     column_ = 0;
@@ -131,9 +158,16 @@ void object_writer::put_word(uint16_t word) {
         put_char(static_cast<char>(word & 0xFF));
         return;
     }
-    char digits[4];
-    format_hex_word(word, digits);
-    for (char digit : digits) put_char(digit);
+    if (file_ == nullptr || held_ > record_capacity - 4) {
+        char digits[4];
+        format_hex_word(word, digits);
+        for (char digit : digits) put_char(digit);
+        return;
+    }
+    format_hex_word(word, record_ + held_);
+    held_ += 4;
+    checksum_ = static_cast<uint16_t>(checksum_ + hex_digit_pairs.sums[word >> 8] +
+                                      hex_digit_pairs.sums[word & 0xFF]);
 }
 
 void object_writer::put_name(const char* name, int width) {

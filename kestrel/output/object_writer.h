@@ -33,27 +33,34 @@ class object_writer {
     void start_module(uint16_t program_length, const char* module_name);
     // A tag with its word; ends the current record first when the field would not fit.
     void write_field(char tag, uint16_t word);
+    // The code words of a line: tag C for a relocatable word, B for an absolute one.
+    void write_code_words(const uint16_t* words, const bool* relocatable, int count);
     // A tag, its word and a name cut or padded to 6 characters.
     void write_symbol_field(char tag, uint16_t word, const char* name);
     // Closes the current record: checksum (text form), end tag, blanks, sequence number.
+    // Closed records are held and written out together by flush.
     void end_record();
     // The closing line with module name, date, time and the next sequence number.
     void write_module_line(const char* module_name, const std::tm& now);
-    // Writes out the part of the record not written yet. The record is held and written with
-    // one call when it ends; whoever writes to the stream itself calls this first.
+    // Writes out the records and the part of the record not written yet. They are held and
+    // written with one call when the buffer is full; whoever writes to the stream itself, or
+    // looks at the file, calls this first.
     void flush();
 
     uint16_t sequence() const { return sequence_; }
     int column() const { return column_; }
 
   private:
+    bool write_text_field(char tag, uint16_t word);
     void put_char(char c);
     void put_word(uint16_t word);
     void put_name(const char* name, int width);
 
-    // The record being composed, written out by end_record and flush. A record is at most 78
-    // characters; put_char writes out a full buffer all the same.
-    static constexpr int record_capacity = 128;
+    // Closed records and the record being composed, written out by flush when the next record
+    // might not fit (a record is at most 78 characters; put_char writes out a full buffer all
+    // the same). Several records go to the stream in one call.
+    static constexpr int record_capacity = 8192;
+    static constexpr int record_room = 128;
     char record_[record_capacity];
     int held_ = 0;
 

@@ -9,19 +9,38 @@
 
 namespace kestrel {
 
-// The two upper-case hexadecimal digits of every byte value. Inline, with the formatters below:
-// hexadecimal words are written for every code word of the listing and the object file.
+// The two upper-case hexadecimal digits of every byte value, and the sum of their character
+// codes (for the checksum of object records). Inline, with the formatters below: hexadecimal
+// words are written for every code word of the listing and the object file.
 struct hex_pairs {
     char digits[256][2];
-    constexpr hex_pairs() : digits{} {
+    uint16_t sums[256];
+    constexpr hex_pairs() : digits{}, sums{} {
         constexpr char hex_digits[] = "0123456789ABCDEF";
         for (int i = 0; i < 256; ++i) {
             digits[i][0] = hex_digits[i >> 4];
             digits[i][1] = hex_digits[i & 0xF];
+            sums[i] = static_cast<uint16_t>(digits[i][0] + digits[i][1]);
         }
     }
 };
 inline constexpr hex_pairs hex_digit_pairs;
+
+// "00" to "99", for decimal fields two digits at a time; right_aligned has a blank for the
+// leading zero (" 0" to "99").
+struct decimal_pairs {
+    char digits[100][2];
+    char right_aligned[100][2];
+    constexpr decimal_pairs() : digits{}, right_aligned{} {
+        for (int i = 0; i < 100; ++i) {
+            digits[i][0] = static_cast<char>('0' + i / 10);
+            digits[i][1] = static_cast<char>('0' + i % 10);
+            right_aligned[i][0] = i < 10 ? ' ' : digits[i][0];
+            right_aligned[i][1] = digits[i][1];
+        }
+    }
+};
+inline constexpr decimal_pairs decimal_digit_pairs;
 
 // Four upper-case hexadecimal digits of a 16-bit word.
 inline int format_hex_word(uint16_t word, char* out) {

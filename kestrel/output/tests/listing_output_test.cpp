@@ -32,6 +32,7 @@ TEST(ListingOutput, PageHeadersShowTheModuleNameAndTitleOfTheirTime) {
     listing.new_page(f.run);
     listing.newline(f.run);
     listing.text(f.run, "second page");
+    listing.flush(f.run);  // the writer may hold the lines back until then
     const std::vector<std::string> all = listing_fixture::split_lines(f.listing_file.contents());
     ASSERT_GE(all.size(), 9u);
     EXPECT_EQ(all[0], "FIRST   ONE");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -207,6 +209,33 @@ listed_line simple_line(int number, uint16_t flags, char tag = ' ') {
     return line;
 }
 
+// A source text in a larger buffer may be copied as one block: only the text up to its end,
+// or its first 57 characters, may show.
+TEST(ListingWriter, PaddedSourceShowsOnlyItsText) {
+    const struct {
+        const char* what;
+        int length;  // the text's length in the buffer, the rest is left over from before
+        int shown;
+    } cases[] = {{"empty", 0, 0}, {"short", 3, 3}, {"56", 56, 56}, {"57", 57, 57}, {"70", 70, 57}};
+    for (const auto& c : cases) {
+        char buffer[139];
+        std::memset(buffer, 'Z', sizeof buffer);
+        std::memset(buffer, 'a', static_cast<size_t>(c.length));
+        buffer[c.length] = '\0';
+        listing_fixture f;
+        f.listing.list_source_line(simple_line(4, 0));  // the page's first line begins it
+        listed_line line;
+        line.line_number = 5;
+        line.has_location = false;
+        line.source = buffer;
+        line.source_padded = true;
+        f.listing.list_source_line(line);
+        EXPECT_EQ(f.body_lines(), lines({"      4                X",
+                                         "      5                " + std::string(c.shown, 'a')}))
+            << c.what;
+    }
+}
+
 TEST(ListingWriter, ErrorLinesPointToThePreviousErrorLine) {
     listing_fixture f;
     listed_line first = simple_line(3, flag_undefined, 'a');
@@ -241,6 +270,76 @@ TEST(ListingWriter, LineNumbersOfEveryLength) {
                      "<><><><> Previous Error on line 9999  <><><><>", "R  10000                X",
                      "<><><><> Previous Error on line 10000  <><><><>", "R  65535                X",
                      "<><><><> Previous Error on line 65535  <><><><>"}));
+}
+
+// Lines without flags and with at most two code words are composed in one piece; their line
+// number field must come out as the field-by-field form of the flagged lines above makes it.
+TEST(ListingWriter, PlainLinesOfEveryNumberLength) {
+    listing_fixture f;
+    const uint16_t words[] = {0x0201, 0xFFA7};
+    const bool marks[] = {false, true};
+    // The first line begins the page and is written field by field.
+    for (int number : {1, 0, 7, 42, 999, 1000, 9999, 10000, 65535, 123456}) {
+        listed_line line;
+        line.line_number = number;
+        line.tag = 'c';
+        line.location = 0x0A3C;
+        line.words = words;
+        line.relocatable = marks;
+        line.complete_words = 2;
+        line.source = "LI R1,-89";
+        f.listing.list_source_line(line);
+    }
+    EXPECT_EQ(f.body_lines(),
+              lines({"      1c0A3C 0201 FFA7'LI R1,-89", "      0c0A3C 0201 FFA7'LI R1,-89",
+                     "      7c0A3C 0201 FFA7'LI R1,-89", "     42c0A3C 0201 FFA7'LI R1,-89",
+                     "    999c0A3C 0201 FFA7'LI R1,-89", "   1000c0A3C 0201 FFA7'LI R1,-89",
+                     "   9999c0A3C 0201 FFA7'LI R1,-89", "   10000c0A3C 0201 FFA7'LI R1,-89",
+                     "   65535c0A3C 0201 FFA7'LI R1,-89", "   123456c0A3C 0201 FFA7'LI R1,-89"}));
+}
+
+// Composed and field-by-field lines count alike towards the 58 line ends of a page: a flagged
+// line and a line with a continuation row among them do not move the page breaks.
+TEST(ListingWriter, SourceLinesFillPagesOfFiftyEightRows) {
+    listing_fixture f;
+    const uint16_t words[] = {1, 2, 3};
+    const bool marks[] = {false, false, false};
+    lines expected_rows;
+    for (int number = 1; number <= 130; ++number) {
+        listed_line line = simple_line(number, number == 30 ? flag_undefined : 0);
+        char row[64];
+        snprintf(row, sizeof row, "%s%4d                X", number == 30 ? "U  " : "   ", number);
+        expected_rows.push_back(row);
+        if (number == 40) {
+            line.words = words;
+            line.relocatable = marks;
+            line.complete_words = 3;
+            snprintf(row, sizeof row, "   %4d      0001 0002 X", number);
+            expected_rows.back() = row;
+            expected_rows.push_back("             0003 ");
+        }
+        f.listing.list_source_line(line);
+    }
+    const std::string text = f.contents();
+    std::vector<lines> pages;
+    for (size_t at = 0;;) {
+        size_t end = text.find('\f', at);
+        pages.push_back(listing_fixture::split_lines(text.substr(at, end - at)));
+        if (end == std::string::npos) break;
+        at = end + 1;
+    }
+    ASSERT_EQ(pages.size(), 3u);
+    lines rows;
+    for (size_t p = 0; p < pages.size(); ++p) {
+        lines& page = pages[p];
+        if (p + 1 < pages.size()) page.pop_back();  // the line end before the form feed
+        ASSERT_GE(page.size(), 3u);
+        EXPECT_EQ(page[0], "PROG    ");
+        EXPECT_EQ(page[2], "");
+        EXPECT_EQ(page.size() - 3, p + 1 < pages.size() ? 58u : 131u - 116u) << p;
+        rows.insert(rows.end(), page.begin() + 3, page.end());
+    }
+    EXPECT_EQ(rows, expected_rows);
 }
 
 TEST(ListingWriter, ListingOffStillListsErrorLines) {

@@ -63,6 +63,7 @@ TEST(ObjectWriter, KTagReplacesTheStartTagInTextFormOnly) {
         writer.attach(out.file(), c.compressed, c.k_tag);
         writer.start_module(0x10, "M");
         writer.end_record();
+        writer.flush();  // closed records are held until then
         EXPECT_EQ(out.contents()[0], c.first);
     }
 }

@@ -60,7 +60,9 @@ TEST(TextFormat, ZeroPaddedNumbersFillWithZeros) {
         unsigned long value;
         int width;
         const char* text;
-    } cases[] = {{0, 4, "0000"}, {1, 4, "0001"}, {9999, 4, "9999"}, {10000, 4, "10000"}};
+    } cases[] = {{0, 4, "0000"},        {1, 4, "0001"},      {42, 4, "0042"},
+                 {9999, 4, "9999"},     {10000, 4, "10000"}, {99999, 4, "99999"},
+                 {100000, 4, "100000"}, {7, 2, "07"},        {123, 6, "000123"}};
     for (const auto& c : cases) {
         char out[24];
         EXPECT_EQ(std::string(out, format_zero_padded(c.value, c.width, out)), c.text);
