@@ -56,11 +56,13 @@ inline uint16_t eval_register_at(assembler_run& run, line_cursor& at) {
         operator_follows(at.text, at.pos + reg.length))
         return eval_register_expression(run, at);
     symbol_record& sym = *reg.record;
-    sym.flags |= sym_referenced;
-    run.expr = expression_result{sym.value, false, sym.flags, nullptr};
+    const uint16_t value = sym.value;
+    const auto flags = static_cast<uint16_t>(sym.flags | sym_referenced);
+    sym.flags = flags;
+    run.expr = expression_result{value, false, flags, nullptr};
     at.pos += reg.length;
-    if (sym.value > 15) run.line.error_flags |= flag_range;
-    return sym.value & 0x0F;
+    if (value > 15) run.line.error_flags |= flag_range;
+    return value & 0x0F;
 }
 
 }  // namespace kestrel
