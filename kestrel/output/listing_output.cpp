@@ -41,6 +41,34 @@ void listing_output::set_heading(assembler_run&, heading_kind kind) {
 
 void listing_output::source_line(assembler_run& run) {
     sync(run);
+    if (!list_plain_line(run)) list_line_by_fields(run);
+}
+
+// Nearly every line: no flags, no value field, no half word and at most two code words, within
+// the page. Its fields go from the run to the writer without a listed_line in between.
+bool listing_output::list_plain_line(const assembler_run& run) {
+    const line_state& source = run.line;
+    const code_buffer& code = run.code;
+    if (source.error_flags != 0 || code.word_count > 2 || code.half_word_open ||
+        code.first_word_carried || (source.shows_value && source.label != nullptr) ||
+        !writer_.takes_plain_line())
+        return false;
+    static_assert(sizeof source.text >= listing_writer::source_width);
+    static_assert(sizeof source.number == 2, "line numbers up to 99999 fit the plain line");
+    plain_line line;
+    line.line_number = source.number;
+    line.tag = source.tag;
+    line.has_location = !source.no_location;
+    line.location = run.loc.line_location;
+    line.word_count = code.word_count;
+    line.words = code.words;
+    line.relocatable = code.relocatable;
+    line.source = source.text;
+    writer_.list_plain_line(line);
+    return true;
+}
+
+void listing_output::list_line_by_fields(const assembler_run& run) {
     const line_state& source = run.line;
     const code_buffer& code = run.code;
     listed_line line;

@@ -25,6 +25,9 @@ class listing_output : public listing_sink {
 
   private:
     void sync(const assembler_run& run);
+    bool list_plain_line(const assembler_run& run);
+    // Out of line, so that the plain path keeps its registers and stack frame small.
+    [[gnu::noinline]] void list_line_by_fields(const assembler_run& run);
 
     listing_writer writer_;
     reference_store references_;

@@ -141,10 +141,25 @@ void listing_writer::write_page_header() {
 }
 
 void listing_writer::list_source_line(const listed_line& line) {
-    if (is_plain(line))
-        list_plain_line(line);
-    else
+    if (!is_plain(line) || !takes_plain_line()) {
         list_line_by_fields(line);
+        return;
+    }
+    plain_line plain;
+    plain.line_number = static_cast<unsigned>(line.line_number);
+    plain.tag = line.tag;
+    plain.has_location = line.has_location;
+    plain.location = line.location;
+    plain.word_count = line.complete_words;
+    plain.words = line.words;
+    plain.relocatable = line.relocatable;
+    plain.source = line.source;
+    char padded[source_width] = {};
+    if (!line.source_padded) {
+        std::memcpy(padded, line.source, strnlen(line.source, source_width));
+        plain.source = padded;
+    }
+    list_plain_line(plain);
 }
 
 void listing_writer::list_line_by_fields(const listed_line& line) {
@@ -235,40 +250,41 @@ void listing_writer::end_field(bool relocatable, code_row& row) {
 bool listing_writer::is_plain(const listed_line& line) const {
     return line.flags == 0 && line.complete_words <= fields_per_row && !line.half_open &&
            !line.carried_byte && !line.value_field && line.line_number >= 0 &&
-           line.line_number <= 99999 && !discarded_ && !listing_off_ && !heading_due_ &&
-           lines_on_page_ + 1 < page_lines && file_ != nullptr;
+           line.line_number <= 99999;
 }
 
-void listing_writer::list_plain_line(const listed_line& line) {
+void listing_writer::list_plain_line(const plain_line& line) {
     ++lines_on_page_;
     line_dropped_ = false;
     char* const start = room(plain_line_room);
     char* out = start;
     std::memcpy(out, "\n   ", 4);  // line end and the empty flags field
     out += 4;
-    out += format_line_number(static_cast<unsigned>(line.line_number), out);
+    out += format_line_number(line.line_number, out);
     *out++ = line.tag;
-    if (line.has_location) {
-        format_hex_word(line.location, out);
-        out[4] = ' ';
-    } else {
-        std::memcpy(out, "     ", 5);
-    }
+    // The location and the two code fields begin blank (two fixed stores); the source text
+    // overwrites the sixteenth blank.
+    std::memcpy(out, "                ", 16);
+    if (line.has_location) format_hex_word(line.location, out);
     out += 5;
-    for (int i = 0; i < fields_per_row; ++i, out += 5) {
-        if (i < line.complete_words) {
-            format_hex_word(line.words[i], out);
-            out[4] = line.relocatable[i] ? '\'' : ' ';
-        } else {
-            std::memcpy(out, "     ", 5);
+    if (line.word_count > 0) {
+        format_hex_word(line.words[0], out);
+        out[4] = line.relocatable[0] ? '\'' : ' ';
+        if (line.word_count > 1) {
+            format_hex_word(line.words[1], out + 5);
+            out[9] = line.relocatable[1] ? '\'' : ' ';
         }
     }
-    const size_t length = strnlen(line.source, source_width);
-    if (line.source_padded)
-        std::memcpy(out, line.source, source_width);  // one block of known size
-    else
-        std::memcpy(out, line.source, length);
-    row_length_ += static_cast<int>(out - start + static_cast<std::ptrdiff_t>(length));
+    out += 2 * 5;
+    out = copy_source(line.source, out);
+    row_length_ += static_cast<int>(out - start);
+}
+
+// The source text of a listed line, at most source_width characters: copied as one block of
+// that size (the buffer holds as many), the row then taking only the text.
+char* listing_writer::copy_source(const char* source, char* out) {
+    std::memcpy(out, source, source_width);
+    return out + strnlen(source, source_width);
 }
 
 void listing_writer::put_text(const char* text) {

@@ -39,6 +39,19 @@ struct listed_line {
     char previous_error_tag = ' ';
 };
 
+// A line as nearly every listed line is: no flags, no value field, no half word, at most two
+// code words. Its source text lies in a buffer of at least source_width characters.
+struct plain_line {
+    unsigned line_number = 0;  // at most 99999
+    char tag = ' ';
+    bool has_location = true;
+    uint16_t location = 0;
+    int word_count = 0;  // at most 2
+    const uint16_t* words = nullptr;
+    const bool* relocatable = nullptr;
+    const char* source = "";
+};
+
 class listing_writer {
   public:
     static constexpr int page_lines = 58;
@@ -77,6 +90,14 @@ class listing_writer {
 
     // Lists one finished source line; with the listing off only lines with flags.
     void list_source_line(const listed_line& line);
+    // True when a plain line would be listed within the current page with nothing else to do
+    // first (no page header, heading or dropped line): then list_plain_line may list it.
+    bool takes_plain_line() const {
+        return lines_on_page_ + 1 < page_lines && !discarded_ && !listing_off_ && !heading_due_ &&
+               file_ != nullptr;
+    }
+    // Composes the line straight into the row after one check of the room.
+    void list_plain_line(const plain_line& line);
 
     // Off: only lines with error flags (and their line ends) are written.
     void set_listing_off(bool off) { listing_off_ = off; }
@@ -85,7 +106,6 @@ class listing_writer {
 
   private:
     bool is_plain(const listed_line& line) const;
-    void list_plain_line(const listed_line& line);
     void list_line_by_fields(const listed_line& line);
     void end_line(bool forced);
     void write_page_header();
@@ -118,6 +138,7 @@ class listing_writer {
     // The longest plain line: line end, flags, line number, tag, location, two code fields
     // and the source text.
     static constexpr int plain_line_room = 1 + 3 + 5 + 1 + 5 + 2 * 5 + source_width;
+    static char* copy_source(const char* source, char* out);
     void flush_row();
     char row_[row_capacity];
     int row_length_ = 0;
