@@ -16,12 +16,15 @@ namespace {
 
 constexpr int short_name_length = 6;
 constexpr int references_per_row = 8;
-const char name_indent[] = "       ";                       // 7 blanks
+constexpr int reference_width = 7;     // a blank, up to five digits and the file tag
+const char name_indent[] = "       ";  // 7 blanks
 const char reference_indent[] = "                       ";  // 23 blanks
 
-void write_decimal(listing_writer& listing, long value, int width) {
-    char text[24];
-    listing.write(std::string_view(text, format_decimal(value, width, text)));
+// A line number in four columns (five from 10000) and the file tag after it.
+int format_line_and_tag(uint16_t line, char tag, char* out) {
+    const int length = format_line_number(line, out);
+    out[length] = tag;
+    return length + 1;
 }
 
 void write_symbol_row(assembler_run& run, listing_writer& listing, const symbol_record& s) {
@@ -45,23 +48,29 @@ void write_symbol_row(assembler_run& run, listing_writer& listing, const symbol_
     if (s.definition_line == 0) {
         listing.write("         ");
     } else {
-        write_decimal(listing, s.definition_line, 4);
-        const char tag[5] = {s.definition_tag, ' ', ' ', ' ', ' '};
-        listing.write(std::string_view(tag, 5));
+        char definition[reference_width + 4];
+        const int length = format_line_and_tag(s.definition_line, s.definition_tag, definition);
+        std::memcpy(definition + length, "    ", 4);
+        listing.write(std::string_view(definition, static_cast<size_t>(length) + 4));
     }
+    // The references of a row are composed first and written at once.
     const cross_reference_store& store = run.xref;
+    char row[references_per_row * reference_width];
+    int used = 0;
     for (int i = 0; i < s.reference_count; ++i) {
         const size_t entry = static_cast<size_t>(s.reference_start) + i;
         if (entry >= store.lines.size()) break;
         // A new row only when a ninth reference is due, so no row stays empty.
         if (i > 0 && i % references_per_row == 0) {
+            listing.write(std::string_view(row, static_cast<size_t>(used)));
+            used = 0;
             listing.newline();
             listing.write(reference_indent);
         }
-        listing.write(" ");
-        write_decimal(listing, store.lines[entry], 4);
-        listing.write(std::string_view(&store.tags[entry], 1));
+        row[used] = ' ';
+        used += 1 + format_line_and_tag(store.lines[entry], store.tags[entry], row + used + 1);
     }
+    listing.write(std::string_view(row, static_cast<size_t>(used)));
     listing.newline();
 }
 

@@ -330,26 +330,6 @@ const decimal_pairs& decimal = decimal_digit_pairs;
 
 }  // namespace
 
-// The line number of a listed line: right-aligned in four columns, five from 10000 to 99999.
-int listing_writer::format_line_number(unsigned number, char* out) {
-    if (number >= 10000) {
-        out[0] = static_cast<char>('0' + number / 10000);
-        std::memcpy(out + 1, decimal.digits[number / 100 % 100], 2);
-        std::memcpy(out + 3, decimal.digits[number % 100], 2);
-        return 5;
-    }
-    const unsigned high = number / 100;
-    const unsigned low = number % 100;
-    if (high == 0) {
-        std::memcpy(out, "  ", 2);
-        std::memcpy(out + 2, decimal.right_aligned[low], 2);
-    } else {
-        std::memcpy(out, decimal.right_aligned[high], 2);
-        std::memcpy(out + 2, decimal.digits[low], 2);
-    }
-    return 4;
-}
-
 // The line number field of every line takes the first path: five digits at most, made with
 // zeros in front, which then become blanks.
 void listing_writer::put_decimal(long value, int width) {

@@ -133,8 +133,6 @@ class listing_writer {
     void put_hex_word(uint16_t word);
     void put_hex_byte(uint8_t byte);
     void put_decimal(long value, int width);  // width at most 20
-    // A line number up to 99999 in the four-column field; returns its length.
-    static int format_line_number(unsigned number, char* out);
     // The longest plain line: line end, flags, line number, tag, location, two code fields
     // and the source text.
     static constexpr int plain_line_room = 1 + 3 + 5 + 1 + 5 + 2 * 5 + source_width;

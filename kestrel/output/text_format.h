@@ -55,6 +55,28 @@ inline int format_hex_byte(uint8_t byte, char* out) {
     return 2;
 }
 
+// A line number up to 99999: right-aligned in four columns, five from 10000 on. Every listed
+// line and every cross-reference shows one.
+inline int format_line_number(unsigned number, char* out) {
+    const decimal_pairs& decimal = decimal_digit_pairs;
+    if (number >= 10000) {
+        out[0] = static_cast<char>('0' + number / 10000);
+        std::memcpy(out + 1, decimal.digits[number / 100 % 100], 2);
+        std::memcpy(out + 3, decimal.digits[number % 100], 2);
+        return 5;
+    }
+    const unsigned high = number / 100;
+    const unsigned low = number % 100;
+    if (high == 0) {
+        std::memcpy(out, "  ", 2);
+        std::memcpy(out + 2, decimal.right_aligned[low], 2);
+    } else {
+        std::memcpy(out, decimal.right_aligned[high], 2);
+        std::memcpy(out + 2, decimal.digits[low], 2);
+    }
+    return 4;
+}
+
 // The first `width` characters of `text`, padded with blanks to `width`.
 int format_padded(const char* text, int width, char* out);
 
