@@ -43,10 +43,11 @@ constexpr uint64_t ones = 0x0101010101010101;
 constexpr uint64_t high_bits = ones * 0x80;
 
 // A high bit for every byte of x below 0x20 or of 0x7F and above, exact for the lowest such
-// byte: the bytes before it are printable, so no borrow or carry reaches it, and what runs on
-// from it only marks later bytes.
+// byte: below 0x20 the subtraction wraps to 0xE0 and above, from 0xA0 up it leaves the high bit,
+// and from 0x7F to 0xFE the addition sets it. The bytes before the lowest such byte are
+// printable, so no borrow or carry reaches it; what runs on from it only marks later bytes.
 inline uint64_t non_printable_marks(uint64_t x) {
-    return ((x - ones * 0x20) | x | (x + ones)) & high_bits;
+    return ((x - ones * 0x20) | (x + ones)) & high_bits;
 }
 
 // Count of the printable bytes (0x20-0x7E) at the start of text, eight bytes per step. With `out`
