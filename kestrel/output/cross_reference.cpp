@@ -120,6 +120,8 @@ void reference_store::allocate(assembler_run& run) {
         return;
     }
     store.memory_bytes = 3L * store.total;
+    // Room for every symbol's count at once, instead of growing the map step by step.
+    counted_.reserve(static_cast<size_t>(run.symbols.symbol_count()));
     long sum = 0;
     for (symbol_record* s = run.symbols.list_head(); s != nullptr; s = s->next) {
         if (s->has(sym_predefined)) continue;
