@@ -55,6 +55,22 @@ TEST(TextFormat, DecimalFieldsAlignRightAndGrowWhenNeeded) {
     }
 }
 
+// Each branch of the digit-pair path: below 100 (leading blanks), hundreds, and the fifth
+// column from 10000 on.
+TEST(TextFormat, LineNumbersAlignRightInFourColumnsAndTakeAFifthFrom10000) {
+    const struct {
+        unsigned value;
+        const char* text;
+    } cases[] = {{0, "   0"},     {7, "   7"},      {10, "  10"},     {99, "  99"},
+                 {100, " 100"},   {105, " 105"},    {999, " 999"},    {1000, "1000"},
+                 {9999, "9999"},  {10000, "10000"}, {10203, "10203"}, {65535, "65535"},
+                 {99999, "99999"}};
+    for (const auto& c : cases) {
+        char out[8];
+        EXPECT_EQ(std::string(out, format_line_number(c.value, out)), c.text) << c.value;
+    }
+}
+
 TEST(TextFormat, ZeroPaddedNumbersFillWithZeros) {
     const struct {
         unsigned long value;
