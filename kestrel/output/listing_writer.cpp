@@ -176,7 +176,10 @@ void listing_writer::list_line_by_fields(const listed_line& line) {
         format_flags_field(line.flags, field);
         put(field, 3);
     }
-    put_decimal(line.line_number, 4);
+    if (line.line_number >= 0 && line.line_number <= 99999)
+        row_length_ += format_line_number(static_cast<unsigned>(line.line_number), room(5));
+    else
+        put_decimal(line.line_number, 4);
     put_char(line.tag);
     if (line.has_location) {
         put_hex_word(line.location);
@@ -330,7 +333,7 @@ const decimal_pairs& decimal = decimal_digit_pairs;
 
 }  // namespace
 
-// The line number field of every line takes the first path: five digits at most, made with
+// Page numbers and previous-error lines take the first path: five digits at most, made with
 // zeros in front, which then become blanks.
 void listing_writer::put_decimal(long value, int width) {
     char* out = room(20);
