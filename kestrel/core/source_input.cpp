@@ -43,17 +43,16 @@ constexpr uint64_t ones = 0x0101010101010101;
 constexpr uint64_t high_bits = ones * 0x80;
 
 // A high bit for every byte of x below 0x20 or of 0x7F and above, exact for the lowest such
-// byte: a borrow or carry out of one byte comes only from a byte that is not printable itself,
-// and runs towards the later bytes.
+// byte: below 0x20 the subtraction wraps to 0xE0 and above, from 0xA0 up it leaves the high bit,
+// and from 0x7F to 0xFE the addition sets it. The bytes before the lowest such byte are
+// printable, so no borrow or carry reaches it; what runs on from it only marks later bytes.
 inline uint64_t non_printable_marks(uint64_t x) {
-    const uint64_t below = (x - ones * 0x20) & ~x & high_bits;
-    const uint64_t above = ((x + ones) | x) & high_bits;
-    return below | above;
+    return ((x - ones * 0x20) | (x + ones)) & high_bits;
 }
 
-// Count of the printable bytes (0x20-0x7E) at the start of text, eight bytes per step. With
-// `out` (room for `length` bytes) the bytes are copied there on the way, whole words at a time:
-// bytes after the prefix may be copied too.
+// Count of the printable bytes (0x20-0x7E) at the start of text, eight bytes per step. With `out`
+// (room for `length` bytes) the bytes are copied there on the way, whole words at a time: bytes
+// after the prefix may be copied too.
 std::size_t printable_prefix(const char* text, std::size_t length, char* out = nullptr) {
     std::size_t i = 0;
     for (; i + 8 <= length; i += 8) {

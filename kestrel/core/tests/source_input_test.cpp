@@ -150,6 +150,51 @@ TEST(ReadLine, AgreesWithLineByLineReadingOverManyBlocks) {
     }
 }
 
+// The cleaning rule one byte at a time: printable bytes kept, a tab to the next multiple of 8,
+// a line feed, carriage return or NUL ends the text, every other byte dropped.
+std::string cleaned_byte_by_byte(const std::string& piece) {
+    std::string text;
+    for (char c : piece) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte == '\n' || byte == '\r' || byte == '\0') break;
+        if (byte == '\t') {
+            do text += ' ';
+            while (text.size() % 8 != 0);
+        } else if (byte >= 0x20 && byte <= 0x7E) {
+            text += c;
+        }
+    }
+    return text;
+}
+
+// Every byte value at every place of the first three words of a line (the lines are read and
+// cleaned several bytes at a time, so a byte that is not printable must be found exactly
+// wherever it stands in a word, and bytes after it must not hide or move it).
+TEST(ReadLine, EveryByteAtEveryPlaceOfAWord) {
+    scratch_dir dir;
+    std::string bytes;
+    std::vector<std::string> expected;
+    int number = 0;
+    for (int value = 0; value < 256; ++value) {
+        for (int at = 0; at < 24; ++at) {
+            std::string line = std::string(at, 'a') + static_cast<char>(value) +
+                               std::string(23 - at, '~') + "\x7F" + std::string(3, 'z');
+            bytes += line + '\n';
+            // A line feed in the line makes two lines.
+            for (std::size_t start = 0;;) {
+                const std::size_t end = line.find('\n', start);
+                const std::string piece = line.substr(start, end - start);
+                EXPECT_EQ(cleaned(piece), cleaned_byte_by_byte(piece)) << value << " at " << at;
+                expected.push_back(std::to_string(++number) + ' ' + cleaned_byte_by_byte(piece));
+                if (end == std::string::npos) break;
+                start = end + 1;
+            }
+        }
+    }
+    source_fixture f(dir.write("BYTES.ASM", bytes), 1);
+    EXPECT_EQ(read_all(f.run), expected);
+}
+
 // A COPY file opened while much of the file that names it is read ahead: every line of the
 // outer file still comes, in order, after the COPY file's lines. A pass that ends early (at
 // END) leaves bytes read ahead; the next pass begins with the first line all the same.
