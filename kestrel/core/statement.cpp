@@ -260,17 +260,25 @@ bool assemble_statement(assembler_run& run) {
     return true;
 }
 
+namespace {
+
+// Out of line (the attribute is a hint other compilers ignore): few lines have errors, and the
+// diagnostics inlined into finish_line gave every line a large stack frame.
+[[gnu::noinline]] void count_error_line(assembler_run& run) {
+    ++run.error_count;
+    // The line's own tag: after a COPY line the file being read is already the COPY file.
+    run.last_error_line = run.line.number;
+    run.last_error_tag = run.line.tag;
+    if (run.diagnostics_on) note_error_line(run);
+}
+
+}  // namespace
+
 void finish_line(assembler_run& run) {
     if (!run.output_pass()) return;
     if (run.out.listing) run.out.listing->source_line(run);
     if (run.out.object && run.code.bytes_emitted > 0) run.out.object->line_code(run);
-    if (is_error_line(run.line.error_flags)) {
-        ++run.error_count;
-        // The line's own tag: after a COPY line the file being read is already the COPY file.
-        run.last_error_line = run.line.number;
-        run.last_error_tag = run.line.tag;
-        if (run.diagnostics_on) note_error_line(run);
-    }
+    if (is_error_line(run.line.error_flags)) count_error_line(run);
 }
 
 }  // namespace kestrel
