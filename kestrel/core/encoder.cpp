@@ -1,7 +1,5 @@
 #include "encoder.h"
 
-#include <optional>
-
 #include "assembler_run.h"
 #include "code_buffer.h"
 #include "error_flags.h"
@@ -194,12 +192,10 @@ int jump_displacement(uint16_t target, uint16_t from) {
     return static_cast<int16_t>(static_cast<uint16_t>(target - from)) >> 1;
 }
 
-void encode_instruction(assembler_run& run, uint16_t opcode, int format) {
-    if (format < 1 || format > 13) fatal_exit("Internal Error");
-    // Nearly every instruction starts at an even location, where the alignment guard has
-    // nothing to do (nothing else in the encoding changes the line's listed location).
-    std::optional<aligned_location> aligned;
-    if (run.loc.counter & 1) aligned.emplace(run);
+namespace {
+
+// The instruction at the location counter as it stands.
+void encode_here(assembler_run& run, uint16_t opcode, int format) {
     run.expr.relocatable = false;
     if (far_jump_takes_over(run, opcode, format)) return;
     opcode_slot slot = emit_opcode(run, opcode);
@@ -208,6 +204,23 @@ void encode_instruction(assembler_run& run, uint16_t opcode, int format) {
     line_cursor at = line_cursor::after_next(run);
     encode_operands(run, at, slot, format);
     at.store(run);
+}
+
+// At an odd location the guard aligns the counter first. Out of line (the attribute is a hint
+// other compilers ignore), so that the even case, nearly every instruction, keeps no guard.
+[[gnu::noinline]] void encode_at_odd_location(assembler_run& run, uint16_t opcode, int format) {
+    aligned_location aligned(run);
+    encode_here(run, opcode, format);
+}
+
+}  // namespace
+
+void encode_instruction(assembler_run& run, uint16_t opcode, int format) {
+    if (format < 1 || format > 13) fatal_exit("Internal Error");
+    if (run.loc.counter & 1)
+        encode_at_odd_location(run, opcode, format);
+    else
+        encode_here(run, opcode, format);
 }
 
 }  // namespace kestrel

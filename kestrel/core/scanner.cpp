@@ -1,5 +1,7 @@
 #include "scanner.h"
 
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 #include "assembler_run.h"
@@ -18,11 +20,59 @@ symbol_record* scan_symbol(assembler_run& run) {
     return sym;
 }
 
-// The name is read with a local index and table lookups: this runs for every symbol of every
-// line.
+namespace {
+
+constexpr uint64_t ones = 0x0101010101010101;
+constexpr uint64_t high_bits = ones * 0x80;
+
+// A high bit for every byte of v (each below 0x80) from lo to hi.
+constexpr uint64_t bytes_between(uint64_t v, unsigned lo, unsigned hi) {
+    return (v + ones * (0x80 - lo)) & ~(v + ones * (0x7F - hi)) & high_bits;
+}
+
+// A high bit for every byte of v (each below 0x80) that is c.
+constexpr uint64_t bytes_equal(uint64_t v, unsigned c) {
+    return ~((v ^ ones * c) + ones * 0x7F) & high_bits;
+}
+
+// A name of one to seven characters, within the length limit, read as one eight-byte word: its
+// length, with the name (folded when case does not matter) and zero bytes after it in `word`;
+// 0 for any other name, which the byte loop reads. The cleaned line holds only bytes 0x20-0x7E
+// up to its NUL, so every byte before the first one that is no symbol character is below 0x80,
+// and the tests of the bytes are exact up to that one.
+int short_name(const char* text, int pos, bool case_sensitive, int limit, uint64_t& word) {
+    if constexpr (std::endian::native != std::endian::little) return 0;
+    if (pos + 8 > clean_line_size) return 0;
+    uint64_t x;
+    std::memcpy(&x, text + pos, 8);
+    const uint64_t low = x & ones * 0x7F;
+    // The bytes 0x60-0x7F lose their case bit: a-z become A-Z, '_' stays, and the other bytes
+    // there become bytes that are no symbol characters either.
+    const uint64_t folded = low & ~((low & ones * 0x40) >> 1);
+    const uint64_t symbol = bytes_between(folded, '0', '9') | bytes_between(folded, 'A', 'Z') |
+                            bytes_equal(folded, '$') | bytes_equal(folded, '_');
+    const uint64_t ends = ~symbol & high_bits;
+    if (ends == 0) return 0;
+    const int length = std::countr_zero(ends) / 8;
+    if (length == 0 || length > limit) return 0;
+    const uint64_t name_bytes = ((ends & (0 - ends)) >> 7) - 1;
+    word = (case_sensitive ? x : folded) & name_bytes;
+    return length;
+}
+
+}  // namespace
+
+// The name is read as one word when it is short, as nearly every name is, else with a local
+// index and table lookups: this runs for every symbol of every line.
 scanned_symbol scan_symbol_from(assembler_run& run, const char* text, int pos) {
     const bool case_sensitive = run.opts.case_sensitive;
     const int limit = run.opts.label_length;
+    uint64_t word = 0;
+    if (const int length = short_name(text, pos, case_sensitive, limit, word); length != 0) {
+        char name[8];
+        std::memcpy(name, &word, 8);
+        return {run.symbols.find_or_enter_padded(name, length), pos + length};
+    }
     const unsigned char* chars = case_sensitive ? symbol_chars.as_is : symbol_chars.folded;
     unsigned char c = chars[static_cast<unsigned char>(text[pos])];
     if (c == 0) {

@@ -139,25 +139,21 @@ struct register_name {
 };
 
 inline register_name predefined_register_at(assembler_run& run, const char* text, int pos) {
-    const char first = text[pos];
-    if ((first != 'R' && first != 'r') || run.opts.label_length < 3) return {nullptr, 0};
-    const auto digit = [](char c) { return c >= '0' && c <= '9' ? c - '0' : -1; };
-    const auto ends_name = [](char c) {
-        return symbol_chars.as_is[static_cast<unsigned char>(c)] == 0;
-    };
-    int number = digit(text[pos + 1]);
-    if (number < 0) return {nullptr, 0};
+    const auto* p = reinterpret_cast<const unsigned char*>(text + pos);
+    // 'R' and 'r' are the only bytes that give 'r' with the case bit set; that bit then picks the
+    // record list (predefine_registers made both lists the same when case does not matter).
+    if ((p[0] | 0x20) != 'r' || run.opts.label_length < 3) return {nullptr, 0};
+    unsigned number = p[1] - unsigned{'0'};
+    if (number > 9) return {nullptr, 0};
     int length = 2;
-    // text[pos + 1] is a digit, so text[pos + 2] is within the line (at most its NUL).
-    if (!ends_name(text[pos + 2])) {
-        const int second = digit(text[pos + 2]);
-        if (number != 1 || second < 0 || second > 5 || !ends_name(text[pos + 3]))
-            return {nullptr, 0};
+    // p[1] is a digit, so p[2] is within the line (at most its NUL).
+    if (symbol_chars.as_is[p[2]] != 0) {
+        const unsigned second = p[2] - unsigned{'0'};
+        if (number != 1 || second > 5 || symbol_chars.as_is[p[3]] != 0) return {nullptr, 0};
         number = 10 + second;
         length = 3;
     }
-    const int prefix = first == 'r' && run.opts.case_sensitive ? 1 : 0;
-    return {run.symbols.predefined_register(prefix, number), length};
+    return {run.symbols.predefined_register((p[0] >> 5) & 1, static_cast<int>(number)), length};
 }
 
 // scan_symbol at a cursor's position: the same name, record and flag, with the cursor moved

@@ -68,7 +68,15 @@ void mark_label_defined(assembler_run& run) {
     if (run.line.label) run.line.label->flags |= sym_defined;
 }
 
-void scan_label(assembler_run& run) {
+// skip_blanks at a cursor.
+void skip_blanks_at(line_cursor& at) {
+    if (at.text[at.pos] == '\0' || at.text[at.pos + 1] != ' ') return;
+    at.pos = last_blank(at.text, at.pos + 1);
+}
+
+// The label field and the blanks after it; the scan position is returned in a cursor (run.line
+// is left where the label ended).
+line_cursor scan_label(assembler_run& run) {
     if (run.line.ch != ' ') {
         run.line.label = scan_symbol(run);
         if (run.line.label && run.opts.mdex && run.line.ch == '*') {
@@ -77,7 +85,9 @@ void scan_label(assembler_run& run) {
         }
     }
     if (run.line.ch == ':') next_char(run);
-    skip_blanks(run);
+    line_cursor at{run.line.text, run.line.pos};
+    skip_blanks_at(at);
+    return at;
 }
 
 // Reads the operation field after the current character. False on a bad field (flag O).
@@ -112,7 +122,9 @@ bool scan_operation_field(assembler_run& run, char* name, int& length, uint64_t&
 
 // The operation table's key of a field of one to seven characters at text[start], read as one
 // eight-byte word, and its length; 0 when the field is longer (or the word does not fit the line
-// buffer). The cleaned line holds only bytes 0x20-0x7E, so no byte carries into the next one.
+// buffer). The cleaned line holds only bytes 0x20-0x7E up to its NUL, so the field ends at the
+// first byte below 0x21 (a blank or the NUL), whose mark is exact: no borrow comes from the
+// bytes before it.
 uint64_t short_operation_key(const char* text, int start, int& length) {
     if constexpr (std::endian::native != std::endian::little) return 0;
     if (start + 8 > clean_line_size) return 0;
@@ -120,29 +132,27 @@ uint64_t short_operation_key(const char* text, int start, int& length) {
     constexpr uint64_t high_bits = ones * 0x80;
     uint64_t x;
     std::memcpy(&x, text + start, 8);
-    auto zero_bytes = [&](uint64_t v) { return (v - ones) & ~v & high_bits; };
-    // The field ends at the first blank or NUL; the lowest mark is exact.
-    const uint64_t ends = zero_bytes(x) | zero_bytes(x ^ (ones * ' '));
+    const uint64_t ends = (x - ones * 0x21) & ~x & high_bits;
     if (ends == 0) return 0;
     length = std::countr_zero(ends) / 8;
     if (length == 0) return 0;
-    const uint64_t lower = (x + ones * (0x80 - 'a')) & ~(x + ones * (0x80 - 'z' - 1)) & high_bits;
-    const uint64_t folded = x - (lower >> 2);  // 0x80 >> 2 is the case bit 0x20
-    return (folded & (~uint64_t{0} >> (64 - 8 * length))) | uint64_t(length) << 56;
+    // Bytes of 0x60-0x7F lose their case bit: a-z fold to A-Z, and the few other characters there
+    // fold to characters that no operation name holds either, so no other field finds an entry.
+    const uint64_t folded = x & ~((x & ones * 0x40) >> 1);
+    const uint64_t field = ((ends & (0 - ends)) >> 7) - 1;  // the bytes before the end
+    return (folded & field) | uint64_t(length) << 56;
 }
 
-// The operation field of one to seven characters that names an entry of the operation table,
-// as nearly every line's does: the entry, with the field read as scan_operation_field would
-// leave it; nullptr for any other field, which that function then reads.
-const operation_match* quick_operation(assembler_run& run) {
-    line_state& line = run.line;
+// The operation field of one to seven characters after the cursor's character that names an
+// entry of the operation table, as nearly every line's does: the entry, with the cursor moved as
+// scan_operation_field moves run.line; nullptr for any other field, which that function then reads.
+const operation_match* quick_operation(line_cursor& at) {
     int length = 0;
-    const uint64_t key = short_operation_key(line.text, line.pos + 1, length);
+    const uint64_t key = short_operation_key(at.text, at.pos + 1, length);
     const operation_match* entry = key != 0 ? find_operation_by_key(key) : nullptr;
     if (!entry) return nullptr;
-    line.pos += length;
-    line.ch = static_cast<unsigned char>(line.text[line.pos]);
-    skip_blanks(run);
+    at.pos += length;
+    skip_blanks_at(at);
     return entry;
 }
 
@@ -173,17 +183,22 @@ void dispatch(assembler_run& run, const operation_match& match) {
 }
 
 // Label, operation field and operands of a line that is assembled.
+// The scan position is carried in a cursor from the label to the operation and stored once.
 void assemble_fields(assembler_run& run) {
-    scan_label(run);
-    bool empty_operation = run.line.ch == 0 || peek_char(run) == 0;
+    line_cursor at = scan_label(run);
+    bool empty_operation = at.ch() == 0 || at.peek() == 0;
     char name[max_operation_length];
     int length = 0;
     uint64_t key = 0;
     operation_match match;
     bool found = false;
-    if (!empty_operation) {
-        if (peek_char(run) == '.') next_char(run);
-        if (const operation_match* entry = quick_operation(run)) {
+    if (empty_operation) {
+        at.store(run);
+    } else {
+        if (at.peek() == '.') at.next();
+        const operation_match* entry = quick_operation(at);
+        at.store(run);
+        if (entry) {
             match = *entry;
             found = true;
         } else if (scan_operation_field(run, name, length, key)) {
@@ -245,17 +260,25 @@ bool assemble_statement(assembler_run& run) {
     return true;
 }
 
+namespace {
+
+// Out of line (the attribute is a hint other compilers ignore): few lines have errors, and the
+// diagnostics inlined into finish_line gave every line a large stack frame.
+[[gnu::noinline]] void count_error_line(assembler_run& run) {
+    ++run.error_count;
+    // The line's own tag: after a COPY line the file being read is already the COPY file.
+    run.last_error_line = run.line.number;
+    run.last_error_tag = run.line.tag;
+    if (run.diagnostics_on) note_error_line(run);
+}
+
+}  // namespace
+
 void finish_line(assembler_run& run) {
     if (!run.output_pass()) return;
     if (run.out.listing) run.out.listing->source_line(run);
     if (run.out.object && run.code.bytes_emitted > 0) run.out.object->line_code(run);
-    if (is_error_line(run.line.error_flags)) {
-        ++run.error_count;
-        // The line's own tag: after a COPY line the file being read is already the COPY file.
-        run.last_error_line = run.line.number;
-        run.last_error_tag = run.line.tag;
-        if (run.diagnostics_on) note_error_line(run);
-    }
+    if (is_error_line(run.line.error_flags)) count_error_line(run);
 }
 
 }  // namespace kestrel

@@ -126,6 +126,7 @@ symbol_record* symbol_table::enter(std::string_view name, std::size_t index_slot
     record->next = head_;
     head_ = record;
     ++symbol_count_;
+    forget_registers_when_full();
     return index_[index_slot] = record;
 }
 
@@ -148,6 +149,16 @@ void symbol_table::predefine_registers(bool case_sensitive) {
             registers_[p][n] = r;
         }
     }
+    // r0-r15 fold to R0-R15 when case does not matter: the scanner then takes either record list
+    // by the case bit of the first character alone.
+    if (!case_sensitive) registers_[1] = registers_[0];
+    forget_registers_when_full();
+}
+
+// Every lookup in a full table ends the run, a register name's too: the register records are
+// dropped, so that register names are looked up like any other name.
+void symbol_table::forget_registers_when_full() {
+    if (symbol_count_ >= table_size_) registers_ = {};
 }
 
 void symbol_table::prepare_pass(bool make_externals) {

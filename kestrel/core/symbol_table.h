@@ -69,9 +69,10 @@ class symbol_table {
     }
 
     // The record predefine_registers made for R0-R15 (prefix 0) or r0-r15 (prefix 1), or
-    // nullptr: what find_or_enter gives for the name, overflow check included, without a lookup.
-    symbol_record* predefined_register(int prefix, int number) {
-        if (symbol_count_ >= table_size_) overflow_exit();
+    // nullptr: what find_or_enter gives for the name, without a lookup. Without case sensitivity
+    // the r0-r15 records are the R0-R15 ones, as the names fold to them. A full table has no such
+    // records any more: the caller's lookup of the name then ends the run as find_or_enter does.
+    symbol_record* predefined_register(int prefix, int number) const {
         return registers_[prefix][number];
     }
 
@@ -125,6 +126,7 @@ class symbol_table {
         }
     }
     [[noreturn]] static void overflow_exit();
+    void forget_registers_when_full();
     int probe(std::string_view name, uint16_t home) const;
     // Makes the record of a new name, in the table and at the free index slot.
     symbol_record* enter(std::string_view name, std::size_t index_slot, uint16_t value,

@@ -7,6 +7,8 @@
 
 #include "assembler_run.h"
 #include "error_flags.h"
+#include "expression.h"
+#include "fatal_error.h"
 #include "symbol_table.h"
 #include "test_support.h"
 
@@ -98,6 +100,112 @@ TEST(ScanSymbol, NamesOfEveryLengthFindTheirOwnRecords) {
     EXPECT_EQ(scan_symbol(f.run), nullptr);
     EXPECT_EQ(f.run.line.error_flags, flag_label);
     EXPECT_EQ(f.run.line.ch, 'R');
+}
+
+// Short names are read eight bytes at a time. After names of one to seven characters every
+// printable character either goes on with the name (a symbol character) or ends it, with the
+// name folded unless case matters; a name at the end of the longest line, where the word does
+// not fit the line buffer; and names over a short length limit (flag L, stopped on the
+// character over the limit).
+TEST(ScanSymbol, ShortNamesEndAtTheFirstCharacterThatIsNoSymbolCharacter) {
+    for (bool case_sensitive : {false, true}) {
+        options opts;
+        opts.case_sensitive = case_sensitive;
+        opts.label_length = 32;
+        line_fixture f(4000, opts);
+        const auto as_stored = [&](std::string name) {
+            if (!case_sensitive)
+                for (char& c : name)
+                    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+            return name;
+        };
+        for (int length : {1, 2, 6, 7}) {
+            for (int c = 0x20; c <= 0x7E; ++c) {
+                const std::string name =
+                    std::string(static_cast<std::size_t>(length - 1), 'k') + "Q";
+                const std::string text = name + static_cast<char>(c) + "z,";
+                f.start_at(text);
+                symbol_record* sym = scan_symbol(f.run);
+                ASSERT_NE(sym, nullptr) << text;
+                const bool goes_on = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') ||
+                                     (c >= 'a' && c <= 'z') || c == '_' || c == '$';
+                EXPECT_EQ(sym->name_view(),
+                          as_stored(goes_on ? text.substr(0, text.size() - 1) : name))
+                    << text;
+                EXPECT_EQ(f.run.line.ch, goes_on ? ',' : c) << text;
+                EXPECT_EQ(f.run.line.error_flags, 0) << text;
+            }
+        }
+        const std::string last_line = std::string(clean_line_size - 4, ' ') + "ab1";
+        f.set_line(last_line);
+        for (int i = 0; i < clean_line_size - 3; ++i) next_char(f.run);
+        symbol_record* sym = scan_symbol(f.run);
+        ASSERT_NE(sym, nullptr);
+        EXPECT_EQ(sym->name_view(), as_stored("ab1"));
+        EXPECT_EQ(f.run.line.ch, 0);
+    }
+    for (int limit : {1, 2, 6}) {
+        options opts;
+        opts.label_length = limit;
+        line_fixture f(4000, opts);
+        f.start_at("ABCDEFG ");
+        EXPECT_EQ(scan_symbol(f.run), nullptr) << limit;
+        EXPECT_EQ(f.run.line.error_flags, flag_label) << limit;
+        EXPECT_EQ(f.run.line.ch, "ABCDEFG"[limit]) << limit;
+        f.start_at(std::string("ABCDEFG").substr(0, static_cast<std::size_t>(limit)) + " ");
+        symbol_record* sym = scan_symbol(f.run);
+        ASSERT_NE(sym, nullptr) << limit;
+        EXPECT_EQ(sym->name_view().size(), static_cast<std::size_t>(limit));
+        EXPECT_EQ(f.run.line.ch, ' ');
+    }
+}
+
+// Register names are known without a lookup, but once T symbols exist scanning one is fatal as
+// for any other name: when the names entered fill the table and when the registers alone do.
+TEST(ScanSymbol, RegisterNamesInAFullTableAreFatal) {
+    struct full_case {
+        int table_size;
+        std::vector<std::string> names;  // entered after the registers
+        bool case_sensitive;
+    };
+    const full_case cases[] = {
+        {19, {"A1", "A2", "A3"}, false},
+        {16, {}, false},
+        {33, {"A1"}, true},
+    };
+    for (const full_case& c : cases) {
+        for (const std::string text : {"R1,R2", "r15 ", "R9+1"}) {
+            for (bool through_expression : {false, true}) {
+                options opts;
+                opts.case_sensitive = c.case_sensitive;
+                line_fixture f(c.table_size, opts);
+                f.run.symbols.predefine_registers(c.case_sensitive);
+                for (const std::string& name : c.names) f.run.symbols.find_or_enter(name, 0, 0);
+                ASSERT_EQ(f.run.symbols.symbol_count(), c.table_size);
+                f.start_at(text);
+                try {
+                    if (through_expression)
+                        eval_register(f.run);
+                    else
+                        scan_symbol(f.run);
+                    ADD_FAILURE() << "no overflow for " << text << " in " << c.table_size;
+                } catch (const fatal_error& e) {
+                    EXPECT_STREQ(e.what(), "Symbol table overflow");
+                }
+            }
+        }
+    }
+    // One slot free: the register names are found.
+    line_fixture f(17);
+    f.run.symbols.predefine_registers(false);
+    f.start_at("r15,");
+    symbol_record* sym = scan_symbol(f.run);
+    ASSERT_NE(sym, nullptr);
+    EXPECT_EQ(sym->name_view(), "R15");
+    f.start_at("R7,");
+    EXPECT_EQ(eval_register(f.run), 7);
+    EXPECT_EQ(f.run.line.ch, ',');
+    EXPECT_EQ(f.run.symbols.symbol_count(), 16);
 }
 
 }  // namespace
