@@ -3,6 +3,7 @@
 // state, far jumps). Every module works on one assembler_run passed by reference.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "code_buffer.h"
@@ -83,6 +85,7 @@ struct source_state {
 // The current line and its scan position.
 struct line_state {
     char text[clean_line_size] = {};  // the cleaned line
+    int text_length = 0;              // characters of text before its NUL
     int pos = 0;                      // scan position into text
     uint16_t ch = 0;                  // character at pos, 0 at the end of the line
     uint16_t number = 0;              // line number within its file
@@ -96,6 +99,16 @@ struct line_state {
     bool no_location = false;       // listed without location
     bool shows_value = false;       // EQU or SET: the listing shows the label's value
     bool continuation_off = false;  // list only the first row of code
+
+    // Sets the text (cut at a NUL or at clean_line_size - 1 characters) and its length together,
+    // for whoever puts a line into the run other than the source reader.
+    void set_text(std::string_view new_text) {
+        const std::size_t length =
+            std::min(new_text.substr(0, new_text.find('\0')).size(), sizeof text - 1);
+        new_text.copy(text, length);
+        text[length] = '\0';
+        text_length = static_cast<int>(length);
+    }
 };
 
 // Result of the last expression evaluation.

@@ -71,24 +71,27 @@ std::size_t printable_prefix(const char* text, std::size_t length, char* out = n
 }
 
 // Reads the next piece of the file, up to max_piece bytes through the first line feed, and
-// cleans it into out (clean_line_size bytes). A piece of printable characters ending in its
+// cleans it into line's text, with its length. A piece of printable characters ending in its
 // line feed, as nearly all are, is found and copied in one scan. Returns the bytes taken, 0 at
-// the end of the file (out is left as it was).
-std::size_t read_piece(std::FILE* file, source_block& block, char* out) {
+// the end of the file (the line is left as it was).
+std::size_t read_piece(std::FILE* file, source_block& block, line_state& line) {
     fill_block(file, block);
     const char* piece = block.bytes + block.begin;
     const auto available = static_cast<std::size_t>(std::min(block.end - block.begin, max_piece));
     if (available == 0) return 0;
+    char* const out = line.text;
+    static_assert(sizeof line.text == clean_line_size && max_piece < clean_line_size);
     const std::size_t printable = printable_prefix(piece, available, out);
     std::size_t length = available;
     if (printable == available || piece[printable] == '\n') {
         if (printable < available) length = printable + 1;
         out[printable] = '\0';
+        line.text_length = static_cast<int>(printable);
     } else {
         const void* line_feed = std::memchr(piece + printable, '\n', available - printable);
         if (line_feed)
             length = static_cast<std::size_t>(static_cast<const char*>(line_feed) - piece) + 1;
-        clean_line(piece, length, out, clean_line_size);
+        line.text_length = static_cast<int>(clean_line(piece, length, out, clean_line_size));
     }
     block.begin += static_cast<int>(length);
     return length;
@@ -105,7 +108,7 @@ void pop_copy_frame(source_state& src) {
 
 }  // namespace
 
-void clean_line(const char* raw, std::size_t raw_length, char* out, std::size_t out_size) {
+std::size_t clean_line(const char* raw, std::size_t raw_length, char* out, std::size_t out_size) {
     std::size_t column = 0;
     const std::size_t limit = out_size - 1;
     std::size_t i = 0;
@@ -125,6 +128,7 @@ void clean_line(const char* raw, std::size_t raw_length, char* out, std::size_t 
         }
     }
     out[column] = '\0';
+    return column;
 }
 
 std::FILE* open_source_text(const char* name) {
@@ -155,7 +159,7 @@ bool read_line(assembler_run& run) {
         run.line.tag = src.tag;
         run.line.file_number = src.file_number;
         run.line.position = src.lines_read;
-        if (read_piece(src.current, src.blocks[src.depth], run.line.text) > 0) {
+        if (read_piece(src.current, src.blocks[src.depth], run.line) > 0) {
             run.line.pos = -1;
             run.line.ch = 0;
             return true;

@@ -16,7 +16,8 @@ bool read_line(assembler_run& run);
 
 // Cleans raw bytes (up to a line feed, carriage return or NUL) into printable text: tabs to the
 // next multiple of 8, other control and high codes dropped. out holds out_size bytes with NUL.
-void clean_line(const char* raw, std::size_t raw_length, char* out, std::size_t out_size);
+// Returns the length of the text (the characters before the NUL).
+std::size_t clean_line(const char* raw, std::size_t raw_length, char* out, std::size_t out_size);
 
 // Opens a source file for reading; nullptr when it cannot be opened or is no regular file (a
 // directory, device, FIFO or socket, which the host may let fopen open or wait on).

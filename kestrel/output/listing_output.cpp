@@ -1,5 +1,7 @@
 #include "listing_output.h"
 
+#include <algorithm>
+
 #include "assembler_run.h"
 #include "symbol_listing.h"
 
@@ -64,6 +66,7 @@ bool listing_output::list_plain_line(const assembler_run& run) {
     line.words = code.words;
     line.relocatable = code.relocatable;
     line.source = source.text;
+    line.source_length = std::min(source.text_length, listing_writer::source_width);
     writer_.list_plain_line(line);
     return true;
 }

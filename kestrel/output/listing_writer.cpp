@@ -154,9 +154,10 @@ void listing_writer::list_source_line(const listed_line& line) {
     plain.words = line.words;
     plain.relocatable = line.relocatable;
     plain.source = line.source;
+    plain.source_length = static_cast<int>(strnlen(line.source, source_width));
     char padded[source_width] = {};
     if (!line.source_padded) {
-        std::memcpy(padded, line.source, strnlen(line.source, source_width));
+        std::memcpy(padded, line.source, static_cast<size_t>(plain.source_length));
         plain.source = padded;
     }
     list_plain_line(plain);
@@ -279,15 +280,15 @@ void listing_writer::list_plain_line(const plain_line& line) {
         }
     }
     out += 2 * 5;
-    out = copy_source(line.source, out);
+    out = copy_source(line.source, line.source_length, out);
     row_length_ += static_cast<int>(out - start);
 }
 
-// The source text of a listed line, at most source_width characters: copied as one block of
-// that size (the buffer holds as many), the row then taking only the text.
-char* listing_writer::copy_source(const char* source, char* out) {
+// The source text of a listed line, `length` characters: copied as one block of source_width
+// (the buffer holds as many), the row then taking only the text.
+char* listing_writer::copy_source(const char* source, int length, char* out) {
     std::memcpy(out, source, source_width);
-    return out + strnlen(source, source_width);
+    return out + length;
 }
 
 void listing_writer::put_text(const char* text) {

@@ -50,6 +50,7 @@ struct plain_line {
     const uint16_t* words = nullptr;
     const bool* relocatable = nullptr;
     const char* source = "";
+    int source_length = 0;  // characters of source listed, at most source_width
 };
 
 class listing_writer {
@@ -136,7 +137,7 @@ class listing_writer {
     // The longest plain line: line end, flags, line number, tag, location, two code fields
     // and the source text.
     static constexpr int plain_line_room = 1 + 3 + 5 + 1 + 5 + 2 * 5 + source_width;
-    static char* copy_source(const char* source, char* out);
+    static char* copy_source(const char* source, int length, char* out);
     void flush_row();
     char row_[row_capacity];
     int row_length_ = 0;

@@ -54,7 +54,7 @@ void expression(benchmark::State& state) {
     run.symbols.find_or_enter("TABLE", 0x100, sym_defined | sym_relocatable);
     const char* text = "TABLE+>10*2-'AB'.*>FFF0+%123/3";
     for (auto _ : state) {
-        std::snprintf(run.line.text, sizeof run.line.text, "%s", text);
+        run.line.set_text(text);
         rewind_line(run);
         benchmark::DoNotOptimize(eval_next(run));
     }

@@ -172,7 +172,7 @@ TEST_F(EncodeTable, AnInstructionAtAnOddLocationIsPrecededByAZeroByte) {
     start_line(h.run);
     h.run.line.label = &label;
     label.value = 0x0201;
-    std::snprintf(h.run.line.text, sizeof h.run.line.text, " R3");
+    h.run.line.set_text(" R3");
     rewind_line(h.run);
     next_char(h.run);
     encode_instruction(h.run, 0x04C0, 6);
@@ -257,7 +257,7 @@ TEST(EncodeFarJumps, WithOptionJJumpsGoToTheFarJumpLogic) {
     run.opts.far_jumps = true;
     run.loc.counter = 0x0100;
     start_line(run);
-    std::snprintf(run.line.text, sizeof run.line.text, " $+400");
+    run.line.set_text(" $+400");
     rewind_line(run);
     next_char(run);
     encode_instruction(run, 0x1600, 2);
@@ -266,7 +266,7 @@ TEST(EncodeFarJumps, WithOptionJJumpsGoToTheFarJumpLogic) {
     EXPECT_EQ(run.code.word_count, 0);
     // Other formats are not affected by the option.
     rewind_line(run);
-    std::snprintf(run.line.text, sizeof run.line.text, " R1");
+    run.line.set_text(" R1");
     next_char(run);
     encode_instruction(run, 0x04C0, 6);
     EXPECT_EQ(far.opcodes.size(), 1u);

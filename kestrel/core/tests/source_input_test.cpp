@@ -19,7 +19,8 @@ using testing::source_fixture;
 
 std::string cleaned(const std::string& raw) {
     char out[clean_line_size];
-    clean_line(raw.data(), raw.size(), out, sizeof out);
+    const std::size_t length = clean_line(raw.data(), raw.size(), out, sizeof out);
+    EXPECT_EQ(length, std::strlen(out)) << raw;
     return out;
 }
 
@@ -55,11 +56,14 @@ TEST(CleanLine, TabsNeverOverrunTheLine) {
     EXPECT_EQ(text.find_first_not_of(' '), std::string::npos);
 }
 
-// Reads every line as "number tag text".
+// Reads every line as "number tag text"; the length kept with each text must be its own.
 std::vector<std::string> read_all(assembler_run& run) {
     std::vector<std::string> lines;
-    while (read_line(run))
+    while (read_line(run)) {
         lines.push_back(std::to_string(run.line.number) + run.line.tag + run.line.text);
+        EXPECT_EQ(static_cast<std::size_t>(run.line.text_length), std::strlen(run.line.text))
+            << lines.back();
+    }
     return lines;
 }
 

@@ -47,8 +47,7 @@ struct statement_harness {
         if (!carry) run.code = code_buffer{};
         run.loc.counter = location;
         start_line(run);
-        std::snprintf(run.line.text, sizeof run.line.text, "%.*s", static_cast<int>(text.size()),
-                      text.data());
+        run.line.set_text(text);
         rewind_line(run);
         next_char(run);
     }

@@ -31,7 +31,7 @@ line_fixture::line_fixture(int table_size, options opts)
 }
 
 void line_fixture::set_line(const std::string& text) {
-    std::snprintf(run.line.text, sizeof run.line.text, "%s", text.c_str());
+    run.line.set_text(text);
     run.line.error_flags = 0;
     run.line.undefined_used = false;
     run.line.external_used = false;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "error_flags.h"
@@ -82,7 +83,7 @@ struct jump_line {
         f.run.loc.counter = location;
         f.run.loc.line_location = location;
         f.run.line.position = position;
-        snprintf(f.run.line.text, sizeof f.run.line.text, " JMP %s", target);
+        f.run.line.set_text(" JMP " + std::string(target));
         f.run.line.pos = 4;  // the blank before the operand
         f.run.line.ch = ' ';
         far_jumps.assemble_jump(f.run, 0x1000);
