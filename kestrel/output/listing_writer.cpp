@@ -29,15 +29,18 @@ void copy_cut(char* to, const char* from, size_t capacity) {
 void listing_writer::set_module_name(const char* name) {
     format_padded(name, 8, module_name_);
     module_name_[8] = '\0';
+    header_length_ = -1;
 }
 
 void listing_writer::set_title(const char* title) {
     copy_cut(title_, title, sizeof title_);
+    header_length_ = -1;
 }
 
 void listing_writer::set_date_time(const char* date, const char* time) {
     copy_cut(date_, date, sizeof date_);
     copy_cut(time_, time, sizeof time_);
+    header_length_ = -1;
 }
 
 void listing_writer::follow_heading(const char* module_name, const std::string& title) {
@@ -116,28 +119,39 @@ void listing_writer::write_heading() {
 }
 
 void listing_writer::write_page_header() {
-    if (followed_title_ != nullptr) {
-        set_module_name(followed_module_name_);
-        set_title(followed_title_->c_str());
-    }
-    if (page_number_ != 0) put_text("\n\f");
-    put_text(module_name_);
-    put(title_, static_cast<int>(strnlen(title_, 80)));
-    put_char('\n');
-    put_text(version_text);
-    put_text(header_product);
-    put_char(' ');
-    put_text(maker_notice);
-    put_char(' ');
+    if (followed_title_ != nullptr) follow_module_name_and_title();
+    if (header_length_ < 0) compose_header();
+    if (page_number_ != 0) put("\n\f", 2);
+    put(header_, header_length_);
     page_number_ = static_cast<uint16_t>(page_number_ + 1);
-    put_char('[');
-    put_text(date_);
-    put_char(' ');
-    put_text(time_);
-    put_text("] PAGE ");
     put_decimal(page_number_, 0);
     put_char('\n');
     lines_on_page_ = 0;
+}
+
+// The module name and title followed are taken again when they differ from those the header
+// was composed from (the same name with other characters after its NUL is taken again too,
+// which changes nothing).
+void listing_writer::follow_module_name_and_title() {
+    constexpr size_t name_length = sizeof header_module_name_ - 1;
+    if (std::strncmp(followed_module_name_, header_module_name_, name_length) == 0 &&
+        *followed_title_ == header_title_)
+        return;
+    std::strncpy(header_module_name_, followed_module_name_, name_length);
+    header_title_ = *followed_title_;
+    set_module_name(followed_module_name_);
+    set_title(followed_title_->c_str());
+}
+
+// Module name and title, then the product line up to the page number.
+void listing_writer::compose_header() {
+    const int title_length = static_cast<int>(strnlen(title_, 80));
+    const int length = std::snprintf(header_, sizeof header_, "%s%.*s\n%s%s %s [%s %s] PAGE ",
+                                     module_name_, title_length, title_, version_text,
+                                     header_product, maker_notice, date_, time_);
+    static_assert(header_capacity > 8 + 80 + 1 + sizeof version_text + sizeof header_product +
+                                        sizeof maker_notice + 2 * 16 + 10);
+    header_length_ = length;
 }
 
 void listing_writer::list_source_line(const listed_line& line) {

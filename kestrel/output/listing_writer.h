@@ -110,6 +110,8 @@ class listing_writer {
     void list_line_by_fields(const listed_line& line);
     void end_line(bool forced);
     void write_page_header();
+    void follow_module_name_and_title();
+    void compose_header();
     void write_heading();
     // The code fields of the row being written.
     struct code_row {
@@ -149,6 +151,14 @@ class listing_writer {
     char title_[title_capacity + 1] = "";
     char date_[16] = "";
     char time_[16] = "";
+    // The page header up to its page number, composed again only when the module name, title,
+    // date or time changed: a header is then one copy. header_length_ < 0 when it is due.
+    static constexpr int header_capacity = 256;
+    char header_[header_capacity];
+    int header_length_ = -1;
+    // The followed module name and title the header was composed from.
+    char header_module_name_[9] = "";
+    std::string header_title_;
     int lines_on_page_ = page_lines;
     int page_start_lines_ = 0;
     int page_number_ = 0;

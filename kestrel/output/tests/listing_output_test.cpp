@@ -32,13 +32,33 @@ TEST(ListingOutput, PageHeadersShowTheModuleNameAndTitleOfTheirTime) {
     listing.new_page(f.run);
     listing.newline(f.run);
     listing.text(f.run, "second page");
+    listing.newline(f.run);
+    // Then the title alone, the module name alone, and neither.
+    const auto next_page = [&](const char* module_name, const char* title) {
+        snprintf(f.run.module_name, sizeof f.run.module_name, "%-8s", module_name);
+        f.run.listing.title = title;
+        listing.new_page(f.run);
+        listing.newline(f.run);
+        listing.text(f.run, "page");
+        listing.newline(f.run);
+    };
+    next_page("SECOND", "THREE");
+    next_page("FOURTH", "THREE");
+    next_page("FOURTH", "THREE");
     listing.flush(f.run);  // the writer may hold the lines back until then
     const std::vector<std::string> all = listing_fixture::split_lines(f.listing_file.contents());
-    ASSERT_GE(all.size(), 9u);
+    ASSERT_GE(all.size(), 24u);
     EXPECT_EQ(all[0], "FIRST   ONE");
     EXPECT_EQ(all[3], "first page");
     EXPECT_EQ(all[5], "\fSECOND  TWO");
     EXPECT_EQ(all[8], "second page");
+    EXPECT_EQ(all[10], "\fSECOND  THREE");
+    EXPECT_EQ(all[15], "\fFOURTH  THREE");
+    EXPECT_EQ(all[20], "\fFOURTH  THREE");
+    EXPECT_EQ(all[23], "page");
+    // The product line is the same on every page but for the page number.
+    EXPECT_EQ(all[16].substr(0, all[16].rfind(' ')), all[1].substr(0, all[1].rfind(' ')));
+    EXPECT_EQ(all[21].substr(all[21].rfind(' ')), " 5");
 }
 
 }  // namespace
