@@ -1,5 +1,7 @@
 #include "object_writer.h"
 
+#include <cstring>
+
 #include "output_file.h"
 #include "symbol_table.h"
 #include "text_format.h"
@@ -65,8 +67,37 @@ void object_writer::write_field(char tag, uint16_t word) {
 }
 
 // Every code word of the object file passes here. In text form each field is made in place in
-// the record, its checksum taken from the digit sums of the word's two bytes.
+// the record, its checksum taken from the digit sums of the word's two bytes. The words of
+// nearly every line fit the record being composed and the buffer: they are made without a check
+// or a call per word.
 void object_writer::write_code_words(const uint16_t* words, const bool* relocatable, int count) {
+    if (!compressed_ && file_ != nullptr &&
+        column_ + field_width * (count - 1) < last_word_field_start &&
+        held_ + field_width * count <= record_capacity) {
+        put_code_fields(words, relocatable, count);
+        return;
+    }
+    write_code_words_one_by_one(words, relocatable, count);
+}
+
+void object_writer::put_code_fields(const uint16_t* words, const bool* relocatable, int count) {
+    char* field = record_ + held_;
+    unsigned sum = checksum_;
+    for (int i = 0; i < count; ++i, field += field_width) {
+        const char tag = relocatable[i] ? 'C' : 'B';
+        field[0] = tag;
+        format_hex_word(words[i], field + 1);
+        sum += static_cast<unsigned char>(tag) + hex_digit_pairs.sums[words[i] >> 8] +
+               hex_digit_pairs.sums[words[i] & 0xFF];
+    }
+    checksum_ = static_cast<uint16_t>(sum);
+    column_ += field_width * count;
+    held_ += field_width * count;
+}
+
+// Words that may end the record or fill the buffer on the way, and the compressed form.
+void object_writer::write_code_words_one_by_one(const uint16_t* words, const bool* relocatable,
+                                                int count) {
     if (compressed_ || file_ == nullptr) {
         for (int i = 0; i < count; ++i) write_field(relocatable[i] ? 'C' : 'B', words[i]);
         return;
@@ -108,6 +139,10 @@ void object_writer::write_symbol_field(char tag, uint16_t word, const char* name
 }
 
 void object_writer::end_record() {
+    if (!compressed_ && file_ != nullptr && held_ <= record_capacity - record_room) {
+        close_text_record();
+        return;
+    }
     if (!compressed_) {
         put_char('7');
         // Sum of the record's characters plus this word is 0 modulo 65536.
@@ -122,6 +157,30 @@ void object_writer::end_record() {
         // Room for the next record as a whole, so that it is composed in place.
         if (held_ > record_capacity - record_room) flush();
     }
+    ++sequence_;
+    column_ = 0;
+    checksum_ = 0;
+}
+
+// The record end of the text form made in place when the buffer has room for it (as it has
+// after every record end): the same characters as put_char and put_word give, the blanks
+// stored as one block of the most there can be, the record then taking only those it needs.
+void object_writer::close_text_record() {
+    static_assert(record_room >= 2 * field_width + record_pad_column + 4 + 1);
+    char* const start = record_ + held_;
+    char* out = start;
+    checksum_ = static_cast<uint16_t>(checksum_ + '7');
+    *out++ = '7';
+    out += format_hex_word(static_cast<uint16_t>(0 - checksum_), out);
+    *out++ = 'F';
+    column_ += field_width;
+    std::memset(out, ' ', record_pad_column);
+    if (column_ < record_pad_column) out += record_pad_column - column_;
+    out += format_zero_padded(sequence_, 4, out);
+    *out++ = '\n';
+    held_ += static_cast<int>(out - start);
+    // Room for the next record as a whole, so that it is composed in place.
+    if (held_ > record_capacity - record_room) flush();
     ++sequence_;
     column_ = 0;
     checksum_ = 0;

@@ -51,7 +51,12 @@ class object_writer {
     int column() const { return column_; }
 
   private:
+    // The text fields of code words that fit the record and the buffer.
+    void put_code_fields(const uint16_t* words, const bool* relocatable, int count);
+    [[gnu::noinline]] void write_code_words_one_by_one(const uint16_t* words,
+                                                       const bool* relocatable, int count);
     bool write_text_field(char tag, uint16_t word);
+    void close_text_record();
     void put_char(char c);
     void put_word(uint16_t word);
     void put_name(const char* name, int width);

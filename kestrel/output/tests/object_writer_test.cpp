@@ -88,6 +88,41 @@ TEST(ObjectWriter, WordFieldsStartBeforeColumn59) {
     EXPECT_EQ(check.records, 3);
 }
 
+// The code words of a line are made in place when they all fit the record and the buffer, else
+// one by one: in groups of one to four words from every column, over many records and several
+// buffers, they must give the file that single fields give.
+TEST(ObjectWriter, CodeWordsInGroupsGiveTheFieldsOneByOne) {
+    for (int group = 1; group <= 4; ++group) {
+        temp_stream by_group;
+        temp_stream by_field;
+        object_writer grouped;
+        object_writer single;
+        grouped.attach(by_group.file(), false, false);
+        single.attach(by_field.file(), false, false);
+        grouped.start_module(0, "GROUPS");
+        single.start_module(0, "GROUPS");
+        uint16_t words[4];
+        bool relocatable[4];
+        for (int n = 0; n < 4000; n += group) {
+            for (int i = 0; i < group; ++i) {
+                words[i] = static_cast<uint16_t>((n + i) * 0x1F3D);
+                relocatable[i] = (n + i) % 3 == 0;
+                single.write_field(relocatable[i] ? 'C' : 'B', words[i]);
+            }
+            grouped.write_code_words(words, relocatable, group);
+            ASSERT_EQ(grouped.column(), single.column()) << group << " " << n;
+        }
+        grouped.end_record();
+        single.end_record();
+        grouped.write_module_line("GROUPS  ", fixed_time());
+        single.write_module_line("GROUPS  ", fixed_time());
+        EXPECT_EQ(by_group.contents(), by_field.contents()) << group;
+        object_check check = check_text_object(by_group.contents(), false);
+        EXPECT_TRUE(check.ok) << check.problem;
+        EXPECT_GT(by_group.contents().size(), 3u * 8192u);
+    }
+}
+
 TEST(ObjectWriter, SymbolFieldsStartBeforeColumn53) {
     const struct {
         int words_before;
