@@ -51,10 +51,30 @@ void listing_output::source_line(assembler_run& run) {
 bool listing_output::list_plain_line(const assembler_run& run) {
     const line_state& source = run.line;
     const code_buffer& code = run.code;
-    if (source.error_flags != 0 || code.word_count > 2 || code.half_word_open ||
-        code.first_word_carried || (source.shows_value && source.label != nullptr) ||
-        !writer_.takes_plain_line())
+    if (source.error_flags != 0 || code.half_word_open || code.first_word_carried ||
+        (source.shows_value && source.label != nullptr))
         return false;
+    if (code.word_count > 2) return list_plain_rows(run);
+    if (!writer_.takes_plain_line()) return false;
+    writer_.list_plain_line(plain_fields(run));
+    return true;
+}
+
+// A plain line of more than two code words: the words after the first two on rows of their
+// own, unless the line's continuation rows are switched off.
+bool listing_output::list_plain_rows(const assembler_run& run) {
+    const code_buffer& code = run.code;
+    const bool continuation_rows = !run.line.continuation_off;
+    if (!writer_.takes_plain_line(continuation_rows ? (code.word_count + 1) / 2 : 1)) return false;
+    writer_.list_plain_line(plain_fields(run));
+    if (continuation_rows)
+        writer_.list_continuation_rows(code.words + 2, code.relocatable + 2, code.word_count - 2);
+    return true;
+}
+
+plain_line listing_output::plain_fields(const assembler_run& run) {
+    const line_state& source = run.line;
+    const code_buffer& code = run.code;
     static_assert(sizeof source.text >= listing_writer::source_width);
     static_assert(sizeof source.number == 2, "line numbers up to 99999 fit the plain line");
     plain_line line;
@@ -67,8 +87,7 @@ bool listing_output::list_plain_line(const assembler_run& run) {
     line.relocatable = code.relocatable;
     line.source = source.text;
     line.source_length = std::min(source.text_length, listing_writer::source_width);
-    writer_.list_plain_line(line);
-    return true;
+    return line;
 }
 
 void listing_output::list_line_by_fields(const assembler_run& run) {

@@ -298,6 +298,25 @@ void listing_writer::list_plain_line(const plain_line& line) {
     row_length_ += static_cast<int>(out - start);
 }
 
+void listing_writer::list_continuation_rows(const uint16_t* words, const bool* relocatable,
+                                            int count) {
+    for (int i = 0; i < count; i += fields_per_row) {
+        ++lines_on_page_;
+        constexpr int indent = sizeof continuation_indent - 1;
+        char* const start = room(1 + indent + fields_per_row * 5);
+        char* out = start;
+        *out++ = '\n';
+        std::memcpy(out, continuation_indent, indent);
+        out += indent;
+        for (int field = i; field < count && field < i + fields_per_row; ++field) {
+            format_hex_word(words[field], out);
+            out[4] = relocatable[field] ? '\'' : ' ';
+            out += 5;
+        }
+        row_length_ += static_cast<int>(out - start);
+    }
+}
+
 // The source text of a listed line, `length` characters: copied as one block of source_width
 // (the buffer holds as many), the row then taking only the text.
 char* listing_writer::copy_source(const char* source, int length, char* out) {

@@ -39,14 +39,14 @@ struct listed_line {
     char previous_error_tag = ' ';
 };
 
-// A line as nearly every listed line is: no flags, no value field, no half word, at most two
-// code words. Its source text lies in a buffer of at least source_width characters.
+// A line as nearly every listed line is: no flags, no value field, no half word. Its source
+// text lies in a buffer of at least source_width characters.
 struct plain_line {
     unsigned line_number = 0;  // at most 99999
     char tag = ' ';
     bool has_location = true;
     uint16_t location = 0;
-    int word_count = 0;  // at most 2
+    int word_count = 0;  // the row lists at most 2
     const uint16_t* words = nullptr;
     const bool* relocatable = nullptr;
     const char* source = "";
@@ -91,14 +91,18 @@ class listing_writer {
 
     // Lists one finished source line; with the listing off only lines with flags.
     void list_source_line(const listed_line& line);
-    // True when a plain line would be listed within the current page with nothing else to do
-    // first (no page header, heading or dropped line): then list_plain_line may list it.
-    bool takes_plain_line() const {
-        return lines_on_page_ + 1 < page_lines && !discarded_ && !listing_off_ && !heading_due_ &&
-               file_ != nullptr;
+    // True when a plain line of `rows` rows would be listed within the current page with
+    // nothing else to do first (no page header, heading or dropped line): then list_plain_line
+    // may list it.
+    bool takes_plain_line(int rows = 1) const {
+        return lines_on_page_ + rows < page_lines && !discarded_ && !listing_off_ &&
+               !heading_due_ && file_ != nullptr;
     }
     // Composes the line straight into the row after one check of the room.
     void list_plain_line(const plain_line& line);
+    // More code words of the plain line just listed, on rows of two fields after the blanks of
+    // the flags, line number and location fields (the plain line took the rows into account).
+    void list_continuation_rows(const uint16_t* words, const bool* relocatable, int count);
 
     // Off: only lines with error flags (and their line ends) are written.
     void set_listing_off(bool off) { listing_off_ = off; }
