@@ -69,8 +69,26 @@ struct opcode_slot {
     }
 };
 
+// emit_fixed_word with its common case here, where every instruction line passes: no load
+// address pending, no half word open and room on the line place the word at once (the call
+// cost about as much as the work). Any other case goes through emit_fixed_word.
+int emit_opcode_word(assembler_run& run, uint16_t opcode) {
+    code_buffer& code = run.code;
+    const uint16_t index = code.word_count;
+    if (run.loc.load_address_pending || code.half_word_open || index >= code_buffer::max_words)
+        return emit_fixed_word(run, opcode);
+    run.expr.relocatable = false;
+    run.expr.external = nullptr;
+    code.words[index] = opcode;
+    code.relocatable[index] = false;
+    code.word_count = static_cast<uint16_t>(index + 1);
+    code.bytes_emitted = static_cast<uint16_t>(code.bytes_emitted + 2);
+    run.loc.counter = static_cast<uint16_t>(run.loc.counter + 2);
+    return index;
+}
+
 opcode_slot emit_opcode(assembler_run& run, uint16_t opcode) {
-    return opcode_slot{run, emit_fixed_word(run, opcode)};
+    return opcode_slot{run, emit_opcode_word(run, opcode)};
 }
 
 // Formats 1, 3, 4, 9: gs, then a general operand or a register field in bits 11-6 or 9-6.
