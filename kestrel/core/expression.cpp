@@ -240,9 +240,10 @@ bool read_operator(line_cursor& at, operation& op) {
     return true;
 }
 
-}  // namespace
-
-uint16_t eval_at(assembler_run& run, line_cursor& caller) {
+// The general evaluation of eval_at. Out of line (the attribute is a hint other compilers
+// ignore): its loop keeps its state across calls, which costs a stack frame that the lone
+// numbers of eval_at do not need.
+[[gnu::noinline]] uint16_t eval_general(assembler_run& run, line_cursor& caller) {
     line_cursor at = caller;  // kept in registers through the evaluation
     uint16_t value = 0;
     bool relocatable = false;
@@ -275,6 +276,34 @@ uint16_t eval_at(assembler_run& run, line_cursor& caller) {
     run.expr.value = value;
     run.expr.relocatable = relocatable;
     caller = at;
+    return value;
+}
+
+}  // namespace
+
+// Many operands are a lone number, perhaps negative (@>83EC, -59, 10): evaluated here with the
+// result the general evaluation gives, an absolute value with no symbol flags.
+uint16_t eval_at(assembler_run& run, line_cursor& caller) {
+    const char* text = caller.text;
+    const bool negative = text[caller.pos] == '-';
+    int pos = caller.pos + (negative ? 1 : 0);
+    const auto first = static_cast<unsigned char>(text[pos]);
+    int base = 10;
+    if (classes.start[first] == term_start::hexadecimal) {
+        base = 16;
+        ++pos;
+    } else if (classes.start[first] != term_start::decimal) {
+        return eval_general(run, caller);
+    } else if (run.opts.mdex && first == '0') {
+        base = 16;
+    }
+    uint16_t value = 0;
+    for (int d; (d = classes.digit[static_cast<unsigned char>(text[pos])]) < base; ++pos)
+        value = static_cast<uint16_t>(value * base + d);
+    if (operator_follows(text, pos)) return eval_general(run, caller);
+    if (negative) value = static_cast<uint16_t>(0 - value);
+    run.expr = expression_result{value, false, 0, nullptr};
+    caller.pos = pos;
     return value;
 }
 
