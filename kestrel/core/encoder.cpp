@@ -37,7 +37,7 @@ bool place_word_at_once(assembler_run& run, uint16_t word, bool relocatable) {
 
 // emit_word of an operand's value; an external reference's word goes through emit_word, which
 // moves the reference chain.
-void emit_operand_word(assembler_run& run, uint16_t value) {
+inline void emit_operand_word(assembler_run& run, uint16_t value) {
     if (run.expr.external || !place_word_at_once(run, value, run.expr.relocatable))
         emit_word(run, value);
 }
