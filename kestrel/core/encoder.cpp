@@ -19,11 +19,43 @@ void flag(assembler_run& run, uint16_t bits) {
     run.line.error_flags |= bits;
 }
 
+// Places a word at once when no load address is pending, no half word is open and the line has
+// room, as emit_word and emit_fixed_word do in that case; false (nothing placed) otherwise.
+// Here, where every instruction line passes, the call to those cost about as much as the work.
+bool place_word_at_once(assembler_run& run, uint16_t word, bool relocatable) {
+    code_buffer& code = run.code;
+    const uint16_t index = code.word_count;
+    if (run.loc.load_address_pending || code.half_word_open || index >= code_buffer::max_words)
+        return false;
+    code.words[index] = word;
+    code.relocatable[index] = relocatable;
+    code.word_count = static_cast<uint16_t>(index + 1);
+    code.bytes_emitted = static_cast<uint16_t>(code.bytes_emitted + 2);
+    run.loc.counter = static_cast<uint16_t>(run.loc.counter + 2);
+    return true;
+}
+
+// emit_word of an operand's value; an external reference's word goes through emit_word, which
+// moves the reference chain.
+inline void emit_operand_word(assembler_run& run, uint16_t value) {
+    if (run.expr.external || !place_word_at_once(run, value, run.expr.relocatable))
+        emit_word(run, value);
+}
+
+// emit_fixed_word of an opcode, the index of its word or -1.
+int emit_opcode_word(assembler_run& run, uint16_t opcode) {
+    const uint16_t index = run.code.word_count;
+    if (!place_word_at_once(run, opcode, false)) return emit_fixed_word(run, opcode);
+    run.expr.relocatable = false;
+    run.expr.external = nullptr;
+    return index;
+}
+
 // After "@expr": the operand ends at a blank, the end of the line or ","; "(" opens the index.
 uint16_t parse_symbolic(assembler_run& run, line_cursor& at) {
     at.next();
     uint16_t value = eval_at(run, at);
-    emit_word(run, value);
+    emit_operand_word(run, value);
     uint16_t ch = at.ch();
     if (ch != '(') {
         if (ch != ' ' && ch != 0 && ch != ',') flag(run, flag_syntax);
@@ -70,7 +102,7 @@ struct opcode_slot {
 };
 
 opcode_slot emit_opcode(assembler_run& run, uint16_t opcode) {
-    return opcode_slot{run, emit_fixed_word(run, opcode)};
+    return opcode_slot{run, emit_opcode_word(run, opcode)};
 }
 
 // Formats 1, 3, 4, 9: gs, then a general operand or a register field in bits 11-6 or 9-6.
@@ -119,7 +151,7 @@ void encode_register_immediate(assembler_run& run, line_cursor& at, opcode_slot 
     slot.add(eval_register_at(run, at));
     if (!expect_comma(run, at)) return;
     at.next();
-    emit_word(run, eval_at(run, at));
+    emit_operand_word(run, eval_at(run, at));
 }
 
 // Format 5: r,n with the count in bits 7-4.
@@ -157,7 +189,7 @@ void encode_operands(assembler_run& run, line_cursor& at, opcode_slot slot, int 
             encode_cru_bit(run, at, slot);
             break;
         case 11:
-            emit_word(run, eval_at(run, at));
+            emit_operand_word(run, eval_at(run, at));
             break;
         case 12:
             slot.add(eval_register_at(run, at));

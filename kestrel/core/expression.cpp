@@ -240,9 +240,10 @@ bool read_operator(line_cursor& at, operation& op) {
     return true;
 }
 
-}  // namespace
-
-uint16_t eval_at(assembler_run& run, line_cursor& caller) {
+// The general evaluation of eval_at. Out of line (the attribute is a hint other compilers
+// ignore): its loop keeps its state across calls, which costs a stack frame that the lone
+// numbers of eval_at do not need.
+[[gnu::noinline]] uint16_t eval_general(assembler_run& run, line_cursor& caller) {
     line_cursor at = caller;  // kept in registers through the evaluation
     uint16_t value = 0;
     bool relocatable = false;
@@ -275,6 +276,63 @@ uint16_t eval_at(assembler_run& run, line_cursor& caller) {
     run.expr.value = value;
     run.expr.relocatable = relocatable;
     caller = at;
+    return value;
+}
+
+}  // namespace
+
+namespace {
+
+// The digits of the base at text[pos] into value; the position after them.
+int scan_digits(const char* text, int pos, int base, uint16_t& value) {
+    for (int d; (d = classes.digit[static_cast<unsigned char>(text[pos])]) < base; ++pos)
+        value = static_cast<uint16_t>(value * base + d);
+    return pos;
+}
+
+// A character constant of one or two characters closed by its quote at text[pos] (the opening
+// quote) into value, as scan_character_constant reads it: the position after it, or -1 for any
+// other text, which that function reads.
+int closed_character_constant(const char* text, int pos, uint16_t& value) {
+    const auto first = static_cast<unsigned char>(text[pos + 1]);
+    if (first == '\'' || first == 0) return -1;
+    if (text[pos + 2] == '\'') {
+        value = first;
+        return pos + 3;
+    }
+    if (text[pos + 2] == '\0' || text[pos + 3] != '\'') return -1;
+    value = static_cast<uint16_t>(first << 8 | static_cast<unsigned char>(text[pos + 2]));
+    return pos + 4;
+}
+
+}  // namespace
+
+// Many operands are a lone constant, perhaps negative (@>83EC, -59, 10, 'Qf'): evaluated here
+// with the result the general evaluation gives, an absolute value with no symbol flags.
+uint16_t eval_at(assembler_run& run, line_cursor& caller) {
+    const char* text = caller.text;
+    const bool negative = text[caller.pos] == '-';
+    int pos = caller.pos + (negative ? 1 : 0);
+    const auto first = static_cast<unsigned char>(text[pos]);
+    uint16_t value = 0;
+    switch (classes.start[first]) {
+        case term_start::decimal:
+            pos = scan_digits(text, pos, run.opts.mdex && first == '0' ? 16 : 10, value);
+            break;
+        case term_start::hexadecimal:
+            pos = scan_digits(text, pos + 1, 16, value);
+            break;
+        case term_start::quote:
+            pos = closed_character_constant(text, pos, value);
+            if (pos < 0) return eval_general(run, caller);
+            break;
+        default:
+            return eval_general(run, caller);
+    }
+    if (operator_follows(text, pos)) return eval_general(run, caller);
+    if (negative) value = static_cast<uint16_t>(0 - value);
+    run.expr = expression_result{value, false, 0, nullptr};
+    caller.pos = pos;
     return value;
 }
 

@@ -13,6 +13,9 @@ struct assembler_run;
 struct operation_match {
     uint16_t code = 0;    // below first_directive_code an instruction (low 4 bits: format)
     bool pseudo = false;  // SPIN, NOP, RT: code is the whole machine word (format 13)
+    // EQU, SET and IDT define the line's label themselves, where other operations leave it the
+    // location counter's value; kept here so that no line compares its code for it.
+    bool defines_label = false;
 };
 
 // Directive codes are first_directive_code + a number of `directive` (operation_table.h).

@@ -171,11 +171,17 @@ constexpr size_t home_slot(uint64_t key) {
     return static_cast<size_t>((key * 0x9E3779B97F4A7C15) >> (64 - slot_bits));
 }
 
+constexpr bool defines_label(uint16_t code) {
+    return code == directive_code(directive::set) || code == directive_code(directive::equ) ||
+           code == directive_code(directive::idt);
+}
+
 constexpr void insert(std::array<operation_slot, slot_count>& slots, const operation_entry& e,
                       bool pseudo) {
     size_t slot = home_slot(pack_name(e.name));
     while (slots[slot].key != 0) slot = (slot + 1) % slot_count;
-    slots[slot] = operation_slot{pack_name(e.name), operation_match{e.code, pseudo}};
+    const bool own_label = !pseudo && defines_label(e.code);
+    slots[slot] = operation_slot{pack_name(e.name), operation_match{e.code, pseudo, own_label}};
 }
 
 // The pseudo-instructions come after the table; their names are not in it.

@@ -19,19 +19,17 @@ namespace {
 constexpr int max_operation_length = 19;
 constexpr int skipped_operation_length = 10;
 
+// An empty line or one that starts with *, ; or . is a comment: one test of a bit set of the
+// four characters (all below 64) instead of four comparisons on every line.
 bool is_comment_start(uint16_t c) {
-    return c == 0 || c == '*' || c == ';' || c == '.';
+    constexpr uint64_t starts =
+        uint64_t{1} | uint64_t{1} << '*' | uint64_t{1} << ';' | uint64_t{1} << '.';
+    return c < 64 && ((starts >> c) & 1) != 0;
 }
 
 bool is_conditional_directive(uint16_t code) {
     return code == directive_code(directive::asmif) || code == directive_code(directive::asmelse) ||
            code == directive_code(directive::asmend);
-}
-
-// EQU, SET and IDT define their label themselves.
-bool defines_own_label(uint16_t code) {
-    return code == directive_code(directive::set) || code == directive_code(directive::equ) ||
-           code == directive_code(directive::idt);
 }
 
 // In a skipped conditional block: does the line hold a conditional directive?
@@ -169,7 +167,7 @@ bool look_up_operation(assembler_run& run, std::string_view name, uint64_t key,
     // An XOP name is an operation only after its DXOP line in this pass, as in pass 1.
     if (!sym || !sym->has(sym_xop_name) || !sym->has(sym_defined)) return false;
     if (run.out.listing) run.out.listing->count_reference(run, *sym);
-    match = operation_match{sym->value, false};
+    match = operation_match{sym->value, false, false};
     return true;
 }
 
@@ -206,7 +204,7 @@ void assemble_fields(assembler_run& run) {
             if (!found) run.line.error_flags |= flag_operation;
         }
     }
-    bool own_label = found && defines_own_label(match.code);
+    bool own_label = found && match.defines_label;
     if (run.line.label && !own_label) define_label_location(run);
     if (found) dispatch(run, match);
     if (!own_label) mark_label_defined(run);

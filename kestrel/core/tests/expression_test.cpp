@@ -55,6 +55,13 @@ TEST(Expression, Cases) {
         {"''", false, 0, false, flag_syntax, 0},
         {"'ABC'", false, 0x4142, false, flag_syntax, 'C'},
         {"'A", false, 0x0041, false, flag_syntax, 0},
+        {"-'A'", false, 0xFFBF, false, 0, 0},
+        {"'A'+1", false, 0x0042, false, 0, 0},
+        {"'AB'C", false, 0x4142, false, 0, 'C'},
+        {"'A''", false, 0x0041, false, 0, '\''},
+        {"-5+1", false, 0xFFFC, false, 0, 0},
+        {">10(R1)", false, 16, false, 0, '('},
+        {"-", false, 0, false, flag_term, 0},
         {"12AB", false, 12, false, 0, 'A'},
         {">FF.*>0F", false, 0x0F, false, 0, 0},
         {"1.+2", false, 3, false, 0, 0},
@@ -136,6 +143,15 @@ TEST(Expression, LastTermFlags) {
     f.start_at("R3");
     eval_expr(f.run);
     EXPECT_EQ(f.listing.references.size(), 2u);  // registers are not counted as references
+    // A lone constant after an external leaves nothing of it.
+    f.run.symbols.find_or_enter("EXT", 0, sym_defined | sym_external_reference);
+    f.start_at("EXT");
+    eval_expr(f.run);
+    ASSERT_NE(f.run.expr.external, nullptr);
+    f.start_at("-'A'");
+    eval_expr(f.run);
+    EXPECT_EQ(f.run.expr.last_term_flags, 0);
+    EXPECT_EQ(f.run.expr.external, nullptr);
 }
 
 // An external's value is its chain head, the previous reference: absolute 0 at the end of the
