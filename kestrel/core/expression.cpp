@@ -52,11 +52,17 @@ struct character_classes {
 };
 constexpr character_classes classes;
 
+// The digits of the base at text[pos] into value; the position after them.
+int scan_digits(const char* text, int pos, int base, uint16_t& value) {
+    for (int d; (d = classes.digit[static_cast<unsigned char>(text[pos])]) < base; ++pos)
+        value = static_cast<uint16_t>(value * base + d);
+    return pos;
+}
+
 // The longest run of digits of the base at the current character; no digits give 0.
 uint16_t scan_number(line_cursor& at, int base) {
     uint16_t value = 0;
-    for (int d; (d = classes.digit[at.ch()]) < base; ++at.pos)  // a digit is not the line's end
-        value = static_cast<uint16_t>(value * base + d);
+    at.pos = scan_digits(at.text, at.pos, base, value);  // a digit is not the line's end
     return value;
 }
 
@@ -282,13 +288,6 @@ bool read_operator(line_cursor& at, operation& op) {
 }  // namespace
 
 namespace {
-
-// The digits of the base at text[pos] into value; the position after them.
-int scan_digits(const char* text, int pos, int base, uint16_t& value) {
-    for (int d; (d = classes.digit[static_cast<unsigned char>(text[pos])]) < base; ++pos)
-        value = static_cast<uint16_t>(value * base + d);
-    return pos;
-}
 
 // A character constant of one or two characters closed by its quote at text[pos] (the opening
 // quote) into value, as scan_character_constant reads it: the position after it, or -1 for any

@@ -6,6 +6,7 @@
 
 #include "assembler_run.h"
 #include "error_flags.h"
+#include "word_bytes.h"
 
 namespace kestrel {
 
@@ -22,41 +23,23 @@ symbol_record* scan_symbol(assembler_run& run) {
 
 namespace {
 
-constexpr uint64_t ones = 0x0101010101010101;
-constexpr uint64_t high_bits = ones * 0x80;
-
-// A high bit for every byte of v (each below 0x80) from lo to hi.
-constexpr uint64_t bytes_between(uint64_t v, unsigned lo, unsigned hi) {
-    return (v + ones * (0x80 - lo)) & ~(v + ones * (0x7F - hi)) & high_bits;
-}
-
-// A high bit for every byte of v (each below 0x80) that is c.
-constexpr uint64_t bytes_equal(uint64_t v, unsigned c) {
-    return ~((v ^ ones * c) + ones * 0x7F) & high_bits;
-}
-
 // A name of one to seven characters, within the length limit, read as one eight-byte word: its
 // length, with the name (folded when case does not matter) and zero bytes after it in `word`;
 // 0 for any other name, which the byte loop reads. The cleaned line holds only bytes 0x20-0x7E
 // up to its NUL, so every byte before the first one that is no symbol character is below 0x80,
 // and the tests of the bytes are exact up to that one.
 int short_name(const char* text, int pos, bool case_sensitive, int limit, uint64_t& word) {
-    if constexpr (std::endian::native != std::endian::little) return 0;
-    if (pos + 8 > clean_line_size) return 0;
     uint64_t x;
-    std::memcpy(&x, text + pos, 8);
-    const uint64_t low = x & ones * 0x7F;
-    // The bytes 0x60-0x7F lose their case bit: a-z become A-Z, '_' stays, and the other bytes
-    // there become bytes that are no symbol characters either.
-    const uint64_t folded = low & ~((low & ones * 0x40) >> 1);
+    if (!load_line_word(text, pos, x)) return 0;
+    // '_' keeps its case bit; the other bytes that fold are no symbol characters either way.
+    const uint64_t folded = fold_case_bytes(x & byte_ones * 0x7F);
     const uint64_t symbol = bytes_between(folded, '0', '9') | bytes_between(folded, 'A', 'Z') |
                             bytes_equal(folded, '$') | bytes_equal(folded, '_');
-    const uint64_t ends = ~symbol & high_bits;
+    const uint64_t ends = ~symbol & byte_high_bits;
     if (ends == 0) return 0;
-    const int length = std::countr_zero(ends) / 8;
+    const int length = first_marked_byte(ends);
     if (length == 0 || length > limit) return 0;
-    const uint64_t name_bytes = ((ends & (0 - ends)) >> 7) - 1;
-    word = (case_sensitive ? x : folded) & name_bytes;
+    word = (case_sensitive ? x : folded) & bytes_before_first_mark(ends);
     return length;
 }
 

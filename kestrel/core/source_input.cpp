@@ -11,6 +11,7 @@
 
 #include "assembler_run.h"
 #include "error_flags.h"
+#include "word_bytes.h"
 
 namespace kestrel {
 
@@ -39,15 +40,12 @@ void fill_block(std::FILE* file, source_block& block) {
     }
 }
 
-constexpr uint64_t ones = 0x0101010101010101;
-constexpr uint64_t high_bits = ones * 0x80;
-
 // A high bit for every byte of x below 0x20 or of 0x7F and above, exact for the lowest such
 // byte: below 0x20 the subtraction wraps to 0xE0 and above, from 0xA0 up it leaves the high bit,
 // and from 0x7F to 0xFE the addition sets it. The bytes before the lowest such byte are
 // printable, so no borrow or carry reaches it; what runs on from it only marks later bytes.
 inline uint64_t non_printable_marks(uint64_t x) {
-    return ((x - ones * 0x20) | (x + ones)) & high_bits;
+    return ((x - byte_ones * 0x20) | (x + byte_ones)) & byte_high_bits;
 }
 
 // Count of the printable bytes (0x20-0x7E) at the start of text, eight bytes per step. With `out`
@@ -62,7 +60,7 @@ std::size_t printable_prefix(const char* text, std::size_t length, char* out = n
         const uint64_t found = non_printable_marks(x);
         if (found == 0) continue;
         if constexpr (std::endian::native == std::endian::little)
-            return i + static_cast<std::size_t>(std::countr_zero(found)) / 8;
+            return i + static_cast<std::size_t>(first_marked_byte(found));
         break;
     }
     for (; i < length && is_printable(text[i]); ++i)

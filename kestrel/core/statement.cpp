@@ -11,6 +11,7 @@
 #include "scanner.h"
 #include "source_input.h"
 #include "symbol_table.h"
+#include "word_bytes.h"
 
 namespace kestrel {
 
@@ -124,21 +125,15 @@ bool scan_operation_field(assembler_run& run, char* name, int& length, uint64_t&
 // first byte below 0x21 (a blank or the NUL), whose mark is exact: no borrow comes from the
 // bytes before it.
 uint64_t short_operation_key(const char* text, int start, int& length) {
-    if constexpr (std::endian::native != std::endian::little) return 0;
-    if (start + 8 > clean_line_size) return 0;
-    constexpr uint64_t ones = 0x0101010101010101;
-    constexpr uint64_t high_bits = ones * 0x80;
     uint64_t x;
-    std::memcpy(&x, text + start, 8);
-    const uint64_t ends = (x - ones * 0x21) & ~x & high_bits;
+    if (!load_line_word(text, start, x)) return 0;
+    const uint64_t ends = (x - byte_ones * 0x21) & ~x & byte_high_bits;
     if (ends == 0) return 0;
-    length = std::countr_zero(ends) / 8;
+    length = first_marked_byte(ends);
     if (length == 0) return 0;
-    // Bytes of 0x60-0x7F lose their case bit: a-z fold to A-Z, and the few other characters there
-    // fold to characters that no operation name holds either, so no other field finds an entry.
-    const uint64_t folded = x & ~((x & ones * 0x40) >> 1);
-    const uint64_t field = ((ends & (0 - ends)) >> 7) - 1;  // the bytes before the end
-    return (folded & field) | uint64_t(length) << 56;
+    // The characters other than a-z that fold become characters that no operation name holds
+    // either, so no other field finds an entry.
+    return (fold_case_bytes(x) & bytes_before_first_mark(ends)) | uint64_t(length) << 56;
 }
 
 // The operation field of one to seven characters after the cursor's character that names an
