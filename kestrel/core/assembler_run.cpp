@@ -68,6 +68,13 @@ void reset_pass_state(assembler_run& run) {
     run.last_error_tag = ' ';
     run.far_jumps.new_far_jump = false;
 
+    macro_state& macros = run.macros;
+    macros.macros.clear();
+    macros.bodies.clear();
+    macros.line_starts.clear();
+    macros.recording = false;
+    macros.depth = 0;
+
     run.listing.listing_off = false;
     run.listing.text_continuation_off = false;
     run.listing.byte_continuation_off = false;

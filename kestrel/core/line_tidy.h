@@ -1,0 +1,14 @@
+// Comments and blanks of option E: a ";" outside quotes starts a comment anywhere on a line,
+// and a single blank beside a comma or an operator inside the operand field belongs to the
+// operands. The line is rewritten in place into the dialect's form for the statement scanner.
+#pragma once
+
+namespace kestrel {
+
+struct line_state;
+
+// Rewrites line.text (its length kept in line.text_length). When the text changes and the line
+// has no listed text of its own yet, the text as read is kept in line.listed for the listing.
+void tidy_line(line_state& line);
+
+}  // namespace kestrel
