@@ -102,6 +102,7 @@ for finding in "$root"/kestrel/core/fuzz/regressions/*; do
     ((selector & 8)) && letters+=T20
     ((selector & 16)) && letters+=X
     ((selector & 32)) && letters+=B
+    ((selector & 64)) && letters+=E
     mkdir -p "$work/fuzz"
     tail -c +2 "$finding" >"$work/fuzz/FUZZ.ASM"
     if [ "$letters" = - ]; then

@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "directives.h"
+
 namespace kestrel {
 
 assembler_run::assembler_run(console_sink& console_out, output_sinks sinks, run_environment e)
@@ -57,6 +59,7 @@ void reset_pass_state(assembler_run& run) {
     dir.stack_register = 10;
     dir.text_mask = 0;
 
+    end_extended_section(run);  // an XORG section that the source left open
     run.program_length = run.loc.relocatable_counter;
     run.loc = location_state{};
     run.code = code_buffer{};

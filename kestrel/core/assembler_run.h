@@ -135,6 +135,13 @@ struct location_state {
     uint16_t absolute_counter = 0;
     uint16_t line_location = 0;  // location at the start of the line (listed)
     bool load_address_pending = false;
+    // With E: DORG's dummy section places nothing; in an XORG section the labels take the XORG
+    // addresses while the words are placed `placement_offset` bytes further on, in the mode
+    // the section interrupted.
+    bool dummy = false;
+    bool xorg = false;
+    uint16_t placement_offset = 0;
+    bool placement_relocatable = false;
 };
 
 // Listing controls shared by the directives and the listing writer.
@@ -194,6 +201,7 @@ struct macro_state {
     std::vector<uint32_t> line_starts;  // offsets into bodies
     bool recording = false;             // between .defm and .endm
     uint32_t definition_position = 0;   // lines_read of the open .defm
+    std::FILE* binary = nullptr;        // the file of the BCOPY being turned into BYTE lines
     std::array<macro_frame, max_macro_depth> frames{};
     int depth = 0;  // invocations being expanded
     // The outermost invocation's line: generated lines are numbered and diagnosed with it.

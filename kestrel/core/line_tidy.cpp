@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "assembler_run.h"
+#include "scanner.h"
+#include "word_bytes.h"
 
 namespace kestrel {
 
@@ -23,8 +25,8 @@ struct rewrite {
     rewrite(const char* text, int text_length) : in(text), length(text_length) {}
     const char* in;
     int length;
-    int r = 0;  // next character of `in`
-    char out[clean_line_size] = {};
+    int r = 0;                  // next character of `in`
+    char out[clean_line_size];  // filled as far as w
     int w = 0;
     bool changed = false;
     bool cut = false;  // a ";" ended the line
@@ -44,6 +46,13 @@ struct rewrite {
         changed = cut = true;
         return false;
     }
+    // Whether the blank at in[r] joins the character before it: a "+" directly after a term is
+    // an autoincrement ("*R9+ next" ends the operands), one after a blank an operator.
+    bool joins_after_blank(int at) const {
+        const char before = out[w - 1];
+        if (before == '+') return at >= 2 && in[at - 2] == ' ';
+        return joins_after(before);
+    }
     // The operand field: quoted texts kept as they are, joining blanks dropped. Ends at the blank
     // that ends the operands (the rest, the comment, stays) or at a ";".
     void operands() {
@@ -60,7 +69,7 @@ struct rewrite {
             } else if (c == ' ') {
                 const char next = in[r + 1];
                 const bool single = next != ' ' && next != '\0' && next != ';';
-                if (!single || !(joins_after(out[w - 1]) || joins_before(next))) return;
+                if (!single || !(joins_after_blank(r) || joins_before(next))) return;
                 changed = true;
                 continue;
             }
@@ -75,7 +84,62 @@ bool only_blanks(const char* text, int length) {
     return true;
 }
 
+// The end of the field at text[pos]: its first blank or NUL; -1 when a ";" or a quote stands in
+// the field (a quoted text may hold blanks, which tidy_line reads apart).
+// Eight bytes at a time while they fit the line buffer: the cleaned line holds only bytes
+// 0x20-0x7E before its NUL, so the mark of the lowest byte below 0x21 is exact.
+int field_end(const char* text, int pos) {
+    uint64_t x;
+    while (load_line_word(text, pos, x)) {
+        const uint64_t ends = (x - byte_ones * 0x21) & ~x & byte_high_bits;
+        const uint64_t semicolons =
+            bytes_equal(x, ';') | bytes_equal(x, '\'') | bytes_equal(x, '"');
+        if (ends == 0) {
+            if (semicolons != 0) return -1;
+            pos += 8;
+            continue;
+        }
+        if ((semicolons & bytes_before_first_mark(ends)) != 0) return -1;
+        return pos + first_marked_byte(ends);
+    }
+    for (; text[pos] != ' ' && text[pos] != '\0'; ++pos)
+        if (text[pos] == ';' || text[pos] == '\'' || text[pos] == '"') return -1;
+    return pos;
+}
+
+// The first character after the blanks at text[pos].
+int after_blanks(const char* text, int pos) {
+    return text[pos] == ' ' ? last_blank(text, pos) + 1 : pos;
+}
+
+bool names_bcopy(const char* text, int start, int end) {
+    return end - start == 5 && (text[start] | 0x20) == 'b' && (text[start + 1] | 0x20) == 'c' &&
+           (text[start + 2] | 0x20) == 'o' && (text[start + 3] | 0x20) == 'p' &&
+           (text[start + 4] | 0x20) == 'y';
+}
+
 }  // namespace
+
+bool plain_statement(const char* text) {
+    const char first = text[0];
+    if (first == '*' || first == '.' || first == ';' || first == '\0') return true;
+    const int label_end = first == ' ' ? 0 : field_end(text, 0);
+    if (label_end < 0) return false;
+    const int operation = after_blanks(text, label_end);
+    if (text[operation] == '.') return false;
+    const int operation_end = field_end(text, operation);
+    if (operation_end < 0 || names_bcopy(text, operation, operation_end)) return false;
+    const int operands = after_blanks(text, operation_end);
+    if (text[operands] == '\0') return true;
+    const int end = field_end(text, operands);
+    if (end < 0) return false;
+    if (text[end] != ' ') return true;
+    const char next = text[end + 1];
+    if (next == ' ' || next == '\0' || next == ';') return next != ';';
+    const char before = text[end - 1];
+    const bool joins = before == '+' ? text[end - 2] == ' ' : joins_after(before);
+    return !joins && !joins_before(next);
+}
 
 void tidy_line(line_state& line) {
     const char first = line.text[0];

@@ -96,52 +96,14 @@ void handle_dun(assembler_run& run) {
     run.listing.data_continuation_off = true;
 }
 
-namespace {
-
-// A device prefix of the family's file names (DSK1., WDS2., ...): letters, perhaps a digit, and a
-// point, naming a drive rather than a file. True when the name starts with one.
-bool is_device_prefix(std::string_view name, std::size_t point) {
-    static constexpr std::string_view devices[] = {"DSK", "WDS", "HDS", "IDE", "SCS", "RD", "TIPI"};
-    std::string_view device = name.substr(0, point);
-    if (!device.empty() && device.back() >= '0' && device.back() <= '9') device.remove_suffix(1);
-    for (std::string_view known : devices) {
-        if (device.size() != known.size()) continue;
-        bool same = true;
-        for (std::size_t i = 0; i < known.size(); ++i) same = same && upper(device[i]) == known[i];
-        if (same) return true;
-    }
-    return false;
-}
-
-// With E: the COPY operand quoted ("name" or 'name') or not, "\" read as "/", and a device
-// prefix dropped. The name goes into `name`; returns its length.
-std::size_t read_copy_name_extended(assembler_run& run, char (&name)[max_copy_name + 1]) {
-    std::size_t length = 0;
-    next_char(run);
-    const uint16_t quote = run.line.ch == '"' || run.line.ch == '\'' ? run.line.ch : 0;
-    if (quote) next_char(run);
-    for (; run.line.ch != 0 && (quote ? run.line.ch != quote : run.line.ch != ' '); next_char(run))
-        if (length < max_copy_name)
-            name[length++] = run.line.ch == '\\' ? '/' : static_cast<char>(run.line.ch);
-    if (quote && run.line.ch == quote) next_char(run);
-    const std::string_view written(name, length);
-    const std::size_t point = written.find('.');
-    if (point != std::string_view::npos && written.find('/') == std::string_view::npos &&
-        is_device_prefix(written, point)) {
-        std::memmove(name, name + point + 1, length - point - 1);
-        length -= point + 1;
-    }
-    return length;
-}
-
-}  // namespace
-
 void handle_copy(assembler_run& run) {
     run.line.no_location = true;
     char name[max_copy_name + 1];
     size_t length = 0;
     if (run.opts.extended) {
-        length = read_copy_name_extended(run, name);
+        length = extended_file_name(run.line.text + run.line.pos + 1, name, max_copy_name);
+        run.line.pos = run.line.text_length;
+        run.line.ch = 0;
     } else {
         for (next_char(run); run.line.ch != ' ' && run.line.ch != 0; next_char(run)) {
             if (length < max_copy_name) name[length++] = static_cast<char>(run.line.ch);

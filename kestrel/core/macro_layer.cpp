@@ -1,6 +1,7 @@
 #include "macro_layer.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string_view>
 
@@ -157,17 +158,22 @@ void take_arguments(assembler_run& run, const line_fields& f, macro_frame& frame
     if (i > 0) close_argument(i);
 }
 
+// Generated lines are numbered with the source line that began the outermost generation.
+void note_invocation(assembler_run& run) {
+    macro_state& m = run.macros;
+    if (m.depth > 0 || m.binary) return;
+    m.invocation_number = run.line.number;
+    m.invocation_tag = run.line.tag;
+    m.invocation_file = run.line.file_number;
+}
+
 void invoke_macro(assembler_run& run, int macro, const line_fields& f) {
     macro_state& m = run.macros;
     if (m.depth == max_macro_depth) {
         fatal_exit("Macro " + m.macros[static_cast<std::size_t>(macro)].name +
                    " invoked more than 16 levels deep");
     }
-    if (m.depth == 0) {
-        m.invocation_number = run.line.number;
-        m.invocation_tag = run.line.tag;
-        m.invocation_file = run.line.file_number;
-    }
+    note_invocation(run);
     macro_frame& frame = m.frames[static_cast<std::size_t>(m.depth++)];
     frame.macro = static_cast<uint32_t>(macro);
     frame.next_line = 0;
@@ -194,9 +200,71 @@ int substitute(const char* body, const macro_frame& frame, char* out, int room) 
     return w;
 }
 
+// A generated line is listed with a "+" before it; it carries the invocation's line number.
+void present_generated_line(assembler_run& run) {
+    const macro_state& m = run.macros;
+    line_state& line = run.line;
+    line.listed[0] = '+';
+    std::memcpy(line.listed + 1, line.text, clean_line_size - 2);
+    line.listed[clean_line_size - 1] = '\0';
+    line.listed_apart = true;
+    line.number = m.invocation_number;
+    line.tag = m.invocation_tag;
+    line.file_number = m.invocation_file;
+    line.position = ++run.source.lines_read;
+    line.pos = -1;
+    line.ch = 0;
+}
+
+constexpr int bytes_per_line = 16;
+constexpr long max_binary_size = 0x10000;  // what the address space holds
+
+// The next BYTE line of the BCOPY file; false at its end (the file is closed).
+bool generate_byte_line(assembler_run& run) {
+    macro_state& m = run.macros;
+    unsigned char bytes[bytes_per_line];
+    const std::size_t count = std::fread(bytes, 1, sizeof bytes, m.binary);
+    if (count == 0) {
+        std::fclose(m.binary);
+        m.binary = nullptr;
+        return false;
+    }
+    char* out = run.line.text;
+    int w = std::snprintf(out, clean_line_size, "       BYTE ");
+    for (std::size_t i = 0; i < count; ++i)
+        w += std::snprintf(out + w, static_cast<std::size_t>(clean_line_size - w), "%s>%02X",
+                           i == 0 ? "" : ",", bytes[i]);
+    run.line.text_length = w;
+    present_generated_line(run);
+    return true;
+}
+
+void start_binary_copy(assembler_run& run, const line_fields& f) {
+    char name[name_buffer_size];
+    const std::size_t length =
+        extended_file_name(run.line.text + f.operand_start, name, sizeof name - 1);
+    std::string opened;
+    std::FILE* file =
+        length == 0 ? nullptr : open_named_file(run, std::string_view(name, length), opened);
+    if (!file) {
+        run.line.error_flags |= flag_file;
+        return;
+    }
+    if (std::fseek(file, 0, SEEK_END) != 0 || std::ftell(file) > max_binary_size ||
+        std::fseek(file, 0, SEEK_SET) != 0) {
+        std::fclose(file);
+        run.line.error_flags |= flag_range;  // more bytes than the address space holds
+        return;
+    }
+    note_invocation(run);
+    run.macros.binary = file;
+}
+
 // The next generated line into run.line; false when no invocation has lines left.
 bool generate_line(assembler_run& run) {
     macro_state& m = run.macros;
+    if (!m.binary && m.depth == 0) return false;
+    if (m.binary && generate_byte_line(run)) return true;
     while (m.depth > 0) {
         macro_frame& frame = m.frames[static_cast<std::size_t>(m.depth - 1)];
         const macro_definition& macro = m.macros[frame.macro];
@@ -205,18 +273,8 @@ bool generate_line(assembler_run& run) {
             continue;
         }
         const char* body = m.bodies.data() + m.line_starts[macro.first_line + frame.next_line++];
-        line_state& line = run.line;
-        line.text_length = substitute(body, frame, line.text, clean_line_size - 1);
-        line.listed[0] = '+';  // marks the line as generated in the listing
-        std::memcpy(line.listed + 1, line.text, clean_line_size - 2);
-        line.listed[clean_line_size - 1] = '\0';
-        line.listed_apart = true;
-        line.number = m.invocation_number;
-        line.tag = m.invocation_tag;
-        line.file_number = m.invocation_file;
-        line.position = ++run.source.lines_read;
-        line.pos = -1;
-        line.ch = 0;
+        run.line.text_length = substitute(body, frame, run.line.text, clean_line_size - 1);
+        present_generated_line(run);
         return true;
     }
     return false;
@@ -283,6 +341,20 @@ void open_dot_conditional(assembler_run& run, const line_fields& f, dot_kind kin
         held.push_back(run.line.position);
 }
 
+// A line that generates lines (an invocation, BCOPY) goes to the scanner only when it has a
+// label: as a label alone, which labels the location where the generated code begins.
+bool keep_label_only(assembler_run& run, const line_fields& f) {
+    if (f.label_end == 0) return true;
+    if (!run.line.listed_apart) {
+        std::memcpy(run.line.listed, run.line.text,
+                    static_cast<std::size_t>(run.line.text_length) + 1);
+        run.line.listed_apart = true;
+    }
+    run.line.text[f.label_end] = '\0';
+    run.line.text_length = f.label_end;
+    return false;
+}
+
 // A line whose operation field starts with a point: a dot-conditional, a definition, an
 // invocation, or (false) an operation for the scanner.
 bool take_dot_line(assembler_run& run, const line_fields& f, std::string_view name) {
@@ -311,11 +383,7 @@ bool take_dot_line(assembler_run& run, const line_fields& f, std::string_view na
     const int macro = find_macro(run, name);
     if (macro < 0) return false;
     invoke_macro(run, macro, f);
-    if (f.label_end == 0) return true;
-    // The invocation's label labels the location where the generated code begins.
-    run.line.text[f.label_end] = '\0';
-    run.line.text_length = f.label_end;
-    return false;
+    return keep_label_only(run, f);
 }
 
 }  // namespace
@@ -325,7 +393,11 @@ namespace {
 bool read_layered_line(assembler_run& run) {
     macro_state& m = run.macros;
     run.line.listed_apart = false;
-    if (run.source.end_seen) m.depth = 0;
+    if (run.source.end_seen) {
+        m.depth = 0;
+        if (m.binary) std::fclose(m.binary);
+        m.binary = nullptr;
+    }
     if (generate_line(run)) return true;
     if (read_source_line(run)) return true;
     if (m.recording && run.pass == 1) m.unclosed_definitions.push_back(m.definition_position);
@@ -337,13 +409,18 @@ bool layer_takes_line(assembler_run& run) {
         record_definition_line(run);
         return true;
     }
+    if (plain_statement(run.line.text)) return false;
     tidy_line(run.line);
+    const char first = run.line.text[0];
+    if (first == '*' || first == ';' || first == '.') return false;
     const line_fields f = find_fields(run.line.text);
     const std::string_view name = dot_name(run.line.text, f);
-    if (name.empty() || run.line.text[0] == '*' || run.line.text[0] == ';' ||
-        run.line.text[0] == '.')
-        return false;
-    return take_dot_line(run, f, name);
+    if (!name.empty()) return take_dot_line(run, f, name);
+    const std::string_view operation(run.line.text + f.operation_start,
+                                     static_cast<std::size_t>(f.operation_end - f.operation_start));
+    if (!same_word(operation, "bcopy") || !assembling_lines(run)) return false;
+    start_binary_copy(run, f);
+    return keep_label_only(run, f);
 }
 
 // The scanner gets a comment line; the listing shows the line as it was read.

@@ -230,8 +230,9 @@ int name_variants(std::string_view name, std::string (&variants)[3]) {
 
 // With E: the name tried as written and in upper and lower case, first in the including file's
 // folder, then in the places the dialect searches. `opened` gets the path that was opened.
-std::FILE* open_copy_extended(const assembler_run& run, std::string_view name,
-                              std::string& opened) {
+}  // namespace
+
+std::FILE* open_named_file(const assembler_run& run, std::string_view name, std::string& opened) {
     std::string variants[3];
     const int count = name_variants(name, variants);
     if (name.front() != '/' && !run.source.directory.empty()) {
@@ -248,7 +249,39 @@ std::FILE* open_copy_extended(const assembler_run& run, std::string_view name,
     return nullptr;
 }
 
+namespace {
+
+// A device prefix of the family's file names (DSK1., WDS2., ...): a drive, not a file.
+bool is_device_prefix(std::string_view device) {
+    static constexpr std::string_view devices[] = {"DSK", "WDS", "HDS", "IDE", "SCS", "RD", "TIPI"};
+    if (!device.empty() && device.back() >= '0' && device.back() <= '9') device.remove_suffix(1);
+    for (std::string_view known : devices) {
+        if (device.size() != known.size()) continue;
+        bool same = true;
+        for (std::size_t i = 0; i < known.size() && same; ++i)
+            same = std::toupper(static_cast<unsigned char>(device[i])) == known[i];
+        if (same) return true;
+    }
+    return false;
+}
+
 }  // namespace
+
+std::size_t extended_file_name(const char* operand, char* name, std::size_t room) {
+    const char quote = operand[0] == '"' || operand[0] == '\'' ? operand[0] : '\0';
+    const char* p = quote ? operand + 1 : operand;
+    std::size_t length = 0;
+    for (; *p != '\0' && (quote ? *p != quote : *p != ' '); ++p)
+        if (length < room) name[length++] = *p == '\\' ? '/' : *p;
+    const std::string_view written(name, length);
+    const std::size_t point = written.find('.');
+    if (point != std::string_view::npos && written.find('/') == std::string_view::npos &&
+        is_device_prefix(written.substr(0, point))) {
+        std::memmove(name, name + point + 1, length - point - 1);
+        length -= point + 1;
+    }
+    return length;
+}
 
 void set_main_directory(assembler_run& run) {
     run.source.directory = folder_of(run.source.main_path);
@@ -261,7 +294,7 @@ uint16_t open_copy_file(assembler_run& run, std::string_view name) {
     std::FILE* file = nullptr;
     std::string opened;
     if (run.opts.extended) {
-        file = open_copy_extended(run, name, opened);
+        file = open_named_file(run, name, opened);
     } else {
         char file_name[name_buffer_size];
         std::memcpy(file_name, name.data(), name.size());
@@ -292,6 +325,10 @@ uint16_t open_copy_file(assembler_run& run, std::string_view name) {
 
 void close_copy_files(assembler_run& run) {
     source_state& src = run.source;
+    if (run.macros.binary) {  // a BCOPY that END or the end of the source interrupted
+        std::fclose(run.macros.binary);
+        run.macros.binary = nullptr;
+    }
     while (src.depth > 0) pop_copy_frame(src);
     src.current = src.main_file;
 }

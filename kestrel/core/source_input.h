@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 namespace kestrel {
@@ -30,6 +31,16 @@ std::FILE* open_source_text(const char* name);
 // Opens a COPY file (as named, else in the current directory and the PATH directories) and
 // makes it the current file. Returns 0 on success or flag_file.
 uint16_t open_copy_file(assembler_run& run, std::string_view name);
+
+// With E: the file name of a COPY or BCOPY operand at `operand`, quoted ("name" or 'name') or
+// not, "\\" read as "/", a device prefix such as DSK1. dropped; at most `room` characters into
+// `name`. Returns its length.
+std::size_t extended_file_name(const char* operand, char* name, std::size_t room);
+
+// With E: opens a file named by a COPY or BCOPY line: as written, then in upper and in lower
+// case, in the including file's folder first, then where the dialect looks. `opened` gets the
+// path that was opened.
+std::FILE* open_named_file(const assembler_run& run, std::string_view name, std::string& opened);
 
 // With E, COPY names are looked for first in the folder of the file that names them: the main
 // file's folder, taken from its path.

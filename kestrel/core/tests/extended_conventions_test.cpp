@@ -232,7 +232,9 @@ TEST(ExtendedConventionsBadInput, UnclosedDefinitionIsFlagged) {
     EXPECT_EQ(flags_of(r, "       .defm OPEN"), "C");
     EXPECT_EQ(r.error_count, 1);
     for (const assembled_line& line : r.lines)  // the body is never assembled
-        if (line.source != "       DATA 1") EXPECT_TRUE(line.code.empty()) << line.source;
+        if (line.source != "       DATA 1") {
+            EXPECT_TRUE(line.code.empty()) << line.source;
+        }
 }
 
 TEST(ExtendedConventionsBadInput, UnclosedDotConditionalIsANestingError) {
