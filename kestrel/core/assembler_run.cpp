@@ -78,6 +78,9 @@ void reset_pass_state(assembler_run& run) {
     macros.recording = false;
     macros.depth = 0;
 
+    run.locals.next = 0;
+    run.locals.pending = nullptr;
+
     run.listing.listing_off = false;
     run.listing.text_continuation_off = false;
     run.listing.byte_continuation_off = false;

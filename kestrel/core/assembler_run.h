@@ -214,6 +214,26 @@ struct macro_state {
     std::vector<uint32_t> unclosed_definitions;
 };
 
+// A local label of option E ("!" or "!name"), collected in pass 1 in line order.
+struct local_label {
+    uint32_t position = 0;  // lines_read of its line
+    uint16_t value = 0;
+    bool relocatable = false;
+    uint8_t name_length = 0;
+    char name[max_name_length] = {};  // without the "!", folded unless C
+};
+
+struct local_label_state {
+    std::vector<local_label> labels;  // grown in pass 1 only, with E
+    std::size_t next = 0;             // the next definition of this pass
+    // The record a local label's line uses as its label, so that alignment and EQU treat it as
+    // every label; its value goes into the table when the line is finished.
+    symbol_record scratch;
+    char name[max_name_length] = {};  // of the label of the line being assembled
+    uint8_t name_length = 0;
+    symbol_record* pending = nullptr;  // a label alone with its colon labels the next statement
+};
+
 struct far_jump_state {
     std::vector<uint32_t> positions;  // lines_read positions of jump lines; at most 1000
     bool new_far_jump = false;        // an entry was added in this pass
@@ -267,6 +287,7 @@ struct assembler_run {
     far_jump_state far_jumps;
     cross_reference_store xref;
     macro_state macros;
+    local_label_state locals;
 
     bool diagnostics_on = false;          // KESTREL_DIAGNOSTICS set, not empty and not "0"
     std::vector<error_line> error_lines;  // this output pass, with diagnostics on
