@@ -43,11 +43,19 @@ void fill_block(std::FILE* file, source_block& block) {
 constexpr uint64_t byte_ones = 0x0101010101010101;
 constexpr uint64_t byte_high_bits = byte_ones * 0x80;
 
-// The eight bytes at text as one word, the first byte lowest on any machine (compilers make one
-// load of it where that is the machine's own order).
+// x with its bytes in the opposite order.
+constexpr uint64_t reverse_bytes(uint64_t x) {
+    x = (x & 0x00FF00FF00FF00FF) << 8 | ((x >> 8) & 0x00FF00FF00FF00FF);
+    x = (x & 0x0000FFFF0000FFFF) << 16 | ((x >> 16) & 0x0000FFFF0000FFFF);
+    return x << 32 | x >> 32;
+}
+static_assert(reverse_bytes(0x0102030405060708) == 0x0807060504030201);
+
+// The eight bytes at text as one word, the first byte lowest on any machine.
 uint64_t load_little_endian(const char* text) {
-    uint64_t word = 0;
-    for (int i = 0; i < 8; ++i) word |= uint64_t{static_cast<unsigned char>(text[i])} << (8 * i);
+    uint64_t word;
+    std::memcpy(&word, text, sizeof word);
+    if constexpr (std::endian::native == std::endian::big) word = reverse_bytes(word);
     return word;
 }
 
