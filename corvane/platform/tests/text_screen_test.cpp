@@ -6,7 +6,8 @@
 
 #include "corvane/platform/graphics/graphics_screen.h"
 #include "corvane/platform/program_end.h"
-#include "corvane/platform/tests/fake_front_end.h"
+#include "corvane/testing/screen_reading.h"
+#include "corvane/testing/scripted_front_end.h"
 
 namespace corvane::platform {
 namespace {
@@ -15,14 +16,10 @@ class TextScreenTest : public ::testing::Test {
   protected:
     // The characters of `row` from `column` on, `length` of them.
     std::string Row(int row, int column, int length) {
-        std::string text;
-        for (int c = column; c < column + length; ++c) {
-            text += static_cast<char>(screen.Cell(row, c).character);
-        }
-        return text;
+        return testing::RowText(screen, row, column, column + length - 1);
     }
 
-    FakeFrontEnd frontEnd;
+    testing::ScriptedFrontEnd frontEnd;
     GraphicsScreen graphics;
     TextScreen screen{frontEnd, graphics};
 };

@@ -9,7 +9,7 @@
 #include "corvane/shell/corvane_shell.h"
 #include "corvane/shell/page_store.h"
 #include "corvane/shell/settings_file.h"
-#include "corvane/shell/tests/screen_reading.h"
+#include "corvane/shell/tests/shell_fixture.h"
 #include "corvane/shell/tests/temp_directory.h"
 
 namespace corvane::shell {
@@ -60,7 +60,7 @@ TEST_F(DispatchTest, MalformedFileIsReplacedByTheDefaults) {
          {std::string("garbage"), std::string("14,1,2,0,1,1,0,\"\"\"\r\n"),
           std::string("\0\0\0", 3)}) {
         WriteBytes("Menu.dat", bytes);
-        FakeFrontEnd front;
+        ShellFrontEnd front;
         platform::Platform platform(front);
         front.Key("\x1b");
         EXPECT_EQ(RunWholeShell(platform), 0);
@@ -85,12 +85,12 @@ TEST_F(DispatchTest, EmptySlotShowsTheMenuAgainAtOnce) {
     front_.Key("\x1b");
     EXPECT_EQ(RunWholeShell(platform_), 0);
     EXPECT_TRUE(menuAgain);
-    EXPECT_EQ(front_.ChecksRun(), 1);
+    EXPECT_EQ(front_.checksRun, 1);
 }
 
 TEST_F(DispatchTest, ExitScreen) {
     for (const char* keys : {"D1", "Q1"}) {
-        FakeFrontEnd front;
+        ShellFrontEnd front;
         platform::Platform platform(front);
         platform.Text().KeyLegendOff();
         front.Type(keys);
@@ -113,7 +113,7 @@ TEST_F(DispatchTest, ChangesReachTheFileOnlyThroughSave) {
     EXPECT_EQ(ReadBytes("Menu.dat"), kDefaults);
     EXPECT_EQ(Screen().Cell(1, 1).attribute, 0x13);  // the change was shown
 
-    FakeFrontEnd front;
+    ShellFrontEnd front;
     platform::Platform platform(front);
     front.Type("M2").Type("3\r").Type("M5").Key("\x1b");
     EXPECT_EQ(RunWholeShell(platform), 0);
@@ -134,7 +134,7 @@ TEST_F(DispatchTest, RecoveryRunsOnceThenTheProgramEnds) {
     front_.Type("M5");
     EXPECT_EQ(RunWholeShell(platform_), 1);
     EXPECT_TRUE(recovered);
-    EXPECT_EQ(front_.ChecksRun(), 2);
+    EXPECT_EQ(front_.checksRun, 2);
     bool messageShown = false;
     for (int row = 1; row <= 25; ++row)
         if (RowText(Screen(), row, 1, 40) == "Run-time failure: Path/File access error")
@@ -157,7 +157,7 @@ TEST_F(DispatchTest, CodesWithoutAFunctionComeBackAtOnce) {
         Dispatch(platform_, state, code);  // no key is read, nothing is drawn
     }
     EXPECT_EQ(Screen().Cell(1, 1).character, ' ');
-    EXPECT_EQ(front_.ChecksRun(), 0);
+    EXPECT_EQ(front_.checksRun, 0);
 }
 
 }  // namespace
