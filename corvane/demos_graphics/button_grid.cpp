@@ -101,8 +101,7 @@ void ApplyButtonKey(ButtonGrid& grid, const std::string& keyText) {
 
 void DrawButtonGrid(TextScreen& screen, ButtonGrid& grid) {
     screen.Color(kFrameInk, kFramePaper);
-    screen.Locate(1, 1);
-    screen.Print(OuterEdge(kTop), true);
+    screen.PrintAt(1, 1, OuterEdge(kTop), true);
     for (int gridRow = 0; gridRow < 7; ++gridRow) {
         screen.Print(ButtonEdges(kTop), true);
         screen.Print(ButtonFaces(gridRow), true);
@@ -112,12 +111,10 @@ void DrawButtonGrid(TextScreen& screen, ButtonGrid& grid) {
     screen.Color(kHighlightInk, kHighlightPaper);
     Wrap(grid.buttonRow, kTopRow, kBottomRow);
     Wrap(grid.buttonColumn, kLeftColumn, kRightColumn);
-    screen.Locate(3 + 3 * (grid.buttonRow - kTopRow),
-                  kIndicatorColumns[grid.buttonColumn - kLeftColumn]);
-    screen.Print(Repeat(kIndicator, 4), false);
+    screen.PrintAt(3 + 3 * (grid.buttonRow - kTopRow),
+                   kIndicatorColumns[grid.buttonColumn - kLeftColumn], Repeat(kIndicator, 4));
     if (SelectedButton(grid) == 0 && grid.keyText == std::string(1, key::Enter)) {
-        screen.Locate(3, 10);
-        screen.Print(Label(1, 2), false);
+        screen.PrintAt(3, 10, Label(1, 2));
     }
 }
 

@@ -122,11 +122,6 @@ constexpr Field kFields[] = {
     {10, 14, 53, 8}, {10, 14, 64, 4}, {10, 14, 71, 8}, {16, 20, 67, 12}, {17, 19, 23, 25},
 };
 
-void PrintAt(TextScreen& screen, int row, int column, const std::string& text) {
-    screen.Locate(row, column);
-    screen.Print(text, false);
-}
-
 }  // namespace
 
 void DrawInvoiceForm(TextScreen& screen) {
@@ -135,17 +130,17 @@ void DrawInvoiceForm(TextScreen& screen) {
     screen.Cls();
     PrintFrame(screen);
     screen.Color(2, 1);
-    for (const Label& label : kLabels) PrintAt(screen, label.row, label.column, label.text);
+    for (const Label& label : kLabels) screen.PrintAt(label.row, label.column, label.text);
     screen.Color(7, 4);
-    PrintAt(screen, 22, 1,
-            " F1 All    F2 Write  F3 Read   F4 Load  F5 Srch  F6 Delete All       (ESC) Exit ");
-    PrintAt(screen, 23, 1,
-            " F6        F7        F8        F9       F10      F11      F12      Rcd #:       ");
+    screen.PrintAt(
+        22, 1, " F1 All    F2 Write  F3 Read   F4 Load  F5 Srch  F6 Delete All       (ESC) Exit ");
+    screen.PrintAt(
+        23, 1, " F6        F7        F8        F9       F10      F11      F12      Rcd #:       ");
     screen.Color(6, 3);
     for (const Field& field : kFields) {
         for (int row = field.firstRow; row <= field.lastRow; ++row) {
-            PrintAt(screen, row, field.column,
-                    std::string(static_cast<std::size_t>(field.width), ' '));
+            screen.PrintAt(row, field.column,
+                           std::string(static_cast<std::size_t>(field.width), ' '));
         }
     }
 }

@@ -52,11 +52,6 @@ std::string TickLine(int meter) {
     return line.Str();
 }
 
-void PrintAt(TextScreen& screen, int row, const std::string& text) {
-    screen.Locate(row, 1);
-    screen.Print(text, true);
-}
-
 }  // namespace
 
 MeterCycle DrawMeterCycle(Randomizer& random) {
@@ -70,18 +65,18 @@ MeterCycle DrawMeterCycle(Randomizer& random) {
 void DrawMeterFrame(TextScreen& screen, int meter) {
     int row = FirstRow(meter);
     screen.Color(kTitleColour);
-    PrintAt(screen, row, kTitles[meter - 1]);
+    screen.PrintAt(row, 1, kTitles[meter - 1], true);
     screen.Color(kScaleColour);
-    PrintAt(screen, row + 1, std::string(kScale) + std::string(TrailingBlanks(meter), ' '));
-    PrintAt(screen, row + 2, TickLine(meter));
+    screen.PrintAt(row + 1, 1, std::string(kScale) + std::string(TrailingBlanks(meter), ' '), true);
+    screen.PrintAt(row + 2, 1, TickLine(meter), true);
 }
 
 void DrawMeterBar(TextScreen& screen, int meter, float level) {
     int row = FirstRow(meter);
     screen.Color(kEmptyBarColour);
-    PrintAt(screen, row + 3, Repeat(kBarCharacter, kEmptyBarLength));
+    screen.PrintAt(row + 3, 1, Repeat(kBarCharacter, kEmptyBarLength), true);
     screen.Color(kLevelBarColour);
-    PrintAt(screen, row + 3, Repeat(kBarCharacter, RoundHalfEven(level)));
+    screen.PrintAt(row + 3, 1, Repeat(kBarCharacter, RoundHalfEven(level)), true);
 }
 
 void RunLevelMeters(Platform& platform) {

@@ -63,8 +63,7 @@ void DrawBars(TextScreen& screen, const Meters& m) {
 void DrawKnob(TextScreen& screen, const Meters& m) {
     int s = RoundHalfEven(m.selectedSlider);
     screen.Color(1);
-    screen.Locate(RoundHalfEven(m.sliderValue[s - 1]), 3 * s);
-    screen.Print(std::string(1, kBlock), false);
+    screen.PrintAt(RoundHalfEven(m.sliderValue[s - 1]), 3 * s, std::string(1, kBlock));
 }
 
 // One pass; false once ESC was read.

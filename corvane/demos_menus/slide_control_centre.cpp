@@ -41,8 +41,7 @@ void Redraw(TextScreen& screen, const Knob& knob) {
     const std::string shade(80, kShade);
     for (int row = 2; row <= 22; ++row) screen.Print(shade, true);
     screen.Color(4, 7);
-    screen.Locate(23, 1);
-    screen.Print(kStatusLine, false);
+    screen.PrintAt(23, 1, kStatusLine);
     screen.Locate(23, 58);
     screen.PrintNumber(knob.controlValue, false);
     screen.Locate(23, 70);
@@ -62,8 +61,8 @@ void Move(Knob& knob, const std::string& k) {
 // The knob in 1 on 14; the colour pair stays for everything written after it.
 void DrawKnob(TextScreen& screen, const Knob& knob) {
     screen.Color(1, 14);
-    screen.Locate(RoundHalfEven(knob.gainValue), RoundHalfEven(knob.controlValue));
-    screen.Print(std::string(1, kKnob), false);
+    screen.PrintAt(RoundHalfEven(knob.gainValue), RoundHalfEven(knob.controlValue),
+                   std::string(1, kKnob));
 }
 
 // The visited table from the start of the row below the knob, numbers one after another.
@@ -79,8 +78,7 @@ void RunSlideControlCentre(Platform& platform) {
     screen.Color(0, 0);
     screen.Cls();
     screen.Color(1, 3);
-    screen.Locate(1, 1);
-    screen.Print(kTitle, false);
+    screen.PrintAt(1, 1, kTitle);
     Knob knob;
     Redraw(screen, knob);
     for (;;) {

@@ -61,8 +61,7 @@ void ShowExitScreen(platform::Platform& platform) {
     const char* lines[4] = {stars.c_str(), "Thank you for trying the Velmora. ", kMakerLine,
                             stars.c_str()};
     for (int i = 0; i < 4; ++i) {
-        screen.Locate(10 + i, 6);
-        screen.Print(lines[i], true);
+        screen.PrintAt(10 + i, 6, lines[i], true);
     }
     platform.EndProgram(0);
 }

@@ -50,6 +50,23 @@ TEST_F(TextScreenTest, WritesUseTheCurrentColoursAndForegroundAloneKeepsTheBackg
     EXPECT_EQ(screen.Background(), 9);
 }
 
+// PrintAt is Locate then Print: the cursor ends behind the text (or on the next row with a
+// line end), and the coloured form leaves its colours current for the writes that follow.
+TEST_F(TextScreenTest, PrintAtPlacesTheTextAndKeepsItsColours) {
+    screen.PrintAt(3, 78, "wxyz");  // does not fit the rest of row 3
+    EXPECT_EQ(Row(4, 1, 4), "wxyz");
+    EXPECT_EQ(Row(3, 78, 3), "   ");
+    screen.PrintAt(6, 5, "ab", true);
+    EXPECT_EQ(Row(6, 5, 2), "ab");
+    EXPECT_EQ(screen.CursorRow(), 7);
+    EXPECT_EQ(screen.CursorColumn(), 1);
+    screen.PrintAt(10, 2, 14, 1, "c");
+    screen.Print("d", false);
+    EXPECT_EQ(Row(10, 2, 2), "cd");
+    EXPECT_EQ(screen.Cell(10, 3).attribute, 0x1E);
+    EXPECT_EQ(screen.Cell(6, 5).attribute, 0x07);
+}
+
 TEST_F(TextScreenTest, ClsFillsWithTheBackgroundAndHomesTheCursor) {
     screen.Locate(10, 10);
     screen.Color(14, 1);
