@@ -3,27 +3,16 @@
 #include <string>
 
 #include "corvane/clock_calendar/month_rules.h"
+#include "corvane/platform/graphics/cp437.h"
 
 namespace corvane::clock_calendar {
+
+using namespace corvane::platform::cp437;
 namespace {
 
 constexpr int kSheetColour = 15;
 constexpr int kTodayColour = 13;
 constexpr int kBlue = 1;
-
-// Code page 437 line characters of the sheet's frame and of today's box.
-constexpr char kDoubleVertical = '\xBA';  // ║
-constexpr char kDoubleHorizontal = '\xCD';
-constexpr char kDoubleTopLeft = '\xC9';
-constexpr char kDoubleTopRight = '\xBB';
-constexpr char kDoubleBottomLeft = '\xC8';
-constexpr char kDoubleBottomRight = '\xBC';
-constexpr char kVertical = '\xB3';  // │
-constexpr char kHorizontal = '\xC4';
-constexpr char kTopLeft = '\xDA';
-constexpr char kTopRight = '\xBF';
-constexpr char kBottomLeft = '\xC0';
-constexpr char kBottomRight = '\xD9';
 
 constexpr int kFrameLeft = 6;
 constexpr int kFrameRight = 34;
@@ -68,14 +57,14 @@ void FrameToday(TextScreen& screen, const MonthSheet& sheet, int day) {
 }
 
 void WriteFrame(TextScreen& screen) {
-    const std::string line(kFrameRight - kFrameLeft - 1, kHorizontal);
-    screen.PrintAt(kFrameTop, kFrameLeft, kTopLeft + line + kTopRight);
-    const std::string side(1, kVertical);
+    const std::string line(kFrameRight - kFrameLeft - 1, kLineHorizontal);
+    screen.PrintAt(kFrameTop, kFrameLeft, kCornerTopLeft + line + kCornerTopRight);
+    const std::string side(1, kLineVertical);
     for (int row = kFrameTop + 1; row < kFrameBottom; ++row) {
         screen.PrintAt(row, kFrameLeft, side);
         screen.PrintAt(row, kFrameRight, side);
     }
-    screen.PrintAt(kFrameBottom, kFrameLeft, kBottomLeft + line + kBottomRight);
+    screen.PrintAt(kFrameBottom, kFrameLeft, kCornerBottomLeft + line + kCornerBottomRight);
 }
 
 void WriteLegend(TextScreen& screen) {

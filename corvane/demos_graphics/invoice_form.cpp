@@ -6,32 +6,28 @@
 
 #include "corvane/demos_graphics/key_polling.h"
 #include "corvane/demos_graphics/text_line.h"
+#include "corvane/platform/graphics/cp437.h"
 #include "corvane/platform/platform.h"
 #include "corvane/platform/text_screen.h"
 
 namespace corvane::demos_graphics {
 
-namespace {
+using namespace corvane::platform::cp437;
 
-// Box-drawing characters of code page 437.
-constexpr int kTopLeft = 201, kTopRight = 187, kBottomLeft = 200, kBottomRight = 188;
-constexpr int kDouble = 205, kUpright = 186;
-constexpr int kTeeDown = 203, kTeeUp = 202, kTeeRight = 204, kTeeLeft = 185, kCross = 206;
-constexpr int kBoxTopLeft = 218, kBoxTopRight = 191, kBoxBottomLeft = 192;
-constexpr int kBoxBottomRight = 217, kSingle = 196, kSingleUpright = 179;
+namespace {
 
 constexpr int kItemColumns[4] = {16, 51, 62, 69};  // item table column rules
 
 TextLine Uprights(std::initializer_list<int> columns) {
     TextLine line(80);
-    for (int column : columns) line.Put(column, kUpright);
+    for (int column : columns) line.Put(column, kDoubleVertical);
     return line;
 }
 
 // A double rule across the item table (rows 7, 9 and 15) with `joints` at its column rules.
 std::string ItemRule(const int joints[4]) {
     TextLine line(80);
-    line.Put(1, kTeeRight).Fill(2, 79, kDouble).Put(80, kTeeLeft);
+    line.Put(1, kDoubleTeeRight).Fill(2, 79, kDoubleHorizontal).Put(80, kDoubleTeeLeft);
     for (int i = 0; i < 4; ++i) line.Put(kItemColumns[i], joints[i]);
     return line.Str();
 }
@@ -46,7 +42,7 @@ std::string PaymentBoxLine(int left, int fill, int right) {
 std::string EdgeRow(int left, int jointColumn, int joint, int right) {
     return TextLine(80)
         .Put(1, left)
-        .Fill(2, 79, kDouble)
+        .Fill(2, 79, kDoubleHorizontal)
         .Put(jointColumn, joint)
         .Put(80, right)
         .Str();
@@ -56,24 +52,26 @@ std::string EdgeRow(int left, int jointColumn, int joint, int right) {
 std::vector<std::string> FrameRows() {
     const std::string header = Uprights({1, 33, 80}).Str();
     const std::string itemLine = Uprights({1, 16, 51, 62, 69, 80}).Str();
-    const int underHeader[4] = {kTeeDown, kTeeDown, kTeeDown, kTeeDown};
-    const int underTitles[4] = {kCross, kCross, kCross, kCross};
-    const int underItems[4] = {kTeeUp, kCross, kTeeUp, kTeeUp};
+    const int underHeader[4] = {kDoubleTeeDown, kDoubleTeeDown, kDoubleTeeDown, kDoubleTeeDown};
+    const int underTitles[4] = {kDoubleCross, kDoubleCross, kDoubleCross, kDoubleCross};
+    const int underItems[4] = {kDoubleTeeUp, kDoubleCross, kDoubleTeeUp, kDoubleTeeUp};
     std::vector<std::string> rows;
-    rows.push_back(EdgeRow(kTopLeft, 33, kTeeDown, kTopRight));
+    rows.push_back(EdgeRow(kDoubleTopLeft, 33, kDoubleTeeDown, kDoubleTopRight));
     rows.insert(rows.end(), 2, header);
-    rows.push_back(
-        TextLine(80).Text(1, EdgeRow(kTeeRight, 33, kTeeLeft, kUpright)).Fill(34, 79, ' ').Str());
+    rows.push_back(TextLine(80)
+                       .Text(1, EdgeRow(kDoubleTeeRight, 33, kDoubleTeeLeft, kDoubleVertical))
+                       .Fill(34, 79, ' ')
+                       .Str());
     rows.insert(rows.end(), 2, header);
-    rows.push_back(TextLine(80).Text(1, ItemRule(underHeader)).Put(33, kTeeUp).Str());
+    rows.push_back(TextLine(80).Text(1, ItemRule(underHeader)).Put(33, kDoubleTeeUp).Str());
     rows.push_back(itemLine);
     rows.push_back(ItemRule(underTitles));
     rows.insert(rows.end(), 5, itemLine);
     rows.push_back(ItemRule(underItems));
-    rows.push_back(PaymentBoxLine(kBoxTopLeft, kSingle, kBoxTopRight));
-    rows.insert(rows.end(), 3, PaymentBoxLine(kSingleUpright, ' ', kSingleUpright));
-    rows.push_back(PaymentBoxLine(kBoxBottomLeft, kSingle, kBoxBottomRight));
-    rows.push_back(EdgeRow(kBottomLeft, 51, kTeeUp, kBottomRight));
+    rows.push_back(PaymentBoxLine(kCornerTopLeft, kLineHorizontal, kCornerTopRight));
+    rows.insert(rows.end(), 3, PaymentBoxLine(kLineVertical, ' ', kLineVertical));
+    rows.push_back(PaymentBoxLine(kCornerBottomLeft, kLineHorizontal, kCornerBottomRight));
+    rows.push_back(EdgeRow(kDoubleBottomLeft, 51, kDoubleTeeUp, kDoubleBottomRight));
     return rows;
 }
 

@@ -5,9 +5,12 @@
 #include <cctype>
 #include <string>
 
+#include "corvane/platform/graphics/cp437.h"
 #include "corvane/platform/numeric.h"
 
 namespace corvane::demos_menus {
+
+using namespace corvane::platform::cp437;
 
 using corvane::platform::ClampFloat;
 using corvane::platform::ExtendedKey;
@@ -20,8 +23,8 @@ namespace scan = corvane::platform::scan;
 namespace {
 
 constexpr int kSliders = 9;
-constexpr char kShade = '\xB1';  // 177
-constexpr char kBlock = '\xDB';  // 219
+constexpr char kShade = kMediumShade;
+constexpr char kBlock = kFullBlock;
 constexpr float kPauseStep = 500;
 
 struct Meters {

@@ -4,9 +4,12 @@
 #include <cctype>
 #include <string>
 
+#include "corvane/platform/graphics/cp437.h"
 #include "corvane/platform/numeric.h"
 
 namespace corvane::demos_menus {
+
+using namespace corvane::platform::cp437;
 
 using corvane::platform::ClampFloat;
 using corvane::platform::ExtendedKey;
@@ -21,8 +24,8 @@ constexpr const char* kTitle =
     "          S  l  i  d  e      C  o  n  t  r  o  l      C  e  n  t  e  r          ";
 constexpr const char* kStatusLine =
     "   ESC=Quit    S=Store    R=Recall   C=Clear     Control:       Gain:           ";
-constexpr char kShade = '\xB1';  // 177
-constexpr char kKnob = '\xDB';   // 219
+constexpr char kShade = kMediumShade;
+constexpr char kKnob = kFullBlock;
 
 struct Knob {
     float controlValue = 40;

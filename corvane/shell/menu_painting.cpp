@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "corvane/platform/graphics/cp437.h"
 #include "corvane/platform/text_screen.h"
-#include "corvane/shell/cp437.h"
 #include "corvane/shell/page_store.h"
 #include "corvane/shell/pulldown_geometry.h"
 
 namespace corvane::shell {
+
+using namespace corvane::platform::cp437;
 namespace {
 
 constexpr const char* kMonthNames = "JanFebMarAprMayJunJulAugSepOctNovDec";

@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "corvane/platform/graphics/cp437.h"
 #include "corvane/platform/platform.h"
-#include "corvane/shell/cp437.h"
 
 namespace corvane::shell {
+
+using namespace corvane::platform::cp437;
 namespace {
 
 std::string Footer(PageForm form) {
