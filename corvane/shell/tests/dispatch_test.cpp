@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "corvane/platform/program_end.h"
 #include "corvane/shell/corvane_shell.h"
+#include "corvane/shell/os_functions.h"
 #include "corvane/shell/page_store.h"
 #include "corvane/shell/settings_file.h"
 #include "corvane/shell/tests/shell_fixture.h"
@@ -158,6 +160,40 @@ TEST_F(DispatchTest, CodesWithoutAFunctionComeBackAtOnce) {
     }
     EXPECT_EQ(Screen().Cell(1, 1).character, ' ');
     EXPECT_EQ(front_.checksRun, 0);
+}
+
+// The codes that have a function, written out by hand: the Info and settings items, the exit
+// codes, the operating-system items and the demonstrations.
+TEST(DispatchTable, EveryCodeWithAFunctionHasOneNamedRow) {
+    std::set<int> withFunction = {21, 31, 32, 33, 34, 35,  36,  37,  38,  39,  51,
+                                  85, 86, 87, 88, 89, 101, 106, 107, 108, 109, 111};
+    for (int code = 1; code <= 9; ++code) withFunction.insert(code);
+    for (int code = 11; code <= 19; ++code) withFunction.insert(code);
+    for (int code = 22; code <= 29; ++code) withFunction.insert(code);
+    for (int code = 41; code <= 49; ++code) withFunction.insert(code);
+    for (int code = 81; code <= 84; ++code) withFunction.insert(code);
+    for (int code = -1; code <= 256; ++code) {
+        const DispatchEntry* entry = FindProgram(code);
+        EXPECT_EQ(entry != nullptr, withFunction.count(code) == 1) << code;
+        if (entry == nullptr) continue;
+        EXPECT_GT(std::string(entry->name).size(), 0u) << code;
+        EXPECT_NE(entry->run, nullptr) << code;
+    }
+}
+
+// The operating-system rows cover exactly the codes the operating-system module runs, and
+// codes that share a row share its program.
+TEST(DispatchTable, RowsAgreeWithTheProgramsTheyStart) {
+    const DispatchEntry* os = FindProgram(22);
+    ASSERT_NE(os, nullptr);
+    for (int code = 0; code <= 256; ++code) {
+        const DispatchEntry* entry = FindProgram(code);
+        EXPECT_EQ(entry != nullptr && entry->run == os->run, IsOsFunction(code)) << code;
+    }
+    EXPECT_EQ(FindProgram(1)->run, FindProgram(9)->run);
+    EXPECT_EQ(FindProgram(11)->run, FindProgram(19)->run);
+    EXPECT_EQ(FindProgram(21)->run, FindProgram(111)->run);
+    EXPECT_NE(FindProgram(31)->run, FindProgram(32)->run);
 }
 
 }  // namespace
