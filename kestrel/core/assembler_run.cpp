@@ -1,10 +1,10 @@
-#include "assembler_run.h"
+#include "kestrel/core/assembler_run.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 
-#include "directives.h"
+#include "kestrel/core/directives.h"
 
 namespace kestrel {
 

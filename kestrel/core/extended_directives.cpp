@@ -2,12 +2,12 @@
 // BES (a block whose label takes the address after it), XORG (words placed where the counter
 // stands, labels at the XORG address: code loaded in one place to run at another) and STRI (a
 // length byte, then the text).
-#include "assembler_run.h"
-#include "code_buffer.h"
-#include "directives.h"
-#include "error_flags.h"
-#include "expression.h"
-#include "scanner.h"
+#include "kestrel/core/assembler_run.h"
+#include "kestrel/core/code_buffer.h"
+#include "kestrel/core/directives.h"
+#include "kestrel/core/error_flags.h"
+#include "kestrel/core/expression.h"
+#include "kestrel/core/scanner.h"
 
 namespace kestrel {
 

@@ -1,10 +1,11 @@
-#include "line_tidy.h"
+#include "kestrel/core/line_tidy.h"
 
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
-#include "assembler_run.h"
-#include "scanner.h"
-#include "word_bytes.h"
+#include "kestrel/core/assembler_run.h"
+#include "kestrel/core/scanner.h"
 
 namespace kestrel {
 
@@ -84,13 +85,30 @@ bool only_blanks(const char* text, int length) {
     return true;
 }
 
+constexpr uint64_t byte_ones = 0x0101010101010101;
+constexpr uint64_t byte_high_bits = byte_ones * 0x80;
+
+// The eight bytes of the line at text[pos], the first lowest; false on a big-endian machine (the
+// caller then reads byte by byte) or when they would run past the line buffer.
+bool load_word(const char* text, int pos, uint64_t& word) {
+    if constexpr (std::endian::native != std::endian::little) return false;
+    if (pos + 8 > clean_line_size) return false;
+    std::memcpy(&word, text + pos, 8);
+    return true;
+}
+
+// A high bit for every byte of v (each below 0x80) that is c.
+constexpr uint64_t bytes_equal(uint64_t v, unsigned c) {
+    return ~((v ^ byte_ones * c) + byte_ones * 0x7F) & byte_high_bits;
+}
+
 // The end of the field at text[pos]: its first blank or NUL; -1 when a ";" or a quote stands in
 // the field (a quoted text may hold blanks, which tidy_line reads apart).
 // Eight bytes at a time while they fit the line buffer: the cleaned line holds only bytes
 // 0x20-0x7E before its NUL, so the mark of the lowest byte below 0x21 is exact.
 int field_end(const char* text, int pos) {
     uint64_t x;
-    while (load_line_word(text, pos, x)) {
+    while (load_word(text, pos, x)) {
         const uint64_t ends = (x - byte_ones * 0x21) & ~x & byte_high_bits;
         const uint64_t semicolons =
             bytes_equal(x, ';') | bytes_equal(x, '\'') | bytes_equal(x, '"');
@@ -99,8 +117,9 @@ int field_end(const char* text, int pos) {
             pos += 8;
             continue;
         }
-        if ((semicolons & bytes_before_first_mark(ends)) != 0) return -1;
-        return pos + first_marked_byte(ends);
+        const uint64_t lowest = ends & (0 - ends);
+        if ((semicolons & (lowest - 1)) != 0) return -1;
+        return pos + std::countr_zero(ends) / 8;
     }
     for (; text[pos] != ' ' && text[pos] != '\0'; ++pos)
         if (text[pos] == ';' || text[pos] == '\'' || text[pos] == '"') return -1;
@@ -109,7 +128,8 @@ int field_end(const char* text, int pos) {
 
 // The first character after the blanks at text[pos].
 int after_blanks(const char* text, int pos) {
-    return text[pos] == ' ' ? last_blank(text, pos) + 1 : pos;
+    while (text[pos] == ' ') ++pos;
+    return pos;
 }
 
 bool names_bcopy(const char* text, int start, int end) {

@@ -1,10 +1,10 @@
-#include "local_labels.h"
+#include "kestrel/core/local_labels.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "assembler_run.h"
-#include "scanner.h"
+#include "kestrel/core/assembler_run.h"
+#include "kestrel/core/scanner.h"
 
 namespace kestrel {
 

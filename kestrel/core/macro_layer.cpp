@@ -1,18 +1,18 @@
-#include "macro_layer.h"
+#include "kestrel/core/macro_layer.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string_view>
 
-#include "assembler_run.h"
-#include "conditional_assembly.h"
-#include "error_flags.h"
-#include "expression.h"
-#include "fatal_error.h"
-#include "line_tidy.h"
-#include "scanner.h"
-#include "source_input.h"
+#include "kestrel/core/assembler_run.h"
+#include "kestrel/core/conditional_assembly.h"
+#include "kestrel/core/error_flags.h"
+#include "kestrel/core/expression.h"
+#include "kestrel/core/fatal_error.h"
+#include "kestrel/core/line_tidy.h"
+#include "kestrel/core/scanner.h"
+#include "kestrel/core/source_input.h"
 
 namespace kestrel {
 

@@ -1,10 +1,10 @@
-#include "listing_output.h"
+#include "kestrel/output/listing_output.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "assembler_run.h"
-#include "symbol_listing.h"
+#include "kestrel/core/assembler_run.h"
+#include "kestrel/output/symbol_listing.h"
 
 namespace kestrel {
 

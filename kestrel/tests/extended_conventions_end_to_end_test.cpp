@@ -7,8 +7,8 @@
 #include <sstream>
 #include <string>
 
-#include "kestrel_run_fixture.h"
-#include "object_loading.h"
+#include "kestrel/tests/kestrel_run_fixture.h"
+#include "kestrel/tests/object_loading.h"
 
 namespace {
 

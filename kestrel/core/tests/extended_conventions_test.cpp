@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "program_harness.h"
+#include "kestrel/core/tests/program_harness.h"
 
 namespace kestrel {
 namespace {
