@@ -231,7 +231,8 @@ struct local_label_state {
     symbol_record scratch;
     char name[max_name_length] = {};  // of the label of the line being assembled
     uint8_t name_length = 0;
-    symbol_record* pending = nullptr;  // a label alone with its colon labels the next statement
+    symbol_record* pending = nullptr;    // a label alone with its colon labels the next statement
+    symbol_record* companion = nullptr;  // such a label on a line with a label of its own
 };
 
 struct far_jump_state {

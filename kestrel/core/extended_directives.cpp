@@ -1,7 +1,7 @@
 // The directives of option E: DORG (a dummy section: labels take addresses, nothing is placed),
 // BES (a block whose label takes the address after it), XORG (words placed where the counter
-// stands, labels at the XORG address: code loaded in one place to run at another) and STRI (a
-// length byte, then the text).
+// stands, the labels after it at the XORG address: code loaded in one place to run at another;
+// the XORG line's own label is where the code is loaded) and STRI (a length byte, the text).
 #include "kestrel/core/assembler_run.h"
 #include "kestrel/core/code_buffer.h"
 #include "kestrel/core/directives.h"
@@ -90,10 +90,6 @@ void handle_xorg(assembler_run& run) {
     loc.counter = value;
     loc.relocatable = false;
     loc.line_location = value;
-    if (run.line.label) {
-        run.line.label->value = value;
-        run.line.label->flags = static_cast<uint16_t>(run.line.label->flags & ~sym_relocatable);
-    }
 }
 
 void handle_stri(assembler_run& run) {

@@ -2,7 +2,9 @@
 
 #include "kestrel/core/assembler_run.h"
 #include "kestrel/core/diagnostics.h"
+#include "kestrel/core/directives.h"
 #include "kestrel/core/error_flags.h"
+#include "kestrel/core/local_labels.h"
 #include "kestrel/core/operation_dispatch.h"
 #include "kestrel/core/operation_table.h"
 #include "kestrel/core/scanner.h"
@@ -56,9 +58,30 @@ void mark_label_defined(assembler_run& run) {
     if (run.line.label) run.line.label->flags |= sym_defined;
 }
 
-// The label field and the blanks after it.
+// The kept colon label of E, defined at the location counter as a label of its own.
+void define_pending_label(assembler_run& run) {
+    symbol_record* own = run.line.label;
+    run.line.label = run.locals.pending;
+    run.locals.pending = nullptr;
+    define_label_location(run);
+    mark_label_defined(run);
+    run.line.label = own;
+}
+
+// With E, a label "!" or "!name" is a local label.
+void scan_local_label(assembler_run& run) {
+    line_state& line = run.line;
+    const int length = symbol_run_length(line.text, line.pos + 1);
+    start_local_label(run, std::string_view(line.text + line.pos + 1, static_cast<size_t>(length)));
+    move_to(line, line.pos + 1 + length);
+}
+
+// The label field and the blanks after it. With E, a label that stands alone with its colon is
+// kept to label the next statement.
 void scan_label(assembler_run& run) {
-    if (run.line.ch != ' ') {
+    if (run.line.ch == '!' && run.opts.extended) {
+        scan_local_label(run);
+    } else if (run.line.ch != ' ') {
         run.line.label = scan_symbol(run);
         if (run.line.label && run.opts.mdex && run.line.ch == '*') {
             run.line.label->flags |= sym_external_definition;
@@ -75,6 +98,12 @@ bool look_up_operation(assembler_run& run, std::string_view name, operation_matc
     if (const operation_match* entry = find_operation(name)) {
         match = *entry;
         return true;
+    }
+    if (run.opts.extended) {
+        if (const operation_match* entry = find_extended_operation(name)) {
+            match = *entry;
+            return true;
+        }
     }
     symbol_record* sym = run.symbols.find(name);
     // An XOP name is an operation only after its DXOP line in this pass, as in pass 1.
@@ -113,12 +142,46 @@ void dispatch(assembler_run& run, const operation_match& match) {
         run_directive(run, match.code & 0x00FF);
 }
 
+// Whether the label field, all that the line holds, ends in a colon.
+bool ends_in_colon(const line_state& line) {
+    int i = line.pos;
+    while (i > 0 && (line.text[i] == ' ' || line.text[i] == '\0')) --i;
+    return line.text[i] == ':';
+}
+
+// With E: a label alone with its colon ("START:") labels the next statement: it is kept until
+// a line with an operation comes, and becomes that line's label. True when the line's label was
+// kept. When that line has a label of its own, the kept one becomes its companion, which an
+// alignment moves with it.
+bool keep_colon_label(assembler_run& run, bool empty_operation) {
+    line_state& line = run.line;
+    symbol_record*& pending = run.locals.pending;
+    if (empty_operation) {
+        if (!line.label || line.label == &run.locals.scratch || !ends_in_colon(line)) return false;
+        if (pending) define_pending_label(run);
+        pending = line.label;
+        line.label = nullptr;
+        return true;
+    }
+    if (!pending) return false;
+    if (line.label) {
+        run.locals.companion = pending;
+        define_pending_label(run);
+        return false;
+    }
+    line.label = pending;
+    pending = nullptr;
+    return false;
+}
+
 // Label, operation field and operands of a line that is assembled.
 void assemble_fields(assembler_run& run) {
     scan_label(run);
     operation_match match;
     bool found = false;
-    if (run.line.ch != 0 && peek_char(run) != 0) {
+    const bool empty_operation = run.line.ch == 0 || peek_char(run) == 0;
+    if (run.opts.extended && keep_colon_label(run, empty_operation)) return;
+    if (!empty_operation) {
         if (peek_char(run) == '.') next_char(run);
         found = scan_operation(run, match);
     }
@@ -126,6 +189,7 @@ void assemble_fields(assembler_run& run) {
     if (run.line.label && !own_label) define_label_location(run);
     if (found) dispatch(run, match);
     if (!own_label) mark_label_defined(run);
+    if (run.line.label == &run.locals.scratch) finish_local_label(run);
 }
 
 }  // namespace
@@ -139,6 +203,7 @@ void start_line(assembler_run& run) {
     line.no_location = false;
     line.shows_value = false;
     line.continuation_off = false;
+    run.locals.companion = nullptr;
     start_line_code(run.code);
     run.loc.line_location = run.loc.counter;
     if (run.loc.relocatable) run.loc.relocatable_counter = run.loc.counter;
@@ -149,6 +214,7 @@ bool assemble_statement(assembler_run& run) {
     if (!read_line(run)) {
         run.source.end_of_source = true;
         align_even(run);
+        if (run.locals.pending) define_pending_label(run);  // a colon label at the very end
         return false;
     }
     rewind_line(run);

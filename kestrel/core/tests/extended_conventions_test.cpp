@@ -117,6 +117,82 @@ TEST(ExtendedConventions, Names) {
     for (const equivalence_case& c : cases) expect_equivalent(c);
 }
 
+TEST(ExtendedConventions, ColonLabels) {
+    const equivalence_case cases[] = {
+        {"a colon label alone labels the next statement",
+         "       BYTE 1\nWORDS:\n       DATA WORDS\n", "       BYTE 1\nWORDS  DATA WORDS\n"},
+        {"across comment lines", "       BYTE 1\nW:\n* a note\n\n       DATA W\n",
+         "       BYTE 1\nW      DATA W\n"},
+        {"beside the next line's own label", "       BYTE 1\nA:\nB      DATA A,B\n",
+         "       BYTE 1\nA      EQU  $+1\nB      DATA A,B\n"},
+        {"at the end of the source", "       DATA E\nE:\n", "       DATA E\nE\n"},
+    };
+    for (const equivalence_case& c : cases) expect_equivalent(c);
+}
+
+TEST(ExtendedConventions, LocalLabels) {
+    const equivalence_case cases[] = {
+        {"backward", "!      DEC  R1\n       JNE  -!\n", "L1     DEC  R1\n       JNE  L1\n"},
+        {"forward", "       JMP  !\n       NOP\n!      RT\n",
+         "       JMP  L1\n       NOP\nL1     RT\n"},
+        {"second nearest", "       JMP  !!\n!      NOP\n!      RT\n",
+         "       JMP  L2\nL1     NOP\nL2     RT\n"},
+        {"second nearest backward", "!      NOP\n!      NOP\n       JMP  -!!\n",
+         "L1     NOP\nL2     NOP\n       JMP  L1\n"},
+        {"named ones skip the others",
+         "!loop  NOP\n!      NOP\n       JMP  -!loop\n       JMP  !loop\n!loop  RT\n",
+         "L1     NOP\nL2     NOP\n       JMP  L1\n       JMP  L3\nL3     RT\n"},
+        {"the line's own label is before it", "!      JMP  -!\n", "L1     JMP  L1\n"},
+        {"in expressions", "!      DATA !+2,!-!,(-!)\n!      DATA -!\n",
+         "L0     DATA L1+2,L1-L1,L0\nL1     DATA L1\n"},
+        {"in a macro, one per invocation",
+         "       .defm WAIT\n       LI   R1,#1\n!      DEC  R1\n       JNE  -!\n       .endm\n"
+         "       .WAIT 5\n       .WAIT 6\n",
+         "       LI   R1,5\nL1     DEC  R1\n       JNE  L1\n"
+         "       LI   R1,6\nL2     DEC  R1\n       JNE  L2\n"},
+        {"at an odd address, moved with the code", "       BYTE 1\n!      DATA -!\n",
+         "       BYTE 1\nL1     DATA L1\n"},
+    };
+    for (const equivalence_case& c : cases) expect_equivalent(c);
+}
+
+TEST(ExtendedConventions, Expressions) {
+    const equivalence_case cases[] = {
+        {"parentheses", "       DATA 2*(3+4),(1+2)*(3+4),((7))\n", "       DATA 14,21,7\n"},
+        {"left to right otherwise", "       DATA 2+3*4,10-2-3\n", "       DATA 20,5\n"},
+        {"& | ^", "       DATA >FF&>0F,1|2,5^1\n", "       DATA >FF.*>0F,1.+2,5.^1\n"},
+        {"~ as a prefix", "       DATA ~0,1+~1,~(1|2)\n", "       DATA >FFFF,>FFFF,>FFFC\n"},
+        {"shifts", "       DATA 1<<4,>8000>>15,1<<16\n", "       DATA 16,1,0\n"},
+        {"remainder", "       DATA 17%5,-7%2\n", "       DATA 2,-1\n"},
+        {"% before a number is still decimal", "       DATA %10\n", "       DATA 10\n"},
+        {"binary numbers", "       DATA :0101,:1111111111111111\n", "       DATA 5,>FFFF\n"},
+        {"a minus before a term", "       DATA 3*-2,-(1+1)\n", "       DATA -6,-2\n"},
+        {"relocation through parentheses", "L      DATA (L+2),(L-L)+1\n",
+         "L      DATA L+2,1\n"},
+        {"operators with blanks", "       LI   R1, (4 + 4) << 1\n", "       LI   R1,16\n"},
+    };
+    for (const equivalence_case& c : cases) expect_equivalent(c);
+}
+
+TEST(ExtendedConventions, Directives) {
+    const std::map<std::string, std::string> bytes = {{"data.bin", "ABC"}};
+    std::string big(40, 'x');
+    const equivalence_case cases[] = {
+        {"STRI", "       STRI 'HELLO'\n", "       BYTE 5\n       TEXT 'HELLO'\n"},
+        {"STRI with a doubled quote", "       STRI 'IT''S'\n", "       BYTE 4\n       TEXT 'IT''S'\n"},
+        {"BES", "       DATA 1\nB      BES  4\n       DATA B\n",
+         "       DATA 1\n       BSS  4\nB      DATA B\n"},
+        {"BCOPY", "       BCOPY \"data.bin\"\n", "       BYTE >41,>42,>43\n", bytes},
+        {"BCOPY with a label", "B      BCOPY 'data.bin'\n       DATA B\n",
+         "B      BYTE >41,>42,>43\n       DATA B\n", bytes},
+        {"BCOPY of more than a line holds",
+         "       BCOPY \"big.bin\"\n",
+         "       TEXT 'xxxxxxxxxxxxxxxx'\n       TEXT 'xxxxxxxxxxxxxxxx'\n       TEXT 'xxxxxxxx'\n",
+         {{"big.bin", big}}},
+    };
+    for (const equivalence_case& c : cases) expect_equivalent(c);
+}
+
 TEST(ExtendedConventions, CopyNames) {
     const std::map<std::string, std::string> inc = {{"inc.asm", "       DATA 7\n"}};
     const std::map<std::string, std::string> upper = {{"INC", "       DATA 7\n"}};
@@ -251,6 +327,34 @@ TEST(ExtendedConventionsBadInput, ParametersBeyondNine) {
     EXPECT_EQ(flags_of(r, "       DATA #0"), "S");
     EXPECT_EQ(flags_of(r, "       DATA #9"), "");
     EXPECT_EQ(flags_of(r, "       .M 1,2,3,4,5,6,7,8,9,10"), "S");  // a tenth argument
+}
+
+TEST(ExtendedConventionsBadInput, LocalLabelsThatAreNotThere) {
+    const program_result r =
+        run_program("!      NOP\n       JMP  !\n       JMP  -!!\n       JMP  -!x\n", {"-E"});
+    // As for an undefined name: U, and T for a jump to an absolute 0 from relocatable code.
+    EXPECT_EQ(flags_of(r, "       JMP  !"), "TU");  // none after the line, up to the end
+    EXPECT_EQ(flags_of(r, "       JMP  -!!"), "TU");
+    EXPECT_EQ(flags_of(r, "       JMP  -!x"), "TU");
+    EXPECT_EQ(r.error_count, 3);
+}
+
+TEST(ExtendedConventionsBadInput, BcopyOfAMissingOrHugeFile) {
+    const std::map<std::string, std::string> files = {
+        {"PROG.ASM", "       BCOPY \"none.bin\"\n       BCOPY \"huge.bin\"\n       DATA 1\n"},
+        {"huge.bin", std::string(0x10001, 'x')}};
+    const program_result r = run_program_files(files, "PROG", {"-E"});
+    EXPECT_EQ(flags_of(r, "       BCOPY \"none.bin\""), "F");
+    EXPECT_EQ(flags_of(r, "       BCOPY \"huge.bin\""), "R");
+    EXPECT_EQ(flags_of(r, "       DATA 1"), "");
+}
+
+TEST(ExtendedConventionsBadInput, UnclosedParenthesesAndDeepNesting) {
+    const program_result r = run_program(
+        "       DATA (1+2\n       DATA " + std::string(40, '(') + "1" + std::string(40, ')') + "\n",
+        {"-E"});
+    EXPECT_EQ(flags_of(r, "       DATA (1+2"), "S");
+    EXPECT_NE(r.lines.at(1).flags.find('G'), std::string::npos);  // deeper than 32
 }
 
 TEST(ExtendedConventionsBadInput, StrayDotDirectives) {
