@@ -43,7 +43,8 @@ void handle_copy(assembler_run& run);
 void handle_option(assembler_run& run);
 void handle_dreg(assembler_run& run);
 
-// Option E: DORG, BES, XORG and STRI (extended_directives.cpp), found only with E.
+// Option E: DORG, BES, XORG and STRI (extended_directives.cpp), found only with E, as is BCOPY
+// (macro_layer.h).
 void handle_dorg(assembler_run& run);
 void handle_bes(assembler_run& run);
 void handle_xorg(assembler_run& run);

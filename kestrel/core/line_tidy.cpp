@@ -132,25 +132,19 @@ int after_blanks(const char* text, int pos) {
     return pos;
 }
 
-bool names_bcopy(const char* text, int start, int end) {
-    return end - start == 5 && (text[start] | 0x20) == 'b' && (text[start + 1] | 0x20) == 'c' &&
-           (text[start + 2] | 0x20) == 'o' && (text[start + 3] | 0x20) == 'p' &&
-           (text[start + 4] | 0x20) == 'y';
+// The text as read goes to line.listed for the listing, once.
+void keep_as_read(line_state& line) {
+    if (line.listed_apart) return;
+    std::memcpy(line.listed, line.text, static_cast<std::size_t>(line.text_length) + 1);
+    line.listed_apart = true;
 }
 
 }  // namespace
 
-bool plain_statement(const char* text) {
-    const char first = text[0];
-    if (first == '*' || first == '.' || first == ';' || first == '\0') return true;
-    const int label_end = first == ' ' ? 0 : field_end(text, 0);
-    if (label_end < 0) return false;
-    const int operation = after_blanks(text, label_end);
-    if (text[operation] == '.') return false;
-    const int operation_end = field_end(text, operation);
-    if (operation_end < 0 || names_bcopy(text, operation, operation_end)) return false;
-    const int operands = after_blanks(text, operation_end);
+bool plain_operands(const char* text, int start) {
+    const int operands = after_blanks(text, start);
     if (text[operands] == '\0') return true;
+    if (text[operands] == ';') return false;
     const int end = field_end(text, operands);
     if (end < 0) return false;
     if (text[end] != ' ') return true;
@@ -159,6 +153,16 @@ bool plain_statement(const char* text) {
     const char before = text[end - 1];
     const bool joins = before == '+' ? text[end - 2] == ' ' : joins_after(before);
     return !joins && !joins_before(next);
+}
+
+bool cut_operation_comment(line_state& line, int start) {
+    int i = start;
+    while (line.text[i] != ' ' && line.text[i] != '\0' && line.text[i] != ';') ++i;
+    if (line.text[i] != ';') return false;
+    keep_as_read(line);
+    line.text[i] = '\0';
+    line.text_length = i;
+    return true;
 }
 
 void tidy_line(line_state& line) {
@@ -184,10 +188,7 @@ void tidy_line(line_state& line) {
         text.w = 1;
     }
     text.out[text.w] = '\0';
-    if (!line.listed_apart) {
-        std::memcpy(line.listed, line.text, static_cast<std::size_t>(line.text_length) + 1);
-        line.listed_apart = true;
-    }
+    keep_as_read(line);
     std::memcpy(line.text, text.out, static_cast<std::size_t>(text.w) + 1);
     line.text_length = text.w;
 }

@@ -7,11 +7,14 @@ namespace kestrel {
 
 struct line_state;
 
-// True for a line that neither tidying nor the line layer would touch, as nearly every line of a
-// program in the dialect: no ";" or quote in its label, operation or operand field, no blank
-// that joins operands, and an operation that starts with no point and is not BCOPY. Reads the
-// fields eight bytes at a time.
-bool plain_statement(const char* text);
+// True for an operand field at text[start] that tidying leaves as it is, as nearly every one of
+// a program in the dialect: no ";" or quote in it, and no blank after it that joins operands.
+// Reads the field eight bytes at a time.
+bool plain_operands(const char* text, int start);
+
+// Ends the line at a ";" in the operation field at text[start] (option E), keeping the line as
+// read for the listing; false when the field holds none.
+bool cut_operation_comment(line_state& line, int start);
 
 // Rewrites line.text (its length kept in line.text_length). When the text changes and the line
 // has no listed text of its own yet, the text as read is kept in line.listed for the listing.

@@ -239,10 +239,14 @@ bool generate_byte_line(assembler_run& run) {
     return true;
 }
 
-void start_binary_copy(assembler_run& run, const line_fields& f) {
+}  // namespace
+
+void handle_bcopy(assembler_run& run) {
+    run.line.no_location = true;
     char name[name_buffer_size];
     const std::size_t length =
-        extended_file_name(run.line.text + f.operand_start, name, sizeof name - 1);
+        extended_file_name(run.line.text + run.line.pos + 1, name, sizeof name - 1);
+    move_to(run.line, run.line.text_length);
     std::string opened;
     std::FILE* file =
         length == 0 ? nullptr : open_named_file(run, std::string_view(name, length), opened);
@@ -259,6 +263,8 @@ void start_binary_copy(assembler_run& run, const line_fields& f) {
     note_invocation(run);
     run.macros.binary = file;
 }
+
+namespace {
 
 // The next generated line into run.line; false when no invocation has lines left.
 bool generate_line(assembler_run& run) {
@@ -341,20 +347,6 @@ void open_dot_conditional(assembler_run& run, const line_fields& f, dot_kind kin
         held.push_back(run.line.position);
 }
 
-// A line that generates lines (an invocation, BCOPY) goes to the scanner only when it has a
-// label: as a label alone, which labels the location where the generated code begins.
-bool keep_label_only(assembler_run& run, const line_fields& f) {
-    if (f.label_end == 0) return true;
-    if (!run.line.listed_apart) {
-        std::memcpy(run.line.listed, run.line.text,
-                    static_cast<std::size_t>(run.line.text_length) + 1);
-        run.line.listed_apart = true;
-    }
-    run.line.text[f.label_end] = '\0';
-    run.line.text_length = f.label_end;
-    return false;
-}
-
 // A line whose operation field starts with a point: a dot-conditional, a definition, an
 // invocation, or (false) an operation for the scanner.
 bool take_dot_line(assembler_run& run, const line_fields& f, std::string_view name) {
@@ -383,7 +375,7 @@ bool take_dot_line(assembler_run& run, const line_fields& f, std::string_view na
     const int macro = find_macro(run, name);
     if (macro < 0) return false;
     invoke_macro(run, macro, f);
-    return keep_label_only(run, f);
+    return true;
 }
 
 }  // namespace
@@ -404,25 +396,6 @@ bool read_layered_line(assembler_run& run) {
     return false;
 }
 
-bool layer_takes_line(assembler_run& run) {
-    if (run.macros.recording) {
-        record_definition_line(run);
-        return true;
-    }
-    if (plain_statement(run.line.text)) return false;
-    tidy_line(run.line);
-    const char first = run.line.text[0];
-    if (first == '*' || first == ';' || first == '.') return false;
-    const line_fields f = find_fields(run.line.text);
-    const std::string_view name = dot_name(run.line.text, f);
-    if (!name.empty()) return take_dot_line(run, f, name);
-    const std::string_view operation(run.line.text + f.operation_start,
-                                     static_cast<std::size_t>(f.operation_end - f.operation_start));
-    if (!same_word(operation, "bcopy") || !assembling_lines(run)) return false;
-    start_binary_copy(run, f);
-    return keep_label_only(run, f);
-}
-
 // The scanner gets a comment line; the listing shows the line as it was read.
 void hide_from_scanner(line_state& line) {
     if (!line.listed_apart) {
@@ -436,8 +409,18 @@ void hide_from_scanner(line_state& line) {
 
 bool read_extended_line(assembler_run& run) {
     if (!read_layered_line(run)) return false;
-    if (layer_takes_line(run)) hide_from_scanner(run.line);
+    if (run.macros.recording) {
+        record_definition_line(run);
+        hide_from_scanner(run.line);
+    }
     return true;
+}
+
+bool take_dot_statement(assembler_run& run) {
+    tidy_line(run.line);
+    const line_fields f = find_fields(run.line.text);
+    const std::string_view name = dot_name(run.line.text, f);
+    return !name.empty() && take_dot_line(run, f, name);
 }
 
 }  // namespace kestrel

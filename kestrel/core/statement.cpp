@@ -4,7 +4,9 @@
 #include "kestrel/core/diagnostics.h"
 #include "kestrel/core/directives.h"
 #include "kestrel/core/error_flags.h"
+#include "kestrel/core/line_tidy.h"
 #include "kestrel/core/local_labels.h"
+#include "kestrel/core/macro_layer.h"
 #include "kestrel/core/operation_dispatch.h"
 #include "kestrel/core/operation_table.h"
 #include "kestrel/core/scanner.h"
@@ -37,6 +39,19 @@ bool is_conditional_line(const line_state& line) {
     const operation_match* match =
         find_operation(std::string_view(text + pos, symbol_run_length(text, pos)));
     return match && is_conditional_directive(match->code);
+}
+
+// Option E, in a skipped conditional block: a line whose operation starts with a point goes to
+// the line layer, which opens and closes the dot-conditionals and skips the rest. True for such
+// a line.
+bool skipped_dot_statement(assembler_run& run) {
+    const line_state& line = run.line;
+    int pos = line.pos + symbol_run_length(line.text, line.pos);
+    if (line.text[pos] == ':') ++pos;
+    while (line.text[pos] == ' ') ++pos;
+    if (line.text[pos] != '.') return false;
+    take_dot_statement(run);
+    return true;
 }
 
 void define_label_location(assembler_run& run) {
@@ -174,16 +189,49 @@ bool keep_colon_label(assembler_run& run, bool empty_operation) {
     return false;
 }
 
+// Where the operation field starts once the label field and its blanks are read.
+int operation_start(const line_state& line) {
+    return line.ch == ' ' ? line.pos + 1 : line.pos;
+}
+
+// Option E at the operation field: a ";" there ends the line, and a point starts a statement of
+// the line layer (macro_layer.h). True when no operation is left for the scanner; a line left
+// without label and operation is listed as a comment.
+bool extended_operation(assembler_run& run) {
+    line_state& line = run.line;
+    const int start = operation_start(line);
+    bool done = line.text[start] == '.' && take_dot_statement(run);
+    if (!done && cut_operation_comment(line, start)) {
+        line.ch = static_cast<unsigned char>(line.text[line.pos]);
+        done = line.text[start] == '\0';
+    }
+    if (done && !line.label) line.no_location = true;
+    return done;
+}
+
+// Option E: an operand field with a ";" comment or with blanks beside its commas and operators
+// is tidied into the dialect's form (line_tidy.h); nearly every line is left as it is.
+void tidy_operands(assembler_run& run) {
+    line_state& line = run.line;
+    if (plain_operands(line.text, line.pos + 1)) return;
+    tidy_line(line);
+    line.ch = static_cast<unsigned char>(line.text[line.pos]);
+}
+
 // Label, operation field and operands of a line that is assembled.
 void assemble_fields(assembler_run& run) {
     scan_label(run);
     operation_match match;
     bool found = false;
-    const bool empty_operation = run.line.ch == 0 || peek_char(run) == 0;
-    if (run.opts.extended && keep_colon_label(run, empty_operation)) return;
+    bool empty_operation = run.line.ch == 0 || peek_char(run) == 0;
+    if (run.opts.extended) {
+        if (!empty_operation && extended_operation(run)) empty_operation = true;
+        if (keep_colon_label(run, empty_operation)) return;
+    }
     if (!empty_operation) {
         if (peek_char(run) == '.') next_char(run);
         found = scan_operation(run, match);
+        if (found && run.opts.extended) tidy_operands(run);
     }
     bool own_label = found && match.defines_label;
     if (run.line.label && !own_label) define_label_location(run);
@@ -229,6 +277,10 @@ bool assemble_statement(assembler_run& run) {
         // Every line read while skipping is listed without location; only the conditional
         // directives among them are assembled.
         run.line.no_location = true;
+        if (run.opts.extended && skipped_dot_statement(run)) {
+            finish_line(run);
+            return true;
+        }
         if (!is_conditional_line(run.line)) {
             finish_line(run);
             return true;
