@@ -202,6 +202,7 @@ struct macro_state {
     bool recording = false;             // between .defm and .endm
     uint32_t definition_position = 0;   // lines_read of the open .defm
     std::FILE* binary = nullptr;        // the file of the BCOPY being turned into BYTE lines
+    long binary_left = 0;               // bytes it may still give (a file that grows is cut)
     std::array<macro_frame, max_macro_depth> frames{};
     int depth = 0;  // invocations being expanded
     // The outermost invocation's line: generated lines are numbered and diagnosed with it.

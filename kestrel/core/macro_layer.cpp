@@ -223,7 +223,10 @@ constexpr long max_binary_size = 0x10000;  // what the address space holds
 bool generate_byte_line(assembler_run& run) {
     macro_state& m = run.macros;
     unsigned char bytes[bytes_per_line];
-    const std::size_t count = std::fread(bytes, 1, sizeof bytes, m.binary);
+    const long wanted = std::min<long>(bytes_per_line, m.binary_left);
+    const std::size_t count =
+        wanted > 0 ? std::fread(bytes, 1, static_cast<std::size_t>(wanted), m.binary) : 0;
+    m.binary_left -= static_cast<long>(count);
     if (count == 0) {
         std::fclose(m.binary);
         m.binary = nullptr;
@@ -262,6 +265,7 @@ void handle_bcopy(assembler_run& run) {
     }
     note_invocation(run);
     run.macros.binary = file;
+    run.macros.binary_left = max_binary_size;
 }
 
 namespace {
