@@ -14,10 +14,6 @@ bool same_name(const local_label& label, std::string_view name) {
     return std::string_view(label.name, label.name_length) == name;
 }
 
-char fold_name_char(const assembler_run& run, char c) {
-    return !run.opts.case_sensitive && c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
-}
-
 }  // namespace
 
 void start_local_label(assembler_run& run, std::string_view name) {
@@ -25,7 +21,7 @@ void start_local_label(assembler_run& run, std::string_view name) {
     locals.scratch = symbol_record{};
     locals.name_length = static_cast<uint8_t>(std::min<std::size_t>(name.size(), max_name_length));
     for (int i = 0; i < locals.name_length; ++i)
-        locals.name[i] = fold_name_char(run, name[static_cast<std::size_t>(i)]);
+        locals.name[i] = name_char(run, name[static_cast<std::size_t>(i)]);
     run.line.label = &locals.scratch;
 }
 
@@ -50,7 +46,7 @@ const local_label* find_local_label(const assembler_run& run, bool backward, int
                                     std::string_view written) {
     char folded[max_name_length];
     const std::size_t length = std::min<std::size_t>(written.size(), max_name_length);
-    for (std::size_t i = 0; i < length; ++i) folded[i] = fold_name_char(run, written[i]);
+    for (std::size_t i = 0; i < length; ++i) folded[i] = name_char(run, written[i]);
     const std::string_view name(folded, length);
     const std::vector<local_label>& labels = run.locals.labels;
     const uint32_t here = run.line.position;

@@ -40,10 +40,6 @@ line_fields find_fields(const char* text) {
     return f;
 }
 
-char fold(const assembler_run& run, char c) {
-    return !run.opts.case_sensitive && c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
-}
-
 bool same_word(std::string_view word, std::string_view lower_case) {
     if (word.size() != lower_case.size()) return false;
     for (std::size_t i = 0; i < word.size(); ++i)
@@ -64,7 +60,8 @@ int find_macro(const assembler_run& run, std::string_view name) {
         const std::string& known = macros[i].name;
         if (known.size() != name.size()) continue;
         bool same = true;
-        for (std::size_t k = 0; k < name.size() && same; ++k) same = fold(run, name[k]) == known[k];
+        for (std::size_t k = 0; k < name.size() && same; ++k)
+            same = name_char(run, name[k]) == known[k];
         if (same) return static_cast<int>(i);
     }
     return -1;
@@ -110,7 +107,7 @@ void start_definition(assembler_run& run, const line_fields& f) {
         return;
     }
     std::string name(text + f.operand_start, static_cast<std::size_t>(end - f.operand_start));
-    for (char& c : name) c = fold(run, c);
+    for (char& c : name) c = name_char(run, c);
     m.macros.push_back(
         macro_definition{std::move(name), static_cast<uint32_t>(m.line_starts.size()), 0});
     m.recording = true;
@@ -308,7 +305,7 @@ bool symbol_defined(assembler_run& run, const line_fields& f) {
     int length = 0;
     for (int i = f.operand_start; is_symbol_char(static_cast<unsigned char>(text[i])); ++i) {
         if (length == max_name_length) return false;
-        name[length++] = fold(run, text[i]);
+        name[length++] = name_char(run, text[i]);
     }
     if (length == 0) run.line.error_flags |= flag_syntax;
     const symbol_record* sym = run.symbols.find(std::string_view(name, length));
