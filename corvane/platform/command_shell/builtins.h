@@ -5,14 +5,18 @@
 #include <string>
 #include <string_view>
 
+#include "corvane/platform/command_shell/program_runner.h"
 #include "corvane/platform/command_shell/shell_console.h"
 #include "corvane/platform/command_shell/shell_host.h"
 #include "corvane/platform/command_shell/shell_output.h"
 
 namespace corvane::command_shell {
 
-// What one run of the interpreter keeps between commands.
+// What one run of the interpreter keeps between commands. Its directory and environment
+// are its own: built-ins resolve paths against that directory, programs start in it with
+// that environment, and both end with the run.
 struct SessionState {
+    ProgramPlace place;  // current directory (a Linux path) and environment
     std::string prompt = "$p$g";
     bool echo = true;
     bool exitRequested = false;

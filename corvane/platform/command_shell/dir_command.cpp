@@ -128,7 +128,7 @@ void DirCommand(CommandContext& context) {
     if (!CheckArguments(context, args)) return;
     DosPath target = SplitDrive(args.words.empty() ? "" : args.words[0]);
     if (!DriveUsable(context, target.drive)) return;
-    Listing listing = Locate(target.path, CurrentDirectory());
+    Listing listing = Locate(target.path, context.state.place.directory);
     if (!listing.found) {
         context.out.Write("File not found\n");
         return;

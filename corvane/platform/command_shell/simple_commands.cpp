@@ -7,6 +7,7 @@
 #include "corvane/platform/command_shell/builtins.h"
 #include "corvane/platform/command_shell/command_line.h"
 #include "corvane/platform/command_shell/console_text.h"
+#include "corvane/platform/command_shell/directory_entries.h"
 #include "corvane/platform/command_shell/dos_path.h"
 #include "corvane/platform/command_shell/host_report.h"
 
@@ -61,16 +62,22 @@ void ClsCommand(CommandContext& context) {
     context.state.screenCleared = true;
 }
 
-// CD [drive:][path]: without a path it shows the current directory.
+// CD [drive:][path]: changes the session's directory (never the process's); without a path
+// it shows the current directory.
 void CdCommand(CommandContext& context) {
     DosPath target = SplitDrive(WithoutQuotes(Trim(context.rest)));
     if (!DriveUsable(context, target.drive)) return;
-    std::string cwd = CurrentDirectory();
+    std::string& cwd = context.state.place.directory;
     if (target.path.empty()) {
         context.out.Write(DosForm(cwd) + "\n");
         return;
     }
-    if (chdir(ToLinuxPath(target.path, cwd).c_str()) != 0) context.out.Write("Invalid directory\n");
+    std::string wanted = ToLinuxPath(target.path, cwd);
+    if (IsDirectory(wanted) && access(wanted.c_str(), X_OK) == 0) {
+        cwd = wanted;
+    } else {
+        context.out.Write("Invalid directory\n");
+    }
 }
 
 // ECHO shows its text ("ECHO." an empty line); ECHO ON and OFF switch the prompt.
@@ -98,7 +105,7 @@ void MoreCommand(CommandContext& context) {
     if (!name.empty()) {
         DosPath target = SplitDrive(name);
         if (!DriveUsable(context, target.drive)) return;
-        if (!read_file(ToLinuxPath(target.path, CurrentDirectory()), text)) {
+        if (!read_file(ToLinuxPath(target.path, context.state.place.directory), text)) {
             context.out.Write("File not found - " + ToUpper(name) + "\n");
             return;
         }

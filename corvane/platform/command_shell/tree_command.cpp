@@ -74,7 +74,7 @@ void TreeCommand(CommandContext& context) {
     }
     DosPath target = SplitDrive(args.words.empty() ? "" : args.words[0]);
     if (!DriveUsable(context, target.drive)) return;
-    std::string dir = ToLinuxPath(target.path, CurrentDirectory());
+    std::string dir = ToLinuxPath(target.path, context.state.place.directory);
     if (!IsDirectory(dir)) {
         context.out.Write("Invalid path - " + ToUpper(target.path) + "\n");
         return;
