@@ -38,10 +38,12 @@ class FakeFrontEnd : public FrontEnd {
     int Finish(int status) override { return status; }
     // The clock is the test's, so a command interpreter under test never sets the host's.
     bool VirtualClock() const override { return true; }
+    bool KeepsLastScreen() const override { return keepsLastScreen; }
 
     // Queues `key` to arrive when the clock reaches `at` seconds.
     void KeyAt(double at, std::string key) { timedKeys.emplace_back(at, std::move(key)); }
 
+    bool keepsLastScreen = false;  // as a terminal that prints the last screen at the end
     double now = 0.0;
     double localBase = 0.0;
     int polls = 0;
