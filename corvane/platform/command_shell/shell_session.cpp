@@ -79,6 +79,10 @@ void ShellSession::RunPipeline(const std::vector<std::string>& stages) {
 void ShellSession::RunStage(const std::string& stage, const std::string* input, ShellOutput& out) {
     CommandWords words = SplitCommand(stage);
     if (BuiltinCommand command = FindBuiltin(words.builtinName)) {
+        if (AsksForHelp(words.builtinRest)) {
+            out.Write(BuiltinHelp(words.builtinName));
+            return;
+        }
         CommandContext context{console_, host_, state_, words.builtinRest, input, out};
         command(context);
     } else if (ProgramExists(words.program, &state_.place)) {
