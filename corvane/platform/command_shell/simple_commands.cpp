@@ -31,9 +31,7 @@ void VerCommand(CommandContext& context) {
     if (!args) return;
     context.out.Write(VerText(context.host.Kernel()));
     if (args->switches.find('r') != std::string::npos)
-        context.out.Write(
-            "Command interpreter: corvane's own, built into corvane; programs run "
-            "through /bin/sh\n");
+        context.out.Write("Command interpreter: corvane's own; programs run through /bin/sh\n");
 }
 
 // VOL [drive:]: the volume of the file system that holds the current directory.

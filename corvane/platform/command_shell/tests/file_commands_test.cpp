@@ -211,7 +211,7 @@ const Row kRows[] = {
      {},
      {},
      "\nLinux Version 6.1.0-test (x86_64)\n"
-     "Command interpreter: corvane's own, built into corvane; programs run through /bin/sh\n",
+     "Command interpreter: corvane's own; programs run through /bin/sh\n",
      {}},
     {"ver /x", {}, {}, "Invalid switch - /X\n", {}},
     {"vol", {}, {}, "\n Volume in drive C is TESTDISK\n Volume Serial Number is 1A2B-3C4D\n", {}},
