@@ -14,7 +14,6 @@ namespace corvane::demos_graphics {
 namespace {
 
 using testing::kEsc;
-
 using corvane::platform::GraphicsMode;
 using corvane::platform::Randomizer;
 

@@ -17,7 +17,6 @@ namespace corvane::demos_graphics {
 namespace {
 
 using testing::kEsc;
-
 using corvane::platform::GraphicsMode;
 using corvane::platform::GraphicsScreen;
 using corvane::platform::Randomizer;

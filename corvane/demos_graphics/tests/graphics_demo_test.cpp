@@ -16,7 +16,6 @@ namespace corvane::demos_graphics {
 namespace {
 
 using testing::kEsc;
-
 using corvane::platform::TextAttribute;
 
 std::string RowText(const Platform& platform, int row) {

@@ -21,7 +21,6 @@ namespace corvane::demos_graphics {
 namespace {
 
 using testing::kEsc;
-
 using corvane::platform::BlinkPhase;
 using corvane::platform::CharacterRom;
 using corvane::platform::ComposePicture;
