@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Share of one core that the calendar and the clock take while they wait, in the terminal
 # front end (inside tmux) and the window front end (inside Xvfb):
-#   idle_cpu.sh BUILD_DIR [SECONDS]
+#   clock_calendar_idle_cpu.sh BUILD_DIR [SECONDS]
 # Each program runs alone for a second to settle, then its CPU time is read from /proc over
 # SECONDS (default 10) and the program is stopped.
 set -euo pipefail
