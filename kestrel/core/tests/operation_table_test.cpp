@@ -93,9 +93,9 @@ TEST(OperationTable, LookupFoldsCaseAndRejectsUnknownNames) {
     for (const char* name : unknown) EXPECT_FALSE(find_operation(name).has_value()) << name;
 }
 
-// The lookup by name against a plain search of the table and the pseudo-instructions, over names near the real ones: each
-// name, in lower case, cut by one character, grown by one, with a NUL inside, and every name of
-// one or two letters.
+// The lookup by name against a plain search of the table and the pseudo-instructions, over names
+// near the real ones: each name, in lower case, cut by one character, grown by one, with a NUL
+// inside, and every name of one or two letters.
 const operation_entry pseudo_list[] = {{"SPIN", 0x10FF}, {"NOP", 0x1000}, {"RT", 0x045B}};
 
 std::optional<operation_match> search_lists(std::string_view name) {
