@@ -263,6 +263,23 @@ class FileCommandsTest : public TempDirTest {
         for (const auto& entry : std::filesystem::directory_iterator(dir_))
             std::filesystem::remove_all(entry.path());
     }
+
+    // What one run shows; `lines` answer the interactive session.
+    std::string Run(const std::string& line, std::vector<std::string> lines = {}) {
+        FakeConsole console;
+        console.lines.assign(lines.begin(), lines.end());
+        CommandShell shell(console, host_);
+        shell.Run(line);
+        EXPECT_TRUE(console.lines.empty()) << line;
+        return console.screen;
+    }
+
+    static void ExpectShown(const std::string& screen, const std::vector<std::string>& parts) {
+        for (const std::string& part : parts)
+            EXPECT_NE(screen.find(part), std::string::npos) << part << "\nin:\n" << screen;
+    }
+
+    FakeHost host_;
 };
 
 std::string WithDirectory(std::string text, const std::string& dosDir) {
@@ -272,13 +289,12 @@ std::string WithDirectory(std::string text, const std::string& dosDir) {
 }
 
 TEST_F(FileCommandsTest, EveryBuiltInWithItsErrors) {
-    FakeHost host;
     for (const Row& row : kRows) {
         Clear();
         Populate(row.before);
         FakeConsole console;
         console.keys.assign(row.keys.begin(), row.keys.end());
-        CommandShell shell(console, host);
+        CommandShell shell(console, host_);
         shell.Run(row.line);
         EXPECT_EQ(console.screen, WithDirectory(row.screen, DosForm(dir_))) << row.line;
         EXPECT_EQ(Snapshot(), row.after.empty() ? row.before : row.after) << row.line;
@@ -288,70 +304,45 @@ TEST_F(FileCommandsTest, EveryBuiltInWithItsErrors) {
 
 // The list of HELP names every built-in with what it does.
 TEST_F(FileCommandsTest, HelpListsTheBuiltIns) {
-    FakeHost host;
-    FakeConsole console;
-    CommandShell shell(console, host);
-    shell.Run("help");
-    for (const char* line :
-         {"For more information on a specific command, type HELP command-name\n",
-          "\nCOPY     Copies one or more files to another location.\n",
-          "\nDEL      Deletes one or more files.\n", "\nERASE    Deletes one or more files.\n",
-          "\nSET      Displays, sets, or removes environment variables of this command "
-          "interpreter.\n",
-          "\nVOL      Displays the disk volume label and serial number.\n"}) {
-        EXPECT_NE(console.screen.find(line), std::string::npos) << line << console.screen;
-    }
+    ExpectShown(
+        Run("help"),
+        {"For more information on a specific command, type HELP command-name\n",
+         "\nCOPY     Copies one or more files to another location.\n",
+         "\nDEL      Deletes one or more files.\n", "\nERASE    Deletes one or more files.\n",
+         "\nSET      Displays, sets, or removes environment variables of this command "
+         "interpreter.\n",
+         "\nVOL      Displays the disk volume label and serial number.\n"});
 }
 
 // SET changes the session's own environment: programs it starts see the change, the
 // process's environment does not, and the next run starts from the process's again.
 TEST_F(FileCommandsTest, SetChangesTheSessionEnvironmentOnly) {
-    FakeHost host;
-    FakeConsole console;
-    console.lines = {"set Corvane_Greeting=hello world", "set | grep -i corvane_greeting",
-                     "sh -c 'echo [$CORVANE_GREETING]'", "set CORVANE_GREETING=",
-                     "sh -c 'echo [$CORVANE_GREETING]'", "exit"};
-    CommandShell shell(console, host);
-    shell.Run("");
-    for (const char* shown : {">set | grep -i corvane_greeting\nCORVANE_GREETING=hello world\n",
-                              ">sh -c 'echo [$CORVANE_GREETING]'\n[hello world]\n",
-                              ">sh -c 'echo [$CORVANE_GREETING]'\n[]\n"}) {
-        EXPECT_NE(console.screen.find(shown), std::string::npos) << shown << console.screen;
-    }
+    ExpectShown(Run("", {"set Corvane_Greeting=hello world", "set | grep -i corvane_greeting",
+                         "sh -c 'echo [$CORVANE_GREETING]'",
+                         "set CORVANE_GREETING=", "sh -c 'echo [$CORVANE_GREETING]'", "exit"}),
+                {">set | grep -i corvane_greeting\nCORVANE_GREETING=hello world\n",
+                 ">sh -c 'echo [$CORVANE_GREETING]'\n[hello world]\n",
+                 ">sh -c 'echo [$CORVANE_GREETING]'\n[]\n"});
     EXPECT_EQ(std::getenv("CORVANE_GREETING"), nullptr);
-    console.screen.clear();
-    shell.Run("sh -c 'echo [$CORVANE_GREETING]'");
-    EXPECT_EQ(console.screen, "[]\n");
+    EXPECT_EQ(Run("sh -c 'echo [$CORVANE_GREETING]'"), "[]\n");
 }
 
 // A variable that exists keeps the spelling of its name when SET changes it.
 TEST_F(FileCommandsTest, SetReplacesAVariableOfAnyCase) {
     setenv("Corvane_Mixed", "old", 1);
-    FakeHost host;
-    FakeConsole console;
-    console.lines = {"set CORVANE_MIXED=new", "set | grep -i corvane_mixed", "exit"};
-    CommandShell shell(console, host);
-    shell.Run("");
-    EXPECT_NE(console.screen.find("\nCorvane_Mixed=new\n"), std::string::npos) << console.screen;
-    EXPECT_EQ(console.screen.find("\nCORVANE_MIXED="), std::string::npos) << console.screen;
+    std::string screen = Run("", {"set CORVANE_MIXED=new", "set | grep -i corvane_mixed", "exit"});
+    EXPECT_NE(screen.find("\nCorvane_Mixed=new\n"), std::string::npos) << screen;
+    EXPECT_EQ(screen.find("\nCORVANE_MIXED="), std::string::npos) << screen;
     unsetenv("Corvane_Mixed");
 }
 
 // RD refuses the session's current directory and the directories that hold it.
 TEST_F(FileCommandsTest, RdKeepsTheSessionsDirectory) {
     MakeDir("sub/deep");
-    FakeHost host;
-    FakeConsole console;
-    console.lines = {"cd sub\\deep", "rd ..\\..\\sub", "rd ..\\deep", "cd ..", "rd deep", "exit"};
-    CommandShell shell(console, host);
-    shell.Run("");
-    EXPECT_NE(console.screen.find(">rd ..\\..\\sub\nAttempt to remove current directory - "
-                                  "..\\..\\SUB\n"),
-              std::string::npos)
-        << console.screen;
-    EXPECT_NE(console.screen.find(">rd ..\\deep\nAttempt to remove current directory - ..\\DEEP\n"),
-              std::string::npos)
-        << console.screen;
+    ExpectShown(
+        Run("", {"cd sub\\deep", "rd ..\\..\\sub", "rd ..\\deep", "cd ..", "rd deep", "exit"}),
+        {">rd ..\\..\\sub\nAttempt to remove current directory - ..\\..\\SUB\n",
+         ">rd ..\\deep\nAttempt to remove current directory - ..\\DEEP\n"});
     EXPECT_FALSE(std::filesystem::exists(dir_ + "/sub/deep"));
     EXPECT_TRUE(std::filesystem::exists(dir_ + "/sub"));
 }
