@@ -97,6 +97,26 @@ TEST_F(ExtendedEndToEnd, DorgBesAndXorgPlaceWhatTheDialectPlaces) {
     EXPECT_EQ(extended.count(0x1000), 0u) << "DORG places nothing";
 }
 
+// Far jumps (J) and the cross-reference (X) work on generated lines and local labels.
+TEST_F(ExtendedEndToEnd, FarJumpsInGeneratedLines) {
+    write("far.a99",
+          "       .defm GO\n       JMP  #1\n       .endm\n"
+          "       .GO  THERE\n"
+          "!      JNE  -!\n"
+          "       BSS  400\n"
+          "THERE  .GO  -!\n");
+    result r = run("far.a99 -E -J -X");
+    ASSERT_EQ(r.status, 0) << r.console;
+    EXPECT_NE(r.console.find("Pass 3"), std::string::npos) << "the far jumps repeat the pass";
+    const std::string listing = read("far.LST");
+    EXPECT_NE(listing.find("+     4 0000 0460 0196'+       JMP  THERE"), std::string::npos)
+        << listing;
+    EXPECT_NE(listing.find("+     7 0196 0460 0004'+       JMP  -!"), std::string::npos) << listing;
+    const std::map<uint16_t, uint16_t> memory = loaded_memory("far.OBJ");
+    EXPECT_EQ(memory.at(0xA002), 0xA196);  // THERE, relocated
+    EXPECT_EQ(memory.at(0xA198), 0xA004);  // the local label
+}
+
 std::string example_file(const std::string& name) {
     std::ifstream in(std::string(KESTREL_EXAMPLES) + "/conventions/" + name, std::ios::binary);
     std::stringstream s;
