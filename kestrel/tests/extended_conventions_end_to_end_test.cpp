@@ -42,6 +42,8 @@ TEST_F(ExtendedEndToEnd, FileArgumentWithAnExtension) {
     const std::vector<std::string> expected = {"game.LST", "game.OBJ", "game.asm",
                                                "prog.LST", "prog.OBJ", "prog.a99"};
     EXPECT_EQ(files(), expected);
+    r = run("prog.a99", "E");  // E from the environment, read before the file argument
+    EXPECT_EQ(r.status, 0) << r.console;
     // Without E the dialect's rule holds: the argument is the name without extension.
     r = run("prog.a99");
     EXPECT_EQ(r.status, 1);
