@@ -91,8 +91,7 @@ void scan_local_label(assembler_run& run) {
     move_to(line, line.pos + 1 + length);
 }
 
-// The label field and the blanks after it. With E, a label that stands alone with its colon is
-// kept to label the next statement.
+// The label field and the blanks after it; with E, "!" starts a local label.
 void scan_label(assembler_run& run) {
     if (run.line.ch == '!' && run.opts.extended) {
         scan_local_label(run);
