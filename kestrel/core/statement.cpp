@@ -70,9 +70,10 @@ void scan_label(assembler_run& run) {
 }
 
 // The operation table, the pseudo-instructions, then the XOP names of the symbol table; false
-// when the name is none of them.
-bool look_up_operation(assembler_run& run, std::string_view name, operation_match& match) {
-    if (const operation_match* entry = find_operation(name)) {
+// when the name (whose operation key is `key`) is none of them.
+bool look_up_operation(assembler_run& run, std::string_view name, uint64_t key,
+                       operation_match& match) {
+    if (const operation_match* entry = find_operation_by_key(key)) {
         match = *entry;
         return true;
     }
@@ -91,12 +92,15 @@ bool scan_operation(assembler_run& run, operation_match& match) {
     line_state& line = run.line;
     const char* field = line.text + line.pos + 1;
     int length = 0;
-    while (field[length] != ' ' && field[length] != '\0') ++length;
+    uint64_t key = 0;
+    for (char c; (c = field[length]) != ' ' && c != '\0'; ++length)
+        key = operation_key_add(key, length, c);
+    key = operation_key_close(key, length);
     if (length > 0) move_to(line, line.pos + length);
     skip_blanks(run);
     // A field longer than any operation name cannot name one.
     if (length <= max_operation_length &&
-        look_up_operation(run, std::string_view(field, static_cast<size_t>(length)), match))
+        look_up_operation(run, std::string_view(field, static_cast<size_t>(length)), key, match))
         return true;
     line.error_flags |= flag_operation;
     return false;
