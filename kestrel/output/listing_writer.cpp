@@ -90,15 +90,23 @@ void listing_writer::end_line(bool forced) {
         return;
     }
     line_dropped_ = false;
+    if (heading_due_ || lines_on_page_ + 1 >= page_lines) {
+        turn_page();
+        return;
+    }
+    ++lines_on_page_;
+    put_char('\n');
+}
+
+// A line end that begins a page: after a page header, or under the header of a page just begun
+// when its heading is still due. Out of line (the attribute is a hint other compilers ignore),
+// so that end_line, which runs for every row, keeps a small stack frame.
+[[gnu::noinline]] void listing_writer::turn_page() {
     if (heading_due_) {
         // The empty line under the header is written: this line end begins the page again.
         heading_due_ = false;
         lines_on_page_ = 0;
         write_heading();
-        return;
-    }
-    if (++lines_on_page_ < page_lines) {
-        put_char('\n');
         return;
     }
     write_page_header();

@@ -85,6 +85,7 @@ class listing_writer {
 
   private:
     void end_line(bool forced);
+    void turn_page();
     void write_page_header();
     void follow_module_name_and_title();
     void compose_header();
