@@ -89,6 +89,11 @@ void listing_writer::end_line(bool forced) {
         line_dropped_ = true;
         return;
     }
+    end_listed_line();
+}
+
+// A line end that is written (the pass is kept, the line listed, the stream attached).
+void listing_writer::end_listed_line() {
     line_dropped_ = false;
     if (heading_due_ || lines_on_page_ + 1 >= page_lines) {
         turn_page();
@@ -168,8 +173,11 @@ void listing_writer::list_source_line(const listed_line& line) {
     if (discarded_) return;
     const bool forced = line.flags != 0;
     if (listing_off_ && !forced) return;
-    end_line(forced);
-    if (file_ == nullptr) return;
+    if (file_ == nullptr) {
+        end_line(forced);
+        return;
+    }
+    end_listed_line();
 
     // A half word carried in from the previous line and still open was listed there.
     const bool open_listed = line.half_open && !(line.complete_words == 0 && line.carried_byte);
@@ -195,7 +203,7 @@ void listing_writer::list_source_line(const listed_line& line) {
     row_length_ += static_cast<int>(out + source.size() - start);
 
     while (field < field_count && !line.continuation_off) {
-        end_line(forced);
+        end_listed_line();
         char* const row = room(row_room);
         constexpr int indent = sizeof continuation_indent - 1;
         std::memcpy(row, continuation_indent, indent);
@@ -206,7 +214,7 @@ void listing_writer::list_source_line(const listed_line& line) {
     }
 
     if (is_error_line(line.flags) && line.previous_error_line != 0) {
-        end_line(forced);
+        end_listed_line();
         static const char pointer[] = "<><><><> Previous Error on line ";
         put(pointer, sizeof pointer - 1);
         put_decimal(line.previous_error_line, 0);

@@ -85,6 +85,7 @@ class listing_writer {
 
   private:
     void end_line(bool forced);
+    void end_listed_line();
     void turn_page();
     void write_page_header();
     void follow_module_name_and_title();
