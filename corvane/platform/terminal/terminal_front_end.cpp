@@ -136,19 +136,24 @@ std::string TerminalFrontEnd::AfterEscape() {
         QueueKey("\x1b");
         return AfterEscape();
     }
-    if (next == '[' || next == 'O') {
-        DiscardSequence(next == '[');
-        return "";
-    }
+    if (next == '[' || next == 'O') return PcKeyForEscapeSequence(ReadSequence(next));
     return PcKeyForAltChar(static_cast<int>(next));
 }
 
-// Control sequences end with a byte from '@' to '~'; SS3 sequences carry one byte.
-void TerminalFrontEnd::DiscardSequence(bool controlSequence) {
+// The rest of a key sequence after its Esc, `introducer` ('[' or 'O') first. Control
+// sequences end with a byte from '@' to '~' ("[[A" of the Linux console with its second
+// byte); SS3 sequences carry one byte. A sequence ncurses already split is read whole, so
+// an unknown one is dropped whole.
+std::string TerminalFrontEnd::ReadSequence(wint_t introducer) {
+    std::string sequence(1, static_cast<char>(introducer));
     wint_t c = 0;
     while (get_wch(&c) == OK) {
-        if (!controlSequence || (c >= '@' && c <= '~')) return;
+        if (c > 0x7E) break;
+        sequence += static_cast<char>(c);
+        if (introducer == 'O') break;
+        if (sequence != "[[" && c >= '@' && c <= '~') break;
     }
+    return sequence;
 }
 
 void TerminalFrontEnd::ReadKeys(int firstTimeoutMs) {

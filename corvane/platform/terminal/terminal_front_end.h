@@ -45,7 +45,7 @@ class TerminalFrontEnd : public RealTimeFrontEnd {
     void ReadKeys(int firstTimeoutMs);
     std::string TranslateRead(int status, wint_t ch);
     std::string AfterEscape();
-    void DiscardSequence(bool controlSequence);
+    std::string ReadSequence(wint_t introducer);
     void PresentIfDue() override;
     void WaitForInput(int milliseconds) override;
     double SleepSlice() override;
