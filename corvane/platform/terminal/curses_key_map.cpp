@@ -60,7 +60,18 @@ struct EditingKey {
     int ctrl;
     int alt;
 };
-enum EditingKeyIndex { kUp, kDown, kLeft, kRight, kHome, kEnd, kPageUp, kPageDown, kInsert, kDelete };
+enum EditingKeyIndex {
+    kUp,
+    kDown,
+    kLeft,
+    kRight,
+    kHome,
+    kEnd,
+    kPageUp,
+    kPageDown,
+    kInsert,
+    kDelete
+};
 constexpr std::array<EditingKey, 10> kEditingKeys = {{
     {"kUP", 72, 141, 152},
     {"kDN", 80, 145, 160},
@@ -152,7 +163,8 @@ std::string LetterKey(char final, Modifier modifier) {
 // The number of "CSI n ~" sequences: editing keys in the VT220 (1-6) and rxvt (7, 8)
 // numbering, function keys in the VT220 one (11-15 F1-F5, 17-21 F6-F10, 23-24 F11-F12).
 std::string TildeKey(int number, Modifier modifier) {
-    constexpr int kByNumber[] = {-1, kHome, kInsert, kDelete, kEnd, kPageUp, kPageDown, kHome, kEnd};
+    constexpr int kByNumber[] = {-1,      kHome,     kInsert, kDelete, kEnd,
+                                 kPageUp, kPageDown, kHome,   kEnd};
     if (number >= 1 && number <= 8) return EditingKeyCode(kByNumber[number], modifier);
     constexpr int kFunctionNumbers[] = {11, 12, 13, 14, 15, 17, 18, 19, 20, 21, 23, 24};
     for (int f = 0; f < 12; ++f) {

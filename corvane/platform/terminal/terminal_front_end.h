@@ -10,11 +10,14 @@
 #include <chrono>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "corvane/platform/front_end.h"
+#include "corvane/platform/graphics/graphics_screen.h"
 #include "corvane/platform/real_time.h"
+#include "corvane/platform/terminal/block_art.h"
 #include "corvane/platform/terminal/curses_key_map.h"
 #include "corvane/platform/text_screen.h"
 
@@ -57,6 +60,9 @@ class TerminalFrontEnd : public RealTimeFrontEnd {
     void DrawText();
     void DrawTextCell(int y, int x, TextCell cell);
     void DrawGraphics();
+    void TakePrintedText(const GraphicsScreen& graphics);
+    void DrawArtCell(int y, int x, const ArtCell& cell);
+    int Pair(int foreground, int background);
     int TextPair(int pcForeground, int pcBackground);
     int ColourForRgb(uint32_t rgb);
 
@@ -64,7 +70,11 @@ class TerminalFrontEnd : public RealTimeFrontEnd {
     uint64_t graphicsVersion_ = 0;
     CursesKeyMap keyMap_;
     double lastKeyCheck_ = -1.0;
-    std::vector<uint32_t> rgb_;   // graphics pixels as 0xRRGGBB, reused between frames
+    std::vector<uint8_t> shown_;  // graphics pixels with printed text taken out, reused
+    std::vector<std::optional<PrintedCell>> printed_;  // the text grid's printed characters
+    std::vector<int> shownRows_;                       // the text rows drawn last
+    CellDivision division_ = kQuadrants;
+    bool colours_ = false;
     bool manyColours_ = false;    // 256 colours: block art uses the xterm cube
     bool brightColours_ = false;  // 16 colours: bright foregrounds without bold
     bool started_ = false;

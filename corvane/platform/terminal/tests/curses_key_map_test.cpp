@@ -94,11 +94,10 @@ INSTANTIATE_TEST_SUITE_P(
         SequenceCase{"[C", Ext(77)}, SequenceCase{"OD", Ext(75)},
         // F1-F12: SS3, VT220 numbers (with the gaps at 16 and 22), the Linux console.
         SequenceCase{"OP", Ext(59)}, SequenceCase{"OS", Ext(62)}, SequenceCase{"[11~", Ext(59)},
-        SequenceCase{"[14~", Ext(62)}, SequenceCase{"[15~", Ext(63)},
-        SequenceCase{"[17~", Ext(64)}, SequenceCase{"[21~", Ext(68)},
-        SequenceCase{"[23~", Ext(133)}, SequenceCase{"[24~", Ext(134)},
-        SequenceCase{"[[A", Ext(59)}, SequenceCase{"[[E", Ext(63)}, SequenceCase{"[16~", ""},
-        SequenceCase{"[22~", ""},
+        SequenceCase{"[14~", Ext(62)}, SequenceCase{"[15~", Ext(63)}, SequenceCase{"[17~", Ext(64)},
+        SequenceCase{"[21~", Ext(68)}, SequenceCase{"[23~", Ext(133)},
+        SequenceCase{"[24~", Ext(134)}, SequenceCase{"[[A", Ext(59)}, SequenceCase{"[[E", Ext(63)},
+        SequenceCase{"[16~", ""}, SequenceCase{"[22~", ""},
         // xterm's modifiers: Shift is ignored on editing keys, Ctrl and Alt have codes.
         SequenceCase{"[1;2H", Ext(71)}, SequenceCase{"[1;5H", Ext(119)},
         SequenceCase{"[1;5C", Ext(116)}, SequenceCase{"[1;3D", Ext(155)},
