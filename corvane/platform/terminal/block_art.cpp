@@ -33,18 +33,22 @@ class CellColours {
     void Count(uint8_t index) {
         if (counts_[index]++ == 0) present_.push_back(index);
     }
-    // The most frequent colour, and the most frequent other one (the first when alone).
-    void Rank(int* first, int* second) const {
+    // The most frequent colour, and the most frequent other one (the first when alone); of
+    // two colours as frequent, the darker one comes first.
+    void Rank(const uint32_t* palette, int* first, int* second) const {
+        auto before = [&](int a, int b) {
+            if (counts_[a] != counts_[b]) return counts_[a] > counts_[b];
+            return Brightness(palette[a]) < Brightness(palette[b]);
+        };
         *first = *second = present_.front();
         for (uint8_t index : present_) {
-            if (counts_[index] > counts_[*first]) *first = index;
+            if (before(index, *first)) *first = index;
         }
-        int best = 0;
+        bool found = false;
         for (uint8_t index : present_) {
-            if (index != *first && counts_[index] > best) {
-                best = counts_[index];
-                *second = index;
-            }
+            if (index == *first || (found && !before(index, *second))) continue;
+            *second = index;
+            found = true;
         }
     }
     const std::vector<uint8_t>& Present() const { return present_; }
@@ -96,7 +100,7 @@ std::vector<ArtCell> MakeBlockArt(const IndexedPicture& picture, PictureArea are
             for (int sub = 0; sub < subCells; ++sub)
                 visitSubCell(cellX, cellY, sub, [&](uint8_t index) { colours.Count(index); });
             int background, foreground;
-            colours.Rank(&background, &foreground);
+            colours.Rank(picture.palette, &background, &foreground);
             ArtCell& cell = cells[static_cast<size_t>(cellY) * area.cols + cellX];
             cell.background = picture.palette[background];
             cell.foreground = picture.palette[foreground];

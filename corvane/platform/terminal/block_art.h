@@ -1,7 +1,8 @@
 // Graphics modes in a terminal: the picture is fitted into the terminal's cells, and each
 // cell shows two colours in a pattern of sub-cells (two half blocks, four quadrants or six
-// sextants). A cell takes the colour most of its pixels have as its background and the
-// colour that stands out from it as its foreground, so thin lines keep their colour.
+// sextants). A cell takes the colour most of its pixels have as its background (the darker
+// of two as frequent) and the colour that stands out from it as its foreground, so thin
+// lines keep their colour.
 #pragma once
 
 #include <cstdint>
