@@ -257,6 +257,27 @@ void TerminalFrontEnd::Detach() {
     Forget();
 }
 
+// As full-screen programs do for a shell escape: curses' modes saved and the terminal's
+// own put back (the normal screen, the cursor, the interrupt key that corvane reads as a key).
+std::optional<TerminalLoan> TerminalFrontEnd::LendTerminal() {
+    if (!started_ || lent_) return std::nullopt;
+    def_prog_mode();
+    endwin();
+    std::fflush(stdout);
+    lent_ = true;
+    return TerminalLoan{STDIN_FILENO, STDOUT_FILENO};
+}
+
+void TerminalFrontEnd::ReclaimTerminal() {
+    if (!lent_) return;
+    lent_ = false;
+    reset_prog_mode();
+    // What the program left on the screen and what was typed meanwhile are not corvane's.
+    flushinp();
+    fullRedraw_ = true;
+    Draw();
+}
+
 int TerminalFrontEnd::Finish(int status) {
     if (started_) {
         // A terminal too small for the screen gets none of it.

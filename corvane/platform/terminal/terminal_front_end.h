@@ -38,6 +38,8 @@ class TerminalFrontEnd : public RealTimeFrontEnd {
     void Present() override;
     void ToneQueued(const Tone& tone) override;
     int Finish(int status) override;
+    std::optional<TerminalLoan> LendTerminal() override;
+    void ReclaimTerminal() override;
 
     // For the benchmark: the number of frames drawn so far.
     long FramesPresented() const { return frames_; }
@@ -78,6 +80,7 @@ class TerminalFrontEnd : public RealTimeFrontEnd {
     bool manyColours_ = false;    // 256 colours: block art uses the xterm cube
     bool brightColours_ = false;  // 16 colours: bright foregrounds without bold
     bool started_ = false;
+    bool lent_ = false;  // a program has the terminal
     bool fullRedraw_ = true;
     bool unicode_ = true;            // the locale shows Unicode; otherwise narrow glyphs
     bool tooSmallAtDetach_ = false;  // the terminal was too small when the model went away
