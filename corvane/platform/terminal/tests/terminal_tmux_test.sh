@@ -185,7 +185,7 @@ stop_tmux
 # An exception that nothing catches restores the terminal before its report and the abort.
 start_pane 80 25 "ulimit -c 0; $run keys"
 wait_for "PROBE READY" >/dev/null
-send "e"
+send "q"
 check "an uncaught exception restores the terminal" ended_cleanly_with 134
 check "and its report is shown" wait_for "probe exception"
 stop_tmux
