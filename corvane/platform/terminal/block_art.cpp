@@ -62,6 +62,89 @@ class CellColours {
     std::vector<uint8_t> present_;
 };
 
+// The cells of one picture, one at a time.
+class CellMaker {
+  public:
+    CellMaker(const IndexedPicture& picture, PictureArea area, CellDivision division)
+        : picture_(picture),
+          division_(division),
+          subCells_(division.cols * division.rows),
+          xs_(SpansOf(picture.width, area.cols * division.cols)),
+          ys_(SpansOf(picture.height, area.rows * division.rows)) {}
+
+    ArtCell Make(int cellX, int cellY) {
+        // First the colours of every pixel, noting the sub-cells of one colour only.
+        for (int sub = 0; sub < subCells_; ++sub) {
+            uniform_[sub] = true;
+            first_[sub] = FirstPixel(cellX, cellY, sub);
+            Visit(cellX, cellY, sub, [&](uint8_t index) {
+                colours_.Count(index);
+                uniform_[sub] = uniform_[sub] && index == first_[sub];
+                return true;
+            });
+        }
+        int background, foreground;
+        colours_.Rank(picture_.palette, &background, &foreground);
+        ArtCell cell{picture_.palette[foreground], picture_.palette[background], 0};
+        if (foreground != background) {
+            NoteNearForeground(cell, foreground);
+            for (int sub = 0; sub < subCells_; ++sub) {
+                if (ShowsForeground(cellX, cellY, sub))
+                    cell.pattern |= static_cast<uint8_t>(1u << sub);
+            }
+        }
+        colours_.Reset();
+        if (cell.pattern == (1u << subCells_) - 1) return {cell.background, cell.foreground, 0};
+        return cell;
+    }
+
+  private:
+    // Calls visit(index) for the sub-cell's pixels while it returns true.
+    template <typename Visitor>
+    void Visit(int cellX, int cellY, int sub, Visitor visit) const {
+        int sx = cellX * division_.cols + sub % division_.cols;
+        int sy = cellY * division_.rows + sub / division_.cols;
+        for (int y = ys_.begin[sy]; y < ys_.end[sy]; ++y) {
+            const uint8_t* row = picture_.pixels + static_cast<size_t>(y) * picture_.width;
+            for (int x = xs_.begin[sx]; x < xs_.end[sx]; ++x) {
+                if (!visit(row[x])) return;
+            }
+        }
+    }
+    uint8_t FirstPixel(int cellX, int cellY, int sub) const {
+        int sx = cellX * division_.cols + sub % division_.cols;
+        int sy = cellY * division_.rows + sub / division_.cols;
+        return picture_.pixels[static_cast<size_t>(ys_.begin[sy]) * picture_.width + xs_.begin[sx]];
+    }
+    void NoteNearForeground(const ArtCell& cell, int foreground) {
+        for (uint8_t index : colours_.Present()) {
+            uint32_t rgb = picture_.palette[index];
+            nearForeground_[index] =
+                index == foreground ||
+                ColourDistance(rgb, cell.foreground) < ColourDistance(rgb, cell.background);
+        }
+    }
+    // Whether any pixel of the sub-cell is nearer to the foreground than to the background.
+    bool ShowsForeground(int cellX, int cellY, int sub) const {
+        if (uniform_[sub]) return nearForeground_[first_[sub]];
+        bool shown = false;
+        Visit(cellX, cellY, sub, [&](uint8_t index) {
+            shown = nearForeground_[index];
+            return !shown;
+        });
+        return shown;
+    }
+
+    const IndexedPicture& picture_;
+    CellDivision division_;
+    int subCells_;
+    Spans xs_, ys_;
+    CellColours colours_;
+    bool nearForeground_[256] = {};
+    bool uniform_[6] = {};
+    uint8_t first_[6] = {};
+};
+
 }  // namespace
 
 PictureArea FitPicture(int gridCols, int gridRows, int termCols, int termRows) {
@@ -82,45 +165,10 @@ std::vector<ArtCell> MakeBlockArt(const IndexedPicture& picture, PictureArea are
     std::vector<ArtCell> cells(static_cast<size_t>(std::max(area.cols, 0)) *
                                std::max(area.rows, 0));
     if (cells.empty()) return cells;
-    Spans xs = SpansOf(picture.width, area.cols * division.cols);
-    Spans ys = SpansOf(picture.height, area.rows * division.rows);
-    CellColours colours;
-    bool nearForeground[256] = {};
-    auto visitSubCell = [&](int cellX, int cellY, int sub, auto visit) {
-        int sx = cellX * division.cols + sub % division.cols;
-        int sy = cellY * division.rows + sub / division.cols;
-        for (int y = ys.begin[sy]; y < ys.end[sy]; ++y) {
-            const uint8_t* row = picture.pixels + static_cast<size_t>(y) * picture.width;
-            for (int x = xs.begin[sx]; x < xs.end[sx]; ++x) visit(row[x]);
-        }
-    };
-    int subCells = division.cols * division.rows;
+    CellMaker maker(picture, area, division);
     for (int cellY = 0; cellY < area.rows; ++cellY) {
-        for (int cellX = 0; cellX < area.cols; ++cellX) {
-            for (int sub = 0; sub < subCells; ++sub)
-                visitSubCell(cellX, cellY, sub, [&](uint8_t index) { colours.Count(index); });
-            int background, foreground;
-            colours.Rank(picture.palette, &background, &foreground);
-            ArtCell& cell = cells[static_cast<size_t>(cellY) * area.cols + cellX];
-            cell.background = picture.palette[background];
-            cell.foreground = picture.palette[foreground];
-            for (uint8_t index : colours.Present()) {
-                uint32_t rgb = picture.palette[index];
-                nearForeground[index] =
-                    index == foreground ||
-                    ColourDistance(rgb, cell.foreground) < ColourDistance(rgb, cell.background);
-            }
-            if (foreground != background) {
-                for (int sub = 0; sub < subCells; ++sub) {
-                    bool shown = false;
-                    visitSubCell(cellX, cellY, sub,
-                                 [&](uint8_t index) { shown = shown || nearForeground[index]; });
-                    if (shown) cell.pattern |= static_cast<uint8_t>(1u << sub);
-                }
-            }
-            if (cell.pattern == (1u << subCells) - 1) cell = {cell.background, cell.foreground, 0};
-            colours.Reset();
-        }
+        for (int cellX = 0; cellX < area.cols; ++cellX)
+            cells[static_cast<size_t>(cellY) * area.cols + cellX] = maker.Make(cellX, cellY);
     }
     return cells;
 }
