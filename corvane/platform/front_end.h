@@ -73,6 +73,11 @@ class FrontEnd {
     // then refuses to set the system clock instead of changing the real one.
     virtual bool VirtualClock() const { return false; }
 
+    // True when the last text screen stays on the console after the program ends (the
+    // terminal front end prints it there), so a failure message shown on the screen needs
+    // no second copy on standard error.
+    virtual bool KeepsLastScreen() const { return false; }
+
     // A front end shown on a real terminal can lend it to a program that the command
     // interpreter starts (the terminal front end): LendTerminal leaves the screen as it was
     // before corvane started, with the terminal's own modes, and returns the terminal;

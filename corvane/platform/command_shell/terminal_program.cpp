@@ -8,10 +8,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 #include "corvane/platform/command_shell/signal_forwarding.h"
-
-extern char** environ;
 
 namespace corvane::command_shell {
 namespace {
@@ -88,13 +87,15 @@ void PauseForKey(LentTerminal terminal) {
     (void)ignored;
 }
 
-ProgramStatus Spawn(const std::string& line, LentTerminal terminal) {
+ProgramStatus Spawn(const std::string& line, LentTerminal terminal, const ProgramPlace* place) {
     ProgramStatus status;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, terminal.input, 0);
     posix_spawn_file_actions_adddup2(&actions, terminal.output, 1);
     posix_spawn_file_actions_adddup2(&actions, terminal.output, 2);
+    if (place) posix_spawn_file_actions_addchdir_np(&actions, place->directory.c_str());
+    std::vector<char*> environment = EnvironmentPointers(place);
     char sh[] = "sh", dashC[] = "-c";
     std::string command = line;
     char* argv[] = {sh, dashC, command.data(), nullptr};
@@ -102,7 +103,7 @@ ProgramStatus Spawn(const std::string& line, LentTerminal terminal) {
     PrepareAttributes(attributes);
     pid_t pid = 0;
     SignalForwarding forwarding;
-    int error = posix_spawn(&pid, "/bin/sh", &actions, &attributes, argv, environ);
+    int error = posix_spawn(&pid, "/bin/sh", &actions, &attributes, argv, environment.data());
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0) {
@@ -119,10 +120,10 @@ ProgramStatus Spawn(const std::string& line, LentTerminal terminal) {
 }  // namespace
 
 std::optional<ProgramStatus> RunOnLentTerminal(const std::string& line, ShellConsole& console,
-                                               bool pauseAfter) {
+                                               const ProgramPlace* place, bool pauseAfter) {
     std::optional<LentTerminal> terminal = console.LendTerminal();
     if (!terminal) return std::nullopt;
-    ProgramStatus status = Spawn(line, *terminal);
+    ProgramStatus status = Spawn(line, *terminal, place);
     if (pauseAfter && status.started && status.signal == 0) PauseForKey(*terminal);
     console.ReclaimTerminal();
     return status;

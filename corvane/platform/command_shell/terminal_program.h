@@ -18,8 +18,10 @@ namespace corvane::command_shell {
 // that stops itself (Ctrl+Z) is continued: the interpreter has no job control. When it has
 // ended by itself and `pauseAfter`, "Press any key to continue . . ." waits for a key on
 // the terminal, so that what the program wrote can be read before the console is shown
-// again. Returns nothing, and runs nothing, when the console lends no terminal.
+// again. `place` (may be null) sets its directory and environment. Returns nothing, and runs
+// nothing, when the console lends no terminal.
 std::optional<ProgramStatus> RunOnLentTerminal(const std::string& line, ShellConsole& console,
+                                               const ProgramPlace* place = nullptr,
                                                bool pauseAfter = true);
 
 }  // namespace corvane::command_shell

@@ -108,7 +108,7 @@ TEST(RunOnLentTerminal, NoPauseAfterASignalOrWhenNotWanted) {
     std::optional<ProgramStatus> killed = RunOnLentTerminal("kill -9 $$", console);
     ASSERT_TRUE(killed);
     EXPECT_EQ(killed->signal, 9);
-    std::optional<ProgramStatus> quiet = RunOnLentTerminal("echo done", console, false);
+    std::optional<ProgramStatus> quiet = RunOnLentTerminal("echo done", console, nullptr, false);
     ASSERT_TRUE(quiet);
     EXPECT_EQ(quiet->exitCode, 0);
     EXPECT_EQ(terminal.ReadUntil("done", nullptr).find(kPause), std::string::npos);

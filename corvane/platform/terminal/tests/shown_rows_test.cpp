@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "corvane/platform/graphics/graphics_screen.h"
-#include "corvane/platform/tests/fake_front_end.h"
+#include "corvane/testing/scripted_front_end.h"
 
 namespace corvane::platform {
 namespace {
@@ -27,7 +27,7 @@ class ShownRowsTest : public ::testing::Test {
         screen.Print("Select The Dos Function", false);
     }
 
-    FakeFrontEnd frontEnd;
+    testing::ScriptedFrontEnd frontEnd;
     GraphicsScreen graphics;
     TextScreen screen{frontEnd, graphics};
 };
