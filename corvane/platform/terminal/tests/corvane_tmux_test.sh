@@ -61,6 +61,13 @@ check "on its own screen" bash -c "[ \"\$(tmux -L $TMUX_SOCKET display -p -t t '
 send "echo after the program" Enter
 check "and the prompt takes the next line" wait_for "after the program" 5 -x
 send Space
+# The program starts in the interpreter's own directory.
+mkdir "$work/inner"
+send "cd inner" Enter
+send "pwd" Enter
+check "a program on the terminal starts in the interpreter's directory" wait_for "$work/inner" 5 -x
+send Space
+send "cd .." Enter
 # Ctrl+C at the page prompt of DIR /P ends the listing, not corvane.
 send "dir /p" Enter
 check "DIR /P stops at a full page" wait_for "Press any key to continue . . ."
