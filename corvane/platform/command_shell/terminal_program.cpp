@@ -1,7 +1,6 @@
 #include "corvane/platform/command_shell/terminal_program.h"
 
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -16,22 +15,6 @@ namespace corvane::command_shell {
 namespace {
 
 constexpr char kPausePrompt[] = "Press any key to continue . . .";
-
-// The signals a program on a terminal expects in their default dispositions, job control's
-// among them, whatever this program has changed.
-void PrepareAttributes(posix_spawnattr_t& attributes) {
-    posix_spawnattr_init(&attributes);
-    sigset_t defaults, none;
-    sigemptyset(&defaults);
-    for (int sig : {SIGINT, SIGQUIT, SIGPIPE, SIGTERM, SIGHUP, SIGCHLD, SIGTSTP, SIGTTIN, SIGTTOU})
-        sigaddset(&defaults, sig);
-    sigemptyset(&none);
-    posix_spawnattr_setsigdefault(&attributes, &defaults);
-    posix_spawnattr_setsigmask(&attributes, &none);
-    posix_spawnattr_setpgroup(&attributes, 0);
-    posix_spawnattr_setflags(
-        &attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
-}
 
 // Makes `group` the terminal's foreground process group. This program may be in the
 // background meanwhile, where the change would stop it with SIGTTOU.
@@ -89,23 +72,9 @@ void PauseForKey(LentTerminal terminal) {
 
 ProgramStatus Spawn(const std::string& line, LentTerminal terminal, const ProgramPlace* place) {
     ProgramStatus status;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, terminal.input, 0);
-    posix_spawn_file_actions_adddup2(&actions, terminal.output, 1);
-    posix_spawn_file_actions_adddup2(&actions, terminal.output, 2);
-    if (place) posix_spawn_file_actions_addchdir_np(&actions, place->directory.c_str());
-    std::vector<char*> environment = EnvironmentPointers(place);
-    char sh[] = "sh", dashC[] = "-c";
-    std::string command = line;
-    char* argv[] = {sh, dashC, command.data(), nullptr};
-    posix_spawnattr_t attributes;
-    PrepareAttributes(attributes);
     pid_t pid = 0;
     SignalForwarding forwarding;
-    int error = posix_spawn(&pid, "/bin/sh", &actions, &attributes, argv, environment.data());
-    posix_spawnattr_destroy(&attributes);
-    posix_spawn_file_actions_destroy(&actions);
+    int error = StartShell(line, terminal.input, terminal.output, place, &pid);
     if (error != 0) {
         status.startError = std::strerror(error);
         return status;
