@@ -1,8 +1,9 @@
 // The terminal front end: shows the model with ncursesw (code page 437 as Unicode, or through
 // the line-drawing set and ASCII without a Unicode locale; the 16 colours, blink, cursor;
-// graphics modes as half-block art), centred in a larger terminal, reads keys through
-// ncurses' own key decoding (Ctrl+C among them), keeps tone durations in silence, and
-// restores the terminal on every exit.
+// graphics modes as two-colour block art with their printed text as characters), centred in
+// a larger terminal, reads keys (ncurses' decoding, and the common sequences it does not
+// know), keeps tone durations in silence, lends the terminal to programs the command
+// interpreter starts, and restores the terminal on every exit.
 #pragma once
 
 #include <wchar.h>
