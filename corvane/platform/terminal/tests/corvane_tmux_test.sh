@@ -43,8 +43,17 @@ send C-c
 check "Ctrl+C at the prompt drops the line" wait_for "echo dropped^C"
 send "echo still here" Enter
 check "and corvane takes the next line" wait_for "still here" 5 -x
+# A key ends the pause after a program; keys are typed again once corvane's screen is back.
+corvane_screen_back() {
+    local deadline=$((SECONDS + 5))
+    while [ $SECONDS -le $deadline ]; do
+        [ "$(pane_flag alternate_on)" = 1 ] && return 0
+        sleep 0.05
+    done
+    return 1
+}
 send Space
-wait_for "Enter EXIT To Return To V.L.M.R. Demo" >/dev/null
+corvane_screen_back
 # A program that needs a terminal gets the real one, of the pane's size, in the foreground;
 # after a key corvane's screen is drawn again.
 # (cut prints its process group and the terminal's foreground group.)
@@ -61,12 +70,14 @@ check "on its own screen" bash -c "[ \"\$(tmux -L $TMUX_SOCKET display -p -t t '
 send "echo after the program" Enter
 check "and the prompt takes the next line" wait_for "after the program" 5 -x
 send Space
+corvane_screen_back
 # The program starts in the interpreter's own directory.
 mkdir "$work/inner"
 send "cd inner" Enter
 send "pwd" Enter
 check "a program on the terminal starts in the interpreter's directory" wait_for "$work/inner" 5 -x
 send Space
+corvane_screen_back
 send "cd .." Enter
 # Ctrl+C at the page prompt of DIR /P ends the listing, not corvane.
 send "dir /p" Enter
