@@ -243,6 +243,10 @@ void WindowFrontEnd::ToneQueued(const Tone& tone) {
     sound_.Queue(Seconds(), tone.start, tone.frequency, tone.duration);
 }
 
+void WindowFrontEnd::DropQueuedTones() {
+    sound_.DropQueued(Seconds());
+}
+
 void WindowFrontEnd::HandleEvent(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT:

@@ -52,6 +52,7 @@ class WindowFrontEnd : public RealTimeFrontEnd {
     }
     void Present() override;
     void ToneQueued(const Tone& tone) override;
+    void DropQueuedTones() override;
     int Finish(int status) override;
 
     // For tests and the benchmark: with capturing on, each frame's pixels (0xFFRRGGBB) are
