@@ -44,16 +44,20 @@ std::vector<ScaleTaps> AxisTaps(int source, int dest) {
     return taps;
 }
 
+// Both the first and the last source pixel of the taps grow with the destination pixel.
 void DestSpan(const std::vector<ScaleTaps>& taps, int from, int to, int* first, int* last) {
-    *first = static_cast<int>(taps.size());
-    *last = -1;
-    for (int d = 0; d < static_cast<int>(taps.size()); ++d) {
-        const ScaleTaps& t = taps[d];
-        if (t.first <= to && t.first + t.count - 1 >= from) {
-            *first = std::min(*first, d);
-            *last = d;
-        }
+    auto begin = std::partition_point(taps.begin(), taps.end(), [from](const ScaleTaps& t) {
+        return t.first + t.count - 1 < from;
+    });
+    auto end =
+        std::partition_point(begin, taps.end(), [to](const ScaleTaps& t) { return t.first <= to; });
+    if (begin == end) {
+        *first = static_cast<int>(taps.size());
+        *last = -1;
+        return;
     }
+    *first = static_cast<int>(begin - taps.begin());
+    *last = static_cast<int>(end - taps.begin()) - 1;
 }
 
 void PictureScaler::Configure(int sw, int sh, int dw, int dh) {
@@ -84,8 +88,11 @@ void PictureScaler::ScaleRow(const uint32_t* srcRow, uint32_t* out, int x0, int 
 
 void PictureScaler::Scale(const uint32_t* src, uint32_t* dst, int dstPitch, int x0, int y0, int x1,
                           int y1) {
-    x0 = std::max(x0, 0);
-    y0 = std::max(y0, 0);
+    if (x0 < 0 || y0 < 0) {
+        dst += static_cast<long long>(std::max(-y0, 0)) * dstPitch + std::max(-x0, 0);
+        x0 = std::max(x0, 0);
+        y0 = std::max(y0, 0);
+    }
     x1 = std::min(x1, dw_ - 1);
     y1 = std::min(y1, dh_ - 1);
     if (x0 > x1 || y0 > y1) return;
@@ -103,7 +110,7 @@ void PictureScaler::Scale(const uint32_t* src, uint32_t* dst, int dstPitch, int 
     };
     for (int y = y0; y <= y1; ++y) {
         const ScaleTaps& t = rows_[y];
-        uint32_t* out = dst + static_cast<long long>(y) * dstPitch + x0;
+        uint32_t* out = dst + static_cast<long long>(y - y0) * dstPitch;
         if (t.count == 1) {
             std::copy_n(scaled(t.first), width, out);
             continue;
