@@ -26,13 +26,14 @@ measure() {
     pid=$!
     window=$(x_window_of "$pid")
     sleep 1  # the menu reads keys once it is drawn
-    xdotool key --window "$window" o o 7
+    xdotool windowactivate --sync "$window"
+    xdotool key o o 7
     sleep 0.5
     if [ "$scene" != window ]; then
-        xdotool key --window "$window" alt+Return
+        xdotool key alt+Return
         sleep 0.5
     fi
-    [ "$scene" = effect_l ] && xdotool key --window "$window" l
+    [ "$scene" = effect_l ] && xdotool key l
     sleep 1
     cpu_percent "$pid"
     kill "$pid"

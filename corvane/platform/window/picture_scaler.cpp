@@ -20,6 +20,20 @@ struct Blend {
     }
 };
 
+// Two pixels blended, as Blend does it: the case of every blended pixel of an enlargement.
+inline uint32_t BlendTwo(uint32_t a, uint32_t b, uint32_t weightA, uint32_t weightB) {
+    uint32_t redBlue = (a & 0x00FF00FFu) * weightA + (b & 0x00FF00FFu) * weightB;
+    uint32_t green = (a & 0x0000FF00u) * weightA + (b & 0x0000FF00u) * weightB;
+    return 0xFF000000u | (((redBlue + 0x00800080u) >> 8) & 0x00FF00FFu) |
+           (((green + 0x00008000u) >> 8) & 0x0000FF00u);
+}
+
+// Row `a` and row `b` blended into `out` (a loop the compiler turns into vector code).
+void BlendRows(const uint32_t* a, const uint32_t* b, uint32_t weightA, uint32_t weightB,
+               uint32_t* out, int width) {
+    for (int x = 0; x < width; ++x) out[x] = BlendTwo(a[x], b[x], weightA, weightB);
+}
+
 }  // namespace
 
 // Destination pixel d covers source coordinates [d * source, (d + 1) * source) in units of
@@ -80,6 +94,11 @@ void PictureScaler::ScaleRow(const uint32_t* srcRow, uint32_t* out, int x0, int 
             out[x - x0] = srcRow[t.first];
             continue;
         }
+        if (t.count == 2) {
+            out[x - x0] =
+                BlendTwo(srcRow[t.first], srcRow[t.first + 1], t.weights[0], t.weights[1]);
+            continue;
+        }
         Blend blend;
         for (int i = 0; i < t.count; ++i) blend.Add(srcRow[t.first + i], t.weights[i]);
         out[x - x0] = blend.Result();
@@ -101,7 +120,11 @@ void PictureScaler::Scale(const uint32_t* src, uint32_t* dst, int dstPitch, int 
     // consecutive source rows, and the next one mostly the same.
     scaledRows_.resize(static_cast<size_t>(width) * 8);
     int slotRow[8] = {-1, -1, -1, -1, -1, -1, -1, -1};
-    auto scaled = [&](int row) {
+    // At the picture's own width (the text picture at factor 1) a source row needs no
+    // scaling across: it is read where it is.
+    const bool sameWidth = sw_ == dw_;
+    auto scaled = [&](int row) -> const uint32_t* {
+        if (sameWidth) return src + static_cast<long long>(row) * sw_ + x0;
         uint32_t* slot = scaledRows_.data() + static_cast<size_t>(row % 8) * width;
         if (slotRow[row % 8] != row)
             ScaleRow(src + static_cast<long long>(row) * sw_, slot, x0, x1);
@@ -113,6 +136,11 @@ void PictureScaler::Scale(const uint32_t* src, uint32_t* dst, int dstPitch, int 
         uint32_t* out = dst + static_cast<long long>(y - y0) * dstPitch;
         if (t.count == 1) {
             std::copy_n(scaled(t.first), width, out);
+            continue;
+        }
+        if (t.count == 2) {
+            const uint32_t* upper = scaled(t.first);
+            BlendRows(upper, scaled(t.first + 1), t.weights[0], t.weights[1], out, width);
             continue;
         }
         const uint32_t* in[8];
