@@ -180,6 +180,7 @@ void WindowFrontEnd::OpenSound() {
 
 WindowFrontEnd::~WindowFrontEnd() {
     sound_.Close();
+    watch_.PrepareForDestroy();
     if (window_ != nullptr) SDL_DestroyWindow(window_);
     watch_.Settle();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

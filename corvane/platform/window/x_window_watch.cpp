@@ -42,6 +42,16 @@ void XWindowWatch::Watch(SDL_Window* window) {
     watching_ = true;
 }
 
+void XWindowWatch::PrepareForDestroy() {
+    if (!Gone()) return;
+    XEvent unmapped{};
+    unmapped.xunmap.type = UnmapNotify;
+    unmapped.xunmap.display = watchedDisplay;
+    unmapped.xunmap.event = watchedWindow.load();
+    unmapped.xunmap.window = watchedWindow.load();
+    XPutBackEvent(watchedDisplay, &unmapped);
+}
+
 void XWindowWatch::Settle() {
     if (watching_) XSync(watchedDisplay, False);
 }
@@ -73,6 +83,17 @@ void XWindowWatch::NoteEvent(const SDL_Event& event) {
 #else
 
 void XWindowWatch::Watch(SDL_Window*) {}
+void XWindowWatch::PrepareForDestroy() {
+    if (!Gone()) return;
+    XEvent unmapped{};
+    unmapped.xunmap.type = UnmapNotify;
+    unmapped.xunmap.display = watchedDisplay;
+    unmapped.xunmap.event = watchedWindow.load();
+    unmapped.xunmap.window = watchedWindow.load();
+    XPutBackEvent(watchedDisplay, &unmapped);
+}
+
+void XWindowWatch::PrepareForDestroy() {}
 void XWindowWatch::Settle() {}
 void XWindowWatch::Stop() {}
 bool XWindowWatch::Gone() const {

@@ -18,6 +18,10 @@ class XWindowWatch {
     // Starts watching `window` (on X11; on other window systems the watch does nothing).
     // One watch at a time.
     void Watch(SDL_Window* window);
+    // Before SDL destroys a window that has gone: SDL first hides a window it thinks shown
+    // and waits for the server's word that it is unmapped, which never comes for a window
+    // that no longer exists; that word is put in the queue for it.
+    void PrepareForDestroy();
     // Waits until the X server has answered every request sent so far, so that the errors
     // they bring (destroying a window that has gone, say) come while the watch runs.
     void Settle();

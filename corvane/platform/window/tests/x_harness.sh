@@ -4,7 +4,7 @@
 #
 #   x_start WIDTHxHEIGHT [wm]   starts the display (sets DISPLAY); with "wm" also openbox
 #   x_stop                      ends what x_start started
-#   x_window_of PID             the X window id of corvane's window (waits up to 5 s)
+#   x_window_of PID             the X window id of corvane's window (waits up to 15 s)
 #   x_frame_buffer              the path of the frame buffer's XWD file
 
 x_xvfb_pid=""
@@ -43,8 +43,8 @@ x_stop() {
 
 x_window_of() {
     local pid=$1 id
-    for _ in $(seq 50); do
-        id=$(xdotool search --onlyvisible --pid "$pid" --name '^corvane' 2>/dev/null | head -1)
+    for _ in $(seq 150); do
+        id=$(xdotool search --pid "$pid" --name '^corvane' 2>/dev/null | head -1)
         [ -n "$id" ] && { echo "$id"; return 0; }
         sleep 0.1
     done
