@@ -34,7 +34,7 @@ const Sequence kSequences[] = {
      "Press Any Key To Return To V.L.M.R.....", true},
     {24, Start::kClear, 0, nullptr, "time", false, false, nullptr, false},
     {25, Start::kClear, 0, nullptr, "date", false, false, nullptr, false},
-    {26, Start::kClearThenGrey, 4, " Your current memory figures are:", "mem", false, false,
+    {26, Start::kClearThenGrey, 4, " Your current memory specifications are:", "mem", false, false,
      "Press any key to return to V.L.M.R......", true},
     {27, Start::kClear, 0, nullptr, "mode", false, false, nullptr, true},
     {28, Start::kClear, 0, nullptr, "prompt $p$g", false, false,
@@ -85,11 +85,9 @@ void RunSequence(platform::Platform& platform, const Sequence& sequence) {
 // Code 101: written over the menu screen in the colours the menu left.
 void ShowFreeMemory(platform::Platform& platform) {
     platform::TextScreen& screen = platform.Text();
-    screen.Locate(10, 15);
-    screen.Print(" Availible Ram : ", false);
+    screen.PrintAt(10, 15, " Availible Ram : ");
     screen.Print(MemoryFigureText(platform.FreeMemory().largestBlock), true);
-    screen.Locate(11, 11);
-    screen.Print("With Program and Runtime loaded", true);
+    screen.PrintAt(11, 11, "With Program and Runtime loaded", true);
     platform.Keys().WaitKey();
 }
 

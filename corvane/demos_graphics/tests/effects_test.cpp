@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "corvane/demos_graphics/graphics_demo.h"
-#include "corvane/demos_graphics/tests/demo_front_end.h"
 #include "corvane/platform/graphics/graphics_screen.h"
 #include "corvane/platform/numeric.h"
+#include "corvane/testing/scripted_front_end.h"
 
 namespace corvane::demos_graphics {
 namespace {
@@ -20,6 +20,7 @@ using corvane::platform::GraphicsMode;
 using corvane::platform::GraphicsScreen;
 using corvane::platform::Randomizer;
 using corvane::platform::RoundHalfEven;
+using testing::kEsc;
 
 std::vector<uint8_t> PixelsOf(const GraphicsScreen& screen) {
     return {screen.Pixels(), screen.Pixels() + screen.Width() * screen.Height()};
@@ -49,7 +50,7 @@ class EffectsTest : public ::testing::Test {
         return seen;
     }
 
-    DemoFrontEnd front;
+    testing::ScriptedFrontEnd front;
     Platform platform{front};
     GraphicsDemoState state;
 };

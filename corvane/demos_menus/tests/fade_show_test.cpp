@@ -18,18 +18,13 @@ using corvane::platform::PaletteColour;
 
 using Palette = std::vector<PaletteColour>;
 
-class FadeFrontEnd : public HarnessFrontEnd {
+// The harness's front end, with a look at every frame presented.
+class FadeFrontEnd : public testing::ScriptedFrontEnd {
   public:
-    void Sleep(double seconds, bool untilKey) override {
-        double before = now;
-        HarnessFrontEnd::Sleep(seconds, untilKey);
-        (untilKey ? pauseSeconds : busySeconds) += now - before;
-    }
+    FadeFrontEnd() : testing::ScriptedFrontEnd(HarnessFrontEnd()) {}
     void Present() override {
         if (onPresent) onPresent();
     }
-    double pauseSeconds = 0;  // the timed waits
-    double busySeconds = 0;   // the counting delays
     std::function<void()> onPresent;
 };
 
@@ -42,16 +37,15 @@ struct AtPause {
 class FadeShowTest : public ::testing::Test {
   protected:
     FadeShowTest() : platform(front) {
-        front.onPoll = [this] {
+        front.afterSleep = [this](double startedAt, bool untilKey) {
+            (untilKey ? pauseSeconds : busySeconds) += front.now - startedAt;
+        };
+        front.onPoll = [this](int) {
             const auto& g = platform.GraphicsView();
             if (!g.Active()) return;
             AtPause p;
-            for (int r = 1; r <= 25; ++r) {
-                std::string row;
-                for (int c = 1; c <= 40; ++c)
-                    row += static_cast<char>(platform.TextView().Cell(r, c).character);
-                p.rows.push_back(row);
-            }
+            for (int r = 1; r <= 25; ++r)
+                p.rows.push_back(testing::RowText(platform.TextView(), r, 1, 40));
             for (int e = 0; e < 256; ++e) p.palette.push_back(g.PaletteEntry(e));
             pauses.push_back(p);
         };
@@ -69,6 +63,8 @@ class FadeShowTest : public ::testing::Test {
     }
 
     FadeFrontEnd front;
+    double pauseSeconds = 0;  // the timed waits
+    double busySeconds = 0;   // the counting delays
     Platform platform;
     std::vector<AtPause> pauses;  // two polls per timed wait: at its start and its end
     std::vector<Palette> presented;
@@ -86,8 +82,8 @@ constexpr double kBusySeconds = (320 * 50 + (4 + 17 + 8 + 24) * 64 * 300) * 25e-
 
 TEST_F(FadeShowTest, PausesAddUpTo34SecondsAndTheShowEndsInTextMode) {
     RunFadeShow(platform);
-    EXPECT_NEAR(front.pauseSeconds, 34.0, 1e-9);
-    EXPECT_NEAR(front.busySeconds, kBusySeconds, 1e-9);
+    EXPECT_NEAR(pauseSeconds, 34.0, 1e-9);
+    EXPECT_NEAR(busySeconds, kBusySeconds, 1e-9);
     EXPECT_EQ(platform.GraphicsView().Mode(), GraphicsMode::kNone);
     EXPECT_EQ(platform.TextView().Columns(), 80);
     EXPECT_EQ(platform.TextView().Rows(), 25);
@@ -126,9 +122,9 @@ TEST_F(FadeShowTest, TextsAndPaletteAtThePauses) {
 TEST_F(FadeShowTest, KeyHeldDownShortensOnlyThePauses) {
     for (int i = 1; i <= 2000; ++i) front.KeyAt(0.03 * i, "k");  // a repeating key
     RunFadeShow(platform);
-    EXPECT_LT(front.pauseSeconds, 13 * 0.03 + 1e-9);
-    EXPECT_GT(front.pauseSeconds, 0.0);
-    EXPECT_NEAR(front.busySeconds, kBusySeconds, 1e-9);
+    EXPECT_LT(pauseSeconds, 13 * 0.03 + 1e-9);
+    EXPECT_GT(pauseSeconds, 0.0);
+    EXPECT_NEAR(busySeconds, kBusySeconds, 1e-9);
     EXPECT_FALSE(platform.Keys().Buffer().Empty()) << "the keys stay for the shell";
     EXPECT_EQ(platform.GraphicsView().Mode(), GraphicsMode::kNone);
 }

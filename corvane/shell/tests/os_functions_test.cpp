@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "corvane/shell/tests/screen_reading.h"
+#include "corvane/shell/tests/shell_fixture.h"
 #include "corvane/shell/tests/temp_directory.h"
 
 namespace corvane::shell {
@@ -51,6 +51,16 @@ TEST_F(OsFunctionsTest, DosVersion) {
     EXPECT_TRUE(RunToEnd(23));
 }
 
+TEST_F(OsFunctionsTest, MemoryHeadingStandsOnRowFour) {
+    platform_.FixMemoryFigures({654321, 1000});
+    front_.Key("x");
+    EXPECT_TRUE(RunToEnd(26));
+    const platform::TextScreen& s = Screen();
+    EXPECT_EQ(RowText(s, 4, 1, 41), " Your current memory specifications are: ");
+    EXPECT_TRUE(AttrRun(s, 4, 1, 40, 0x07));
+    EXPECT_GT(FindRow(s, "Press any key to return to V.L.M.R......"), 4);
+}
+
 TEST_F(OsFunctionsTest, FreeMemoryIsWrittenOverTheScreen) {
     platform_.FixMemoryFigures({654321, 1000});
     platform_.Text().Color(14, 1);
@@ -84,7 +94,7 @@ TEST_F(OsFunctionsTest, WaitsAndClosingLines) {
         {81, true, "Press any key..."},
     };
     for (const Case& c : cases) {
-        FakeFrontEnd front;
+        ShellFrontEnd front;
         platform::Platform platform(front, host_);
         platform.Text().KeyLegendOff();
         bool ended = true;
@@ -117,7 +127,7 @@ TEST_F(OsFunctionsTest, DriveNotReadyThenTheClosingLine) {
 
 TEST_F(OsFunctionsTest, TimeDateAndTheSlotExampleDoNotWait) {
     for (int code : {24, 25, 51}) {
-        FakeFrontEnd front;
+        ShellFrontEnd front;
         platform::Platform platform(front, host_);
         front.Key("\r");  // keep the current value when the command asks for a new one
         bool ended = true;
