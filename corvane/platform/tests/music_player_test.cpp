@@ -164,7 +164,7 @@ TEST(MusicPlayerTest, BackgroundRoomCountsThePlacesLeftAndGrowsAsNotesEnd) {
 }
 
 TEST(MusicPlayerTest, ResetRestoresEveryDefaultSetting) {
-    FakeFrontEnd frontEnd;
+    testing::ScriptedFrontEnd frontEnd;
     MusicPlayer music(frontEnd);
     music.Play("T255 O2 L64 ML MB C");
     music.Reset();
@@ -192,7 +192,7 @@ TEST(MusicPlayerTest, ResetDropsTheQueueButLetsTheSoundingNoteEnd) {
         {"MB T255 L64 O6 CDEFGAB", 0.01, 60.0 / 255 * 4 / 64 * 7 / 8, 7},  // fast run's C
     };
     for (const Case& c : cases) {
-        FakeFrontEnd frontEnd;
+        testing::ScriptedFrontEnd frontEnd;
         MusicPlayer music(frontEnd);
         music.Play(c.music);
         ASSERT_EQ(frontEnd.tones.size(), c.queuedTones) << c.music;
