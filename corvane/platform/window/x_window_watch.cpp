@@ -83,16 +83,6 @@ void XWindowWatch::NoteEvent(const SDL_Event& event) {
 #else
 
 void XWindowWatch::Watch(SDL_Window*) {}
-void XWindowWatch::PrepareForDestroy() {
-    if (!Gone()) return;
-    XEvent unmapped{};
-    unmapped.xunmap.type = UnmapNotify;
-    unmapped.xunmap.display = watchedDisplay;
-    unmapped.xunmap.event = watchedWindow.load();
-    unmapped.xunmap.window = watchedWindow.load();
-    XPutBackEvent(watchedDisplay, &unmapped);
-}
-
 void XWindowWatch::PrepareForDestroy() {}
 void XWindowWatch::Settle() {}
 void XWindowWatch::Stop() {}
