@@ -122,11 +122,14 @@ void symbol_term(assembler_run& run, term& t) {
     if (!sym->has(sym_predefined) && run.out.listing) run.out.listing->count_reference(run, *sym);
 }
 
-bool read_extended_term(assembler_run& run, term& t, int depth);
+// Out of line (the attribute is a hint other compilers ignore): the terms of option E call back
+// into the term reading, and a call that is not inlined keeps read_term free of that recursion,
+// so that it stays inlined in the evaluation loop without E.
+[[gnu::noinline]] bool read_extended_term(assembler_run& run, term& t, int depth);
 
 // Reads one term; false when no term can start here (flag G set). `depth` counts the
 // parentheses around it (option E).
-bool read_term(assembler_run& run, term& t, int depth = 0) {
+inline bool read_term(assembler_run& run, term& t, int depth = 0) {
     t = term{};
     switch (classes.start[run.line.ch]) {
         case term_start::symbol:
@@ -308,14 +311,13 @@ struct evaluation {
 
 // The evaluation from the current character, strictly left to right; `depth` counts the
 // parentheses around the expression (option E).
-evaluation evaluate(assembler_run& run, int depth) {
+inline evaluation evaluate(assembler_run& run, int depth) {
     evaluation e;
     operation op = operation::add;
     const uint16_t first = run.line.ch;
-    const bool local_reference = run.opts.extended && first == '-' && peek_char(run) == '!';
     if (first == '+') {
         next_char(run);
-    } else if (first == '-' && !local_reference) {
+    } else if (first == '-' && !(run.opts.extended && peek_char(run) == '!')) {  // "-!": a term
         next_char(run);
         op = operation::subtract;
     } else if (first == '.') {
@@ -379,7 +381,7 @@ void parenthesized_term(assembler_run& run, term& t, int depth) {
 
 // The terms of option E that no dialect term starts with: parentheses, "~" and "-" before a
 // term, binary numbers and local labels. False when none starts here.
-bool read_extended_term(assembler_run& run, term& t, int depth) {
+[[gnu::noinline]] bool read_extended_term(assembler_run& run, term& t, int depth) {
     const uint16_t c = run.line.ch;
     const local_reference ref = read_local_reference(run.line.text, run.line.pos, true);
     if (ref.length > 0) {

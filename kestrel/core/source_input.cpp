@@ -164,12 +164,11 @@ std::FILE* open_source_text(const char* name) {
     return file;
 }
 
-bool read_line(assembler_run& run) {
-    if (run.opts.extended) return read_extended_line(run);
-    return read_source_line(run);
-}
+namespace {
 
-bool read_source_line(assembler_run& run) {
+// The next line of the source files. Inline in both of its callers: read_line takes it for
+// every line without E, where a call of its own would cost more than the reading of a short line.
+inline bool next_source_line(assembler_run& run) {
     source_state& src = run.source;
     for (;;) {
         if (src.end_seen) src.end_of_source = true;
@@ -191,6 +190,17 @@ bool read_source_line(assembler_run& run) {
         }
         pop_copy_frame(src);
     }
+}
+
+}  // namespace
+
+bool read_line(assembler_run& run) {
+    if (run.opts.extended) return read_extended_line(run);
+    return next_source_line(run);
+}
+
+bool read_source_line(assembler_run& run) {
+    return next_source_line(run);
 }
 
 namespace {

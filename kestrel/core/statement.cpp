@@ -219,20 +219,39 @@ void tidy_operands(assembler_run& run) {
     line.ch = static_cast<unsigned char>(line.text[line.pos]);
 }
 
+// Whether the line holds no operation field after its label field.
+bool no_operation(assembler_run& run) {
+    return run.line.ch == 0 || peek_char(run) == 0;
+}
+
+// The operation field, with the point an operation may start with; true when it was found.
+inline bool read_operation_field(assembler_run& run, operation_match& match) {
+    if (peek_char(run) == '.') next_char(run);
+    return scan_operation(run, match);
+}
+
+// The operation field with E: dot-statements, ";" comments, colon labels and tidied operands.
+// `found` tells whether an operation was found; true when the line is done (its colon label
+// kept for the next statement).
+[[gnu::noinline]] bool read_extended_operation_field(assembler_run& run, operation_match& match,
+                                                    bool& found) {
+    const bool empty_operation = no_operation(run) || extended_operation(run);
+    if (keep_colon_label(run, empty_operation)) return true;
+    if (empty_operation) return false;
+    found = read_operation_field(run, match);
+    if (found) tidy_operands(run);
+    return false;
+}
+
 // Label, operation field and operands of a line that is assembled.
 void assemble_fields(assembler_run& run) {
     scan_label(run);
     operation_match match;
     bool found = false;
-    bool empty_operation = run.line.ch == 0 || peek_char(run) == 0;
     if (run.opts.extended) {
-        if (!empty_operation && extended_operation(run)) empty_operation = true;
-        if (keep_colon_label(run, empty_operation)) return;
-    }
-    if (!empty_operation) {
-        if (peek_char(run) == '.') next_char(run);
-        found = scan_operation(run, match);
-        if (found && run.opts.extended) tidy_operands(run);
+        if (read_extended_operation_field(run, match, found)) return;
+    } else if (!no_operation(run)) {
+        found = read_operation_field(run, match);
     }
     bool own_label = found && match.defines_label;
     if (run.line.label && !own_label) define_label_location(run);
