@@ -88,9 +88,8 @@ TEST(ObjectWriter, WordFieldsStartBeforeColumn59) {
     EXPECT_EQ(check.records, 3);
 }
 
-// The code words of a line are made in place when they all fit the record and the buffer, else
-// one by one: in groups of one to four words from every column, over many records and several
-// buffers, they must give the file that single fields give.
+// The code words of a line, in groups of one to four words from every column, over many records
+// and several buffers, give the file that single fields give.
 TEST(ObjectWriter, CodeWordsInGroupsGiveTheFieldsOneByOne) {
     for (int group = 1; group <= 4; ++group) {
         temp_stream by_group;
