@@ -23,7 +23,7 @@ void exercise_object_input(std::string_view bytes) {
     for (int copies : {1, 2}) {
         const std::vector<link_input> inputs(copies, link_input{"FUZZ.OBJ", module});
         const auto linked = std::make_unique<link_result>(link_modules(inputs, {}));
-        if (!linked->error.empty() || linked->image.empty()) continue;
+        if (!linked->errors.empty() || linked->image.empty()) continue;
         link_map(*linked);
         link_summary(*linked, "FUZZ.BIN");
         binary_image(linked->image);

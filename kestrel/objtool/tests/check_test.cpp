@@ -1,5 +1,5 @@
 // The check verb: every object file of the golden tests is sound, and each kind of damage to a
-// copy is reported as FILE:RECORD:COLUMN: what is wrong, with status 1.
+// copy is reported on standard error as FILE:RECORD:COLUMN: what is wrong, with status 1.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -122,7 +122,8 @@ TEST(Check, EachKindOfDamageIsNamed) {
         EXPECT_EQ(r.status, 1) << c.what;
         std::string expected = c.expected;
         expected.replace(0, 4, path);
-        EXPECT_EQ(r.out, expected + "\n") << c.what;
+        EXPECT_EQ(r.err, expected + "\n") << c.what;
+        EXPECT_EQ(r.out, "") << c.what;
     }
 }
 
@@ -137,11 +138,11 @@ TEST(Check, ReportsEveryDamagedRecordAndGoesOnWithTheNextFile) {
     auto r = run_tool(
         {"check", folder.path("TWO.OBJ"), folder.path("DIR.OBJ"), folder.path("NONE.OBJ"), good});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, folder.path("TWO.OBJ") + ":0:16: 'a' is not a hexadecimal digit\n" +
+    EXPECT_EQ(r.err, folder.path("TWO.OBJ") + ":0:16: 'a' is not a hexadecimal digit\n" +
                          folder.path("TWO.OBJ") + ":2:74: sequence number 0009, expected 0002\n" +
                          "kestrel-obj: " + folder.path("DIR.OBJ") + ": not a regular file\n" +
-                         "kestrel-obj: " + folder.path("NONE.OBJ") + ": cannot open\n" + good +
-                         ": ok, 1 records, 1 words, module PROG\n");
+                         "kestrel-obj: " + folder.path("NONE.OBJ") + ": cannot open\n");
+    EXPECT_EQ(r.out, good + ": ok, 1 records, 1 words, module PROG\n");
 }
 
 }  // namespace

@@ -157,7 +157,9 @@ TEST_F(Link, Refusals) {
         std::string message;
     } cases[] = {
         {{main}, {}, "no module defines SUBR, referenced in MAIN (@MAIN.OBJ)"},
-        {{main, sub, dup}, {}, "SUBR is defined in SUB (@SUB.OBJ) and in DUP (@DUP.OBJ)"},
+        {{main, sub, dup},
+         {},
+         "SUBR is defined in SUB (@SUB.OBJ) and in DUP (@DUP.OBJ), referenced in MAIN (@MAIN.OBJ)"},
         {{main, sub, clash}, {}, "MAIN (@MAIN.OBJ) and CLASH (@CLASH.OBJ) both load address >0104"},
         {{main, sub, loop}, {}, "the chain of SUBR in LOOP (@LOOP.OBJ) loops at >A01A"},
         {{main, sub, away},
