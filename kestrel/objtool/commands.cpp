@@ -1,4 +1,4 @@
-#include "commands.h"
+#include "kestrel/objtool/commands.h"
 
 #include <filesystem>
 #include <fstream>
@@ -8,14 +8,14 @@
 #include <set>
 #include <sstream>
 
-#include "disassembler.h"
-#include "image_writer.h"
-#include "link_map.h"
-#include "linker.h"
-#include "object_dump.h"
-#include "object_module.h"
-#include "object_reader.h"
-#include "output_files.h"
+#include "kestrel/objtool/disassembler.h"
+#include "kestrel/objtool/image_writer.h"
+#include "kestrel/objtool/link_map.h"
+#include "kestrel/objtool/linker.h"
+#include "kestrel/objtool/object_dump.h"
+#include "kestrel/objtool/object_module.h"
+#include "kestrel/objtool/object_reader.h"
+#include "kestrel/objtool/output_files.h"
 
 namespace kestrel::objtool {
 

@@ -1,11 +1,11 @@
-#include "disassembler.h"
+#include "kestrel/objtool/disassembler.h"
 
 #include <map>
 #include <set>
 
-#include "disassembly_labels.h"
-#include "hex_text.h"
-#include "instruction_decoder.h"
+#include "kestrel/objtool/disassembly_labels.h"
+#include "kestrel/objtool/hex_text.h"
+#include "kestrel/objtool/instruction_decoder.h"
 
 namespace kestrel::objtool {
 

@@ -1,6 +1,6 @@
-#include "disassembly_labels.h"
+#include "kestrel/objtool/disassembly_labels.h"
 
-#include "hex_text.h"
+#include "kestrel/objtool/hex_text.h"
 
 namespace kestrel::objtool {
 

@@ -1,6 +1,6 @@
-#include "link_map.h"
+#include "kestrel/objtool/link_map.h"
 
-#include "hex_text.h"
+#include "kestrel/objtool/hex_text.h"
 
 namespace kestrel::objtool {
 

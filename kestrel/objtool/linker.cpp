@@ -1,10 +1,10 @@
-#include "linker.h"
+#include "kestrel/objtool/linker.h"
 
 #include <algorithm>
 #include <map>
 #include <memory>
 
-#include "hex_text.h"
+#include "kestrel/objtool/hex_text.h"
 
 namespace kestrel::objtool {
 

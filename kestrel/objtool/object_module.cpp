@@ -1,4 +1,4 @@
-#include "object_module.h"
+#include "kestrel/objtool/object_module.h"
 
 #include "kestrel/output/object_format.h"
 

@@ -1,8 +1,8 @@
-#include "object_reader.h"
+#include "kestrel/objtool/object_reader.h"
 
 #include <cstdio>
 
-#include "hex_text.h"
+#include "kestrel/objtool/hex_text.h"
 #include "kestrel/output/object_format.h"
 
 namespace kestrel::objtool {

@@ -1,4 +1,4 @@
-#include "output_files.h"
+#include "kestrel/objtool/output_files.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "version.h"
+#include "kestrel/core/version.h"
 
 namespace kestrel::object_format {
 

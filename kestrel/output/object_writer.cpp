@@ -1,11 +1,11 @@
-#include "object_writer.h"
+#include "kestrel/output/object_writer.h"
 
 #include <cstring>
 
-#include "object_format.h"
-#include "output_file.h"
-#include "symbol_table.h"
-#include "text_format.h"
+#include "kestrel/core/symbol_table.h"
+#include "kestrel/output/object_format.h"
+#include "kestrel/output/output_file.h"
+#include "kestrel/output/text_format.h"
 
 namespace kestrel {
 

@@ -1,14 +1,14 @@
-#include "object_fuzz_input.h"
+#include "kestrel/objtool/fuzz/object_fuzz_input.h"
 
 #include <memory>
 
-#include "disassembler.h"
-#include "image_writer.h"
-#include "link_map.h"
-#include "linker.h"
-#include "object_dump.h"
-#include "object_module.h"
-#include "object_reader.h"
+#include "kestrel/objtool/disassembler.h"
+#include "kestrel/objtool/image_writer.h"
+#include "kestrel/objtool/link_map.h"
+#include "kestrel/objtool/linker.h"
+#include "kestrel/objtool/object_dump.h"
+#include "kestrel/objtool/object_module.h"
+#include "kestrel/objtool/object_reader.h"
 
 namespace kestrel::objtool {
 

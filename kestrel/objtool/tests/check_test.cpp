@@ -7,7 +7,7 @@
 #include <functional>
 #include <sstream>
 
-#include "objtool_test_support.h"
+#include "kestrel/objtool/tests/objtool_test_support.h"
 
 namespace kestrel::objtool::testing {
 namespace {

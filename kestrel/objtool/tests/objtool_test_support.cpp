@@ -1,4 +1,4 @@
-#include "objtool_test_support.h"
+#include "kestrel/objtool/tests/objtool_test_support.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "commands.h"
+#include "kestrel/objtool/commands.h"
 
 namespace kestrel::objtool::testing {
 

@@ -8,7 +8,7 @@
 
 #include <filesystem>
 
-#include "objtool_test_support.h"
+#include "kestrel/objtool/tests/objtool_test_support.h"
 
 namespace kestrel::objtool::testing {
 namespace {

@@ -6,10 +6,10 @@
 
 #include <map>
 
-#include "instruction_forms.h"
-#include "object_module.h"
-#include "object_reader.h"
-#include "objtool_test_support.h"
+#include "kestrel/core/tests/instruction_forms.h"
+#include "kestrel/objtool/object_module.h"
+#include "kestrel/objtool/object_reader.h"
+#include "kestrel/objtool/tests/objtool_test_support.h"
 
 namespace kestrel::objtool::testing {
 namespace {

@@ -2,7 +2,7 @@
 // short, an odd last byte, generated names that a module already uses) and the usage errors.
 #include <gtest/gtest.h>
 
-#include "objtool_test_support.h"
+#include "kestrel/objtool/tests/objtool_test_support.h"
 
 namespace kestrel::objtool::testing {
 namespace {
