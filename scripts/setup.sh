@@ -15,6 +15,7 @@ packages=(
   libfreetype-dev fonts-pc                  # corvane: PC ROM fonts rasterised with FreeType
   tmux xvfb xauth                           # corvane front-end tests
   time                                      # /usr/bin/time for peak-memory figures
+  lintian                                   # checks the Debian package (scripts/check_package.sh)
 )
 
 missing=()

@@ -3,7 +3,8 @@
 # (-O0, where code that breaks the one-definition rule shows), and under AddressSanitizer
 # and UndefinedBehaviorSanitizer. A fourth build, with link-time optimisation, only links:
 # two different definitions of one name anywhere in the tree make it fail (-Werror=odr).
-# Then the fuzz targets of kestrel and kestrel-obj run under the sanitizers.
+# Then the fuzz targets of kestrel and kestrel-obj run under the sanitizers, and the Debian
+# package is built and checked with lintian.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/setup.sh"
@@ -24,3 +25,6 @@ bash "$root/scripts/build.sh" "$root/build-lto" -DCMAKE_INTERPROCEDURAL_OPTIMIZA
 
 # Both fuzz targets (assembler and object reader), about 30 seconds each under the sanitizers.
 bash "$root/scripts/fuzz.sh" 30
+
+# The Debian package, built with its hardening flags and checked by lintian.
+bash "$root/scripts/check_package.sh"

@@ -122,10 +122,12 @@ TEST(RunProgram, PassesLargeOutputWhole) {
 }
 
 // Ctrl-C typed at a terminal reaches this program as SIGINT (the program runs in a group of
-// its own): it must stop the program, not end the caller and leave the program running.
+// its own): it must stop the program, not end the caller and leave the program running. The
+// signal is sent while the program sleeps, so a forwarded one ends it at once; one that is not
+// forwarded lets it sleep its second and write "survived".
 TEST(RunProgram, PassesSignalsToTheProgram) {
     CapturedOutput out;
-    ProgramStatus status = RunProgram("kill -INT $PPID; sleep 5; echo survived", nullptr, out);
+    ProgramStatus status = RunProgram("kill -INT $PPID & sleep 1; echo survived", nullptr, out);
     EXPECT_EQ(status.signal, SIGINT);
     EXPECT_EQ(out.Text().find("survived"), std::string::npos);
 }
