@@ -264,15 +264,19 @@ uint16_t eval_expr(assembler_run& run) {
         op = operation::complement;
     }
 
+    const bool prefix_operator = op != operation::add;
+    int terms = 0;
     for (;;) {
         term t;
         if (!read_term(run, t)) break;
+        ++terms;
         apply(run, op, t, value, relocatable);
         run.expr.last_term_flags = t.flags;
         if (!read_operator(run, op)) break;
     }
     run.expr.value = value;
     run.expr.relocatable = relocatable;
+    run.expr.external_combined = run.expr.external && (terms > 1 || prefix_operator);
     return value;
 }
 

@@ -16,7 +16,9 @@ symbol_tag_choice choose_symbol_tag(uint16_t flags, bool local_symbols) {
     const bool definition = (flags & sym_external_definition) != 0;
     const bool reference = (flags & sym_external_reference) != 0;
     if (definition && reference) return {symbol_tag_result::invalid_flags, 0};
-    if (definition) {
+    // A name declared by DEF that no line defined has no value to export (its DEF line has
+    // flag U); it is written like any other undefined symbol.
+    if (definition && (flags & sym_defined) != 0) {
         return {symbol_tag_result::field,
                 relocatable ? format::tag_definition_relocatable : format::tag_definition_absolute};
     }

@@ -17,8 +17,9 @@ struct symbol_tag_choice {
     char tag;
 };
 
-// `flags` are symbol_record flags. Tag 5/6 for definitions, 3/4 for references, G/H for local
-// symbols when `local_symbols` is on; a symbol both defined and referenced is invalid.
+// `flags` are symbol_record flags. Tag 5/6 for definitions of defined names, 3/4 for
+// references, G/H for local symbols when `local_symbols` is on (also a DEF name that is not
+// defined); a symbol both defined and referenced is invalid.
 symbol_tag_choice choose_symbol_tag(uint16_t flags, bool local_symbols);
 
 class object_writer {

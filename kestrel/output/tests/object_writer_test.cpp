@@ -227,8 +227,12 @@ TEST(ObjectWriter, SymbolTagsFollowDefinitionReferenceAndRelocation) {
         symbol_tag_result result;
         char tag;
     } cases[] = {
-        {sym_external_definition | sym_relocatable, false, symbol_tag_result::field, '5'},
-        {sym_external_definition, false, symbol_tag_result::field, '6'},
+        {sym_external_definition | sym_defined | sym_relocatable, false, symbol_tag_result::field,
+         '5'},
+        {sym_external_definition | sym_defined, false, symbol_tag_result::field, '6'},
+        // A DEF name that no line defined: no definition, a local symbol under S.
+        {sym_external_definition, false, symbol_tag_result::none, 0},
+        {sym_external_definition, true, symbol_tag_result::field, 'H'},
         {sym_external_reference | sym_relocatable, false, symbol_tag_result::field, '3'},
         {sym_external_reference, true, symbol_tag_result::field, '4'},
         {sym_external_definition | sym_external_reference, false, symbol_tag_result::invalid_flags,
