@@ -216,15 +216,11 @@ bool written(std::FILE* file) {
     return !file || (std::fflush(file) == 0 && !std::ferror(file));
 }
 
-const char* const console_failure = "Cannot write standard output";
-
 // "Cannot write NAME" for the first output file whose writes failed (a full disk, a device
-// that refuses them), then the console, else empty. A lost listing, object file or console
-// text must never pass for success.
+// that refuses them), else empty. A lost listing or object file must never pass for success.
 std::string write_failure(assembler_run& run) {
     if (!written(run.listing_file)) return "Cannot write " + run.listing_name;
     if (!written(run.object_file)) return "Cannot write " + run.object_name;
-    if (!run.console.flush()) return console_failure;
     return "";
 }
 
@@ -330,13 +326,14 @@ void close_files(assembler_run& run, std::string& message) {
     report_fatal(run, message);
 }
 
-// The exit status once the console's last text is written out: when the console lost text,
-// status 1, and its messages go to standard error instead (if that still works).
+// The exit status once the console's text is written out at the end of the run (not before,
+// so that it keeps its place after the diagnostics when both streams go to one file): when
+// the console lost text, as a lost listing, status 1, and the messages go to standard error
+// instead (if that still works).
 int console_status(assembler_run& run, const std::string& message, int status) {
     if (run.console.flush()) return status;
-    if (!message.empty() && message != console_failure)
-        run.console.write_error("ERROR: " + message + "\n");
-    run.console.write_error(std::string("ERROR: ") + console_failure + "\n\nKESTREL aborted\n");
+    if (!message.empty()) run.console.write_error("ERROR: " + message + "\n");
+    run.console.write_error("ERROR: Cannot write standard output\n\nKESTREL aborted\n");
     return 1;
 }
 

@@ -552,8 +552,8 @@ TEST_F(EndToEnd, WriteFailuresAreFoundWhenTheOutputPassEnds) {
 }
 
 // Standard output that cannot be written (kestrel PROG >/dev/full) ends the run like a listing
-// that cannot be written: status 1, the error line in the listing, and the messages that the
-// console lost on standard error. The object file is whole.
+// that cannot be written: status 1, and the messages that the console lost on standard error.
+// The console is written out at the end of the run; the listing and object file are whole.
 TEST_F(EndToEnd, AConsoleThatCannotBeWrittenEndsWithStatusOne) {
     write("PROG.ASM", "       DATA 1\n       END\n");
     const std::string command = "cd '" + dir.string() +
@@ -566,8 +566,7 @@ TEST_F(EndToEnd, AConsoleThatCannotBeWrittenEndsWithStatusOne) {
     EXPECT_EQ(read("errors.out"), "ERROR: Cannot write standard output\n\nKESTREL aborted\n");
     const std::string listing = read("PROG.LST");
     EXPECT_NE(listing.find("      1 0000 0001             DATA 1\n"), std::string::npos);
-    const std::string last = "\nERROR: Cannot write standard output\n\xFF";
-    EXPECT_EQ(listing.substr(listing.size() - last.size()), last);
+    EXPECT_NE(listing.find("\nNo Errors\n"), std::string::npos);
     EXPECT_EQ(object_words(read("PROG.OBJ")), std::vector<uint16_t>{1});
 }
 
