@@ -3,6 +3,7 @@
 #include "kestrel/core/assembler_run.h"
 #include "kestrel/core/code_buffer.h"
 #include "kestrel/core/fatal_error.h"
+#include "kestrel/output/object_format.h"
 #include "kestrel/output/symbol_sort.h"
 
 namespace kestrel {
@@ -23,7 +24,9 @@ void object_output::load_address(assembler_run& run) {
     close_half_word(code);
     write_words(run, code.word_count);
     const uint16_t address = restart_at(code, run.loc.line_location);
-    writer_.write_field(run.loc.relocatable ? 'A' : '9', address);
+    writer_.write_field(run.loc.relocatable ? object_format::tag_load_relocatable
+                                            : object_format::tag_load_absolute,
+                        address);
 }
 
 void object_output::line_code(assembler_run& run) {
@@ -34,7 +37,8 @@ void object_output::line_code(assembler_run& run) {
 void object_output::end_pass(assembler_run& run) {
     // The location counter was aligned at the end of the source.
     load_address(run);
-    if (run.directives.entry_given) writer_.write_field('1', run.directives.entry_value);
+    if (run.directives.entry_given)
+        writer_.write_field(object_format::tag_entry, run.directives.entry_value);
     sort_symbols(run);
     write_symbols(run);
     writer_.end_record();
