@@ -141,6 +141,8 @@ TEST_F(LargeObject, TwelveThousandRecordsThroughEveryVerb) {
     ASSERT_GE(big_records, 12000);
     ASSERT_LT(records("BIG1.OBJ"), 10000);
     ASSERT_LT(records("BIG2.OBJ"), 10000);
+    std::printf("BIG.OBJ %d records, BIG1.OBJ %d, BIG2.OBJ %d\n", big_records, records("BIG1.OBJ"),
+                records("BIG2.OBJ"));
 
     run(obj + " check BIG.OBJ");
     const int words = banks * bank_words + payload_words;
