@@ -27,7 +27,9 @@ class CommandShell {
     // interactive session that shows the prompt, reads and runs lines, and returns when
     // the user types EXIT. A CD changes the process's current directory for good; the
     // prompt and ECHO state last only for one call, as for a child interpreter.
-    void Run(const std::string& commandLine);
+    // Returns the exit status of the last program the line started (128 + N for a program
+    // ended by signal N, as sh counts), or 0 when it started none.
+    int Run(const std::string& commandLine);
 
   private:
     std::unique_ptr<OsShellHost> ownHost_;

@@ -85,6 +85,7 @@ void ShellSession::RunStage(const std::string& stage, const std::string* input, 
 void ShellSession::RunExternal(const std::string& line, const std::string* input,
                                ShellOutput& out) {
     ProgramStatus status = RunProgram(line, input, out, &console_);
+    lastStatus_ = status.signal != 0 ? 128 + status.signal : status.exitCode;
     if (!status.started) {
         console_.Write("Cannot start /bin/sh: " + status.startError + "\n");
     } else if (status.signal != 0) {
