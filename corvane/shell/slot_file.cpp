@@ -36,7 +36,8 @@ std::optional<std::string> CodeProblem(std::string_view field, int& code) {
     auto [stop, error] = std::from_chars(field.data(), end, code);
     if (field.empty() || error != std::errc() || stop != end) return "the code is not a number";
     if (IsSlotCode(code)) return std::nullopt;
-    const std::string& item = MakeMenuLabels().At(code % 10, code / 10);
+    const MenuLabels labels = MakeMenuLabels();
+    const std::string& item = labels.At(code % 10, code / 10);
     if (code < 1 || code % 10 == 0 || item.empty())
         return "there is no menu item with code " + std::to_string(code);
     return "code " + std::to_string(code) + " is the item " + std::string(Trim(item)) +
