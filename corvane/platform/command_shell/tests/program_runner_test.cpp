@@ -3,12 +3,14 @@
 #include "corvane/platform/command_shell/program_runner.h"
 
 #include "corvane/platform/command_shell/console_text.h"
+#include "corvane/platform/command_shell/dos_path.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
 #include <string>
 
 #include "corvane/platform/command_shell/tests/shell_fakes.h"
@@ -183,6 +185,24 @@ TEST(ConsoleText, KeepsUtf8SplitAcrossChunks) {
     EXPECT_EQ(text.Finish(), "?");
     ConsoleText tabs;  // a multi-byte character counts one column for the tab stops
     EXPECT_EQ(tabs.Clean("é\tz"), "é       z");
+}
+
+// A place gives the program its directory and its whole environment.
+TEST_F(TempDirTest, AProgramStartsInItsPlace) {
+    MakeDir("elsewhere");
+    MakeFile("elsewhere/tool", "#!/bin/sh\necho tool ran\n");
+    std::filesystem::permissions(dir_ + "/elsewhere/tool", std::filesystem::perms::owner_all);
+    ProgramPlace place{dir_ + "/elsewhere", {"PATH=/usr/bin:/bin", "ONLY_THIS=1"}};
+    CapturedOutput out;
+    RunProgram("pwd; env | sort; ./tool", nullptr, out, nullptr, &place);
+    EXPECT_EQ(out.Text(), dir_ + "/elsewhere\nONLY_THIS=1\nPATH=/usr/bin:/bin\nPWD=" + dir_ +
+                              "/elsewhere\ntool ran\n");
+    EXPECT_EQ(CurrentDirectory(), dir_);
+    EXPECT_TRUE(ProgramExists("./tool", &place));
+    EXPECT_FALSE(ProgramExists("./tool"));
+    ProgramPlace noPath{dir_, {"PATH=" + dir_ + "/elsewhere"}};
+    EXPECT_TRUE(ProgramExists("tool", &noPath));
+    EXPECT_FALSE(ProgramExists("tool"));
 }
 
 TEST(ProgramExists, FindsProgramsOnPathAndShellWords) {
