@@ -146,6 +146,13 @@ TEST(SlotFile, SafetyOfOwnerAndPermissions) {
             << c.owner << " " << std::oct << c.mode << " " << std::dec << c.user;
 }
 
+// The example that is installed with the documentation binds every line it shows.
+TEST(SlotFile, TheInstalledExampleIsClean) {
+    SlotFile file = ParseSlotFile(ReadBytes(CORVANE_EXAMPLE_SLOTS), "Slots.dat");
+    EXPECT_TRUE(file.problems.empty()) << file.problems.front();
+    EXPECT_EQ(file.bindings.size(), 5u);
+}
+
 class SlotFileOnDisk : public ::testing::Test {
   protected:
     TempDirectory dir_;
