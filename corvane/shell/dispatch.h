@@ -1,6 +1,6 @@
-// The shell's main program: start-up (labels, failure trap, settings), the dispatch loop
-// that runs the function of every selection code, the exit screen, and the recovery that
-// takes the first run-time failure and ends the program on the second.
+// The shell's main program: start-up (labels, failure trap, settings, the slot file), the
+// dispatch loop that runs the function of every selection code, the exit screen, and the
+// recovery that takes the first run-time failure and ends the program on the second.
 #pragma once
 
 #include "corvane/shell/menu_labels.h"
