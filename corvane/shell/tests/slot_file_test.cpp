@@ -188,6 +188,10 @@ TEST_F(SlotFileOnDisk, FilesThatCannotBeUsedAreSkippedWhole) {
          "Slots.dat skipped: not a regular file"},
         {"a FIFO (reading it must not wait)", [] { mkfifo("Slots.dat", 0600); },
          "Slots.dat skipped: not a regular file"},
+        // A regular file of this process that no read can take bytes from.
+        {"a file whose reading fails",
+         [] { std::filesystem::create_symlink("/proc/self/mem", "Slots.dat"); },
+         "Slots.dat skipped: cannot be read (Input/output error)"},
         {"larger than 1 MB",
          [&] {
              WriteBytes("Slots.dat", good + std::string(1024 * 1024, '#'));
