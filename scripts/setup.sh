@@ -14,6 +14,7 @@ packages=(
   libpng-dev                                # corvane screenshots and PNG snapshots
   libfreetype-dev fonts-pc                  # corvane: PC ROM fonts rasterised with FreeType
   tmux xvfb xauth                           # corvane front-end tests
+  openbox xdotool x11-utils                 # corvane window tests: window manager, driving it
   time                                      # /usr/bin/time for peak-memory figures
   lintian                                   # checks the Debian package (scripts/check_package.sh)
 )

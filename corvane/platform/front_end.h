@@ -3,11 +3,19 @@
 // terminal front ends; main picks one and hands it to Platform.
 #pragma once
 
+#include <optional>
+
 namespace corvane::platform {
 
 class KeyBuffer;
 class Platform;
 struct Tone;
+
+// The terminal a front end lends to a program: its descriptors for reading and writing.
+struct TerminalLoan {
+    int input = -1;
+    int output = -1;
+};
 
 class FrontEnd {
   public:
@@ -37,6 +45,11 @@ class FrontEnd {
     // virtual clock by a small fixed step, runs its script, and throws ProgramEnd{3} when the
     // script is exhausted and the program polls again.
     virtual void PumpKeys(KeyBuffer& keys) = 0;
+    // The same while a program started by the command interpreter runs, which polls for
+    // Ctrl-C: the model is busy, not waiting for input. The headless front end delivers its
+    // keys but neither counts the poll as idle nor moves its clock, so a snapshot waits
+    // until the program has ended, however long it takes on the host.
+    virtual void PumpKeysWhileBusy(KeyBuffer& keys) { PumpKeys(keys); }
 
     // Sleeps `seconds` (clamped at 0). With `untilKey`, returns earlier as soon as a key has
     // arrived (the caller then pumps it). Used by timed waits, waits for a key and the tone
@@ -56,6 +69,10 @@ class FrontEnd {
     // Tones never overlap; gaps between them are silence.
     virtual void ToneQueued(const Tone& tone) = 0;
 
+    // The queued tones that have not started by Seconds() are dropped; the one sounding may
+    // end. Called when a program ends and the next begins, so none hears the other's tones.
+    virtual void DropQueuedTones() {}
+
     // The program has ended with `status` (its own end, or ProgramEnd thrown by the front
     // end). The front end finishes its work (the headless one carries out the script steps
     // that remain on the final screen) and returns the process exit status.
@@ -69,6 +86,18 @@ class FrontEnd {
     // terminal front end prints it there), so a failure message shown on the screen needs
     // no second copy on standard error.
     virtual bool KeepsLastScreen() const { return false; }
+
+    // A front end shown on a real terminal can lend it to a program that the command
+    // interpreter starts (the terminal front end): LendTerminal leaves the screen as it was
+    // before corvane started, with the terminal's own modes, and returns the terminal;
+    // ReclaimTerminal takes it back once the program has ended and draws the picture anew.
+    // The default lends nothing (programs then run with their output captured).
+    virtual std::optional<TerminalLoan> LendTerminal() { return std::nullopt; }
+    virtual void ReclaimTerminal() {}
+
+    // True when a program the interpreter starts sees no terminal and the user sees none
+    // either (the window): the interpreter then says so when a program fails.
+    virtual bool ProgramsSeeNoTerminal() const { return false; }
 };
 
 }  // namespace corvane::platform

@@ -66,8 +66,9 @@ class Platform {
     const GraphicsScreen& GraphicsView() const { return *graphics_; }
 
     // Runs one command line through the command interpreter, its output on the text screen;
-    // an empty line starts an interactive session that returns on "exit".
-    void RunCommand(const std::string& commandLine);
+    // an empty line starts an interactive session that returns on "exit". Returns the exit
+    // status of the last program the line started (see CommandShell::Run).
+    int RunCommand(const std::string& commandLine);
 
     // Free memory as the host reports it (its /proc/meminfo), unless fixed by FixMemoryFigures
     // (the headless front end does so for deterministic runs when its script asks).
@@ -110,6 +111,20 @@ class Platform {
     std::optional<MemoryFigures> fixedMemory_;
     bool trapArmed_ = false;
     bool trapSpent_ = false;
+};
+
+// One program run by the shell, from its start to its return or failure: the music player
+// starts it in its initial state with an empty tone queue, and the tones it leaves queued
+// are dropped at its end, so no program hears another's settings or tones.
+class ProgramRun {
+  public:
+    explicit ProgramRun(Platform& platform) : music_(platform.Music()) { music_.Reset(); }
+    ~ProgramRun() { music_.Reset(); }
+    ProgramRun(const ProgramRun&) = delete;
+    ProgramRun& operator=(const ProgramRun&) = delete;
+
+  private:
+    MusicPlayer& music_;
 };
 
 }  // namespace corvane::platform

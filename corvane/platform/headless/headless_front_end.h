@@ -24,10 +24,12 @@ class HeadlessFrontEnd : public FrontEnd {
     double LocalSeconds() override;
     double Seconds() override { return elapsed_; }
     void PumpKeys(KeyBuffer& keys) override;
+    void PumpKeysWhileBusy(KeyBuffer& keys) override;
     void Sleep(double seconds, bool untilKey) override;
     void PictureChanged() override {}
     void Present() override {}
     void ToneQueued(const Tone& tone) override { tones_.push_back(tone); }
+    void DropQueuedTones() override;
     int Finish(int status) override;
     bool VirtualClock() const override { return true; }
 
