@@ -100,8 +100,9 @@ uint16_t scan_character_constant(assembler_run& run) {
 }
 
 // A symbol used as a term. A bad name or an XOP name is flag G with value 0; the evaluation
-// goes on with the next operator.
-void symbol_term(assembler_run& run, term& t) {
+// goes on with the next operator. Inlined in the term reading (the attribute is a hint other
+// compilers ignore), which the evaluation inlines in turn.
+[[gnu::always_inline]] inline void symbol_term(assembler_run& run, term& t) {
     symbol_record* sym = scan_symbol(run);
     if (!sym || sym->has(sym_xop_name)) {
         run.line.error_flags |= flag_term;
@@ -130,7 +131,7 @@ void symbol_term(assembler_run& run, term& t) {
 
 // Reads one term; false when no term can start here (flag G set). `depth` counts the
 // parentheses around it (option E).
-inline bool read_term(assembler_run& run, term& t, int depth = 0) {
+[[gnu::always_inline]] inline bool read_term(assembler_run& run, term& t, int depth = 0) {
     t = term{};
     switch (classes.start[run.line.ch]) {
         case term_start::symbol:
@@ -313,7 +314,9 @@ struct evaluation {
 
 // The evaluation from the current character, strictly left to right; `depth` counts the
 // parentheses around the expression (option E).
-inline evaluation evaluate(assembler_run& run, int depth) {
+// Inlined in its callers (the attribute is a hint other compilers ignore): eval_expr, for every
+// expression, and the parentheses of E, which reach it through the out-of-line E terms.
+[[gnu::always_inline]] inline evaluation evaluate(assembler_run& run, int depth) {
     evaluation e;
     operation op = operation::add;
     const uint16_t first = run.line.ch;
