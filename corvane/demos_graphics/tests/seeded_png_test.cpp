@@ -12,6 +12,7 @@
 #include "corvane/demos_graphics/tests/demo_front_end.h"
 #include "corvane/platform/display_picture.h"
 #include "corvane/platform/graphics/character_rom.h"
+#include "corvane/platform/picture_png.h"
 
 #ifndef CORVANE_DEMOS_GRAPHICS_SCENARIOS
 #error "the scenario folder is given by the build"

@@ -14,6 +14,7 @@
 #include "corvane/platform/graphics/graphics_screen.h"
 #include "corvane/platform/key_input.h"
 #include "corvane/platform/music_player.h"
+#include "corvane/platform/picture_png.h"
 #include "corvane/platform/platform.h"
 #include "corvane/platform/program_end.h"
 #include "corvane/platform/system_clock.h"

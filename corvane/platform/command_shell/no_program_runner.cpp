@@ -1,0 +1,18 @@
+// The program runner where no host programs can be started (the web page has no /bin/sh):
+// no word names a program, so a line that is not a built-in gets "Bad command or file
+// name", as for an unknown word anywhere.
+#include "corvane/platform/command_shell/program_runner.h"
+
+namespace corvane::command_shell {
+
+bool ProgramExists(std::string_view) {
+    return false;
+}
+
+ProgramStatus RunProgram(const std::string&, const std::string*, ShellOutput&, ShellConsole*) {
+    ProgramStatus status;
+    status.startError = "no programs can be started here";
+    return status;
+}
+
+}  // namespace corvane::command_shell
