@@ -13,6 +13,7 @@
 #include "corvane/platform/display_picture.h"
 #include "corvane/platform/front_end.h"
 #include "corvane/platform/key_input.h"
+#include "corvane/platform/system_clock.h"
 
 namespace corvane::platform {
 
@@ -80,6 +81,40 @@ inline BlinkPhase BlinkPhaseAt(double seconds) {
     long long cursorPhase = static_cast<long long>(seconds * 60.0 / 8.0);
     long long textPhase = static_cast<long long>(seconds * 60.0 / 16.0);
     return {textPhase % 2 == 0, cursorPhase % 2 == 0};
+}
+
+// Seconds from `now` to the next change of a blink phase (the cursor's are the shorter).
+inline double UntilNextBlinkPhase(double now) {
+    constexpr double phase = 8.0 / 60.0;
+    return (std::floor(now / phase) + 1.0) * phase - now;
+}
+
+// Milliseconds (rounded up) from local time `local` to the next timer tick or whole second,
+// whichever comes first.
+inline int UntilClockChangesMs(double local) {
+    double sinceMidnight = local - std::floor(local / 86400.0) * 86400.0;
+    double tick = (std::floor(sinceMidnight * TicksPerSecond) + 1.0) / TicksPerSecond;
+    double second = std::floor(sinceMidnight) + 1.0;
+    return static_cast<int>(std::ceil((std::min(tick, second) - sinceMidnight) * 1000.0));
+}
+
+// How long a poll that found nothing new waits for input: 1 ms at first, twice as long
+// after every 4 polls in a row that found nothing, up to 100 ms. Input ends a wait at once,
+// and so does the next change of what the program can read from the clock (the next timer
+// tick or second) when it read the clock since its last poll (`clockRead`, local time
+// `local`), and the next blink phase of a picture that blinks: a menu showing the time sees
+// every second at once.
+inline int IdlePollWaitMs(int idlePolls, bool clockRead, double local, bool blinks,
+                          double seconds) {
+    constexpr int pollsPerStep = 4;
+    constexpr int longestMs = 100;
+    int waitMs = std::min(1 << std::min(idlePolls / pollsPerStep, 7), longestMs);
+    if (clockRead) waitMs = std::min(waitMs, UntilClockChangesMs(local));
+    if (blinks) {
+        int blinkMs = static_cast<int>(std::ceil(UntilNextBlinkPhase(seconds) * 1000.0));
+        waitMs = std::min(waitMs, blinkMs);
+    }
+    return std::max(waitMs, 1);
 }
 
 // A front end on the host's real clock: keeps the attached model, the start time, the frame

@@ -30,13 +30,6 @@ namespace {
 constexpr int kFrameMargin = 16;  // border frame around the picture at factor 1
 constexpr double kLongestFrameInterval = 0.020;
 constexpr double kEventCheckInterval = 0.001;
-// An idle poll waits for input: 1 ms at first, twice as long after every kIdlePollsPerStep
-// polls that found nothing new, up to kLongestIdleWaitMs. Input ends
-// a wait at once, and so does the next change of what the program can read from the clock
-// (the next timer tick or second) when it read the clock since its last poll, and the next
-// blink phase of a picture that blinks: a menu showing the time sees every second at once.
-constexpr int kIdlePollsPerStep = 4;
-constexpr int kLongestIdleWaitMs = 100;
 // A sleep with nothing to show looks at the picture this often at least.
 constexpr double kLongestSleepSlice = 0.25;
 // How long a window manager may take to make the window full screen.
@@ -68,21 +61,6 @@ double FrameInterval(SDL_Window* window) {
         return std::min(1.0 / mode.refresh_rate, kLongestFrameInterval);
     }
     return 1.0 / 60.0;
-}
-
-// Seconds from `now` to the next change of a blink phase (the cursor's are the shorter).
-double UntilNextBlinkPhase(double now) {
-    constexpr double phase = 8.0 / 60.0;
-    return (std::floor(now / phase) + 1.0) * phase - now;
-}
-
-// Milliseconds (rounded up) from local time `local` to the next timer tick or whole second,
-// whichever comes first.
-int UntilClockChangesMs(double local) {
-    double sinceMidnight = local - std::floor(local / 86400.0) * 86400.0;
-    double tick = (std::floor(sinceMidnight * TicksPerSecond) + 1.0) / TicksPerSecond;
-    double second = std::floor(sinceMidnight) + 1.0;
-    return static_cast<int>(std::ceil((std::min(tick, second) - sinceMidnight) * 1000.0));
 }
 
 // The part of the picture that differs from what is shown, in picture pixels; empty (w 0)
@@ -202,14 +180,10 @@ void WindowFrontEnd::PumpKeys(KeyBuffer& keys) {
 }
 
 int WindowFrontEnd::IdleWaitMs() {
-    int waitMs = std::min(1 << std::min(idlePolls_ / kIdlePollsPerStep, 7), kLongestIdleWaitMs);
-    if (clockRead_) waitMs = std::min(waitMs, UntilClockChangesMs(LocalWallSeconds()));
-    if (picture_->blinks) {
-        int blinkMs = static_cast<int>(std::ceil(UntilNextBlinkPhase(Seconds()) * 1000.0));
-        waitMs = std::min(waitMs, blinkMs);
-    }
+    int waitMs =
+        IdlePollWaitMs(idlePolls_, clockRead_, LocalWallSeconds(), picture_->blinks, Seconds());
     clockRead_ = false;
-    return std::max(waitMs, 1);
+    return waitMs;
 }
 
 void WindowFrontEnd::HandleEvents(const SDL_Event* first) {

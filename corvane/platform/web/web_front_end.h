@@ -1,0 +1,65 @@
+// The web page's front end: shows the model on the page's canvas (4:3, as the window does),
+// turns the page's key presses into PC key codes, plays the tone queue as a square wave
+// through the page's Web Audio, and gives the browser its turn whenever the model waits
+// (the module is built with Asyncify, so a wait returns to the browser's event loop).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "corvane/platform/display_picture.h"
+#include "corvane/platform/real_time.h"
+
+namespace corvane::platform {
+class CharacterRom;
+}  // namespace corvane::platform
+
+namespace corvane::platform::web {
+
+class WebFrontEnd : public RealTimeFrontEnd {
+  public:
+    WebFrontEnd();
+
+    void Detach() override;
+    double LocalSeconds() override {
+        clockRead_ = true;
+        return RealTimeFrontEnd::LocalSeconds();
+    }
+    void PumpKeys(KeyBuffer& keys) override;
+    void PictureChanged() override {
+        ++generation_;
+        RealTimeFrontEnd::PictureChanged();
+    }
+    void Present() override;
+    void ToneQueued(const Tone& tone) override;
+    int Finish(int status) override;
+
+  private:
+    void PresentIfDue() override;
+    void WaitForInput(int milliseconds) override;
+    double SleepSlice() override;
+    void TakePageInput();
+    void GiveTurn(int milliseconds);
+    void NoteGraphicsChanges();
+    bool BlinkMoved(double now) const;
+    void Draw(double seconds);
+    void Show();
+
+    std::shared_ptr<const CharacterRom> rom_;
+    uint64_t graphicsVersion_ = 0;
+    uint64_t generation_ = 1;          // counts the model's picture changes
+    uint64_t composedGeneration_ = 0;  // the generation picture_ was composed at
+    BlinkPhase composedPhase_;
+    DisplayPicture picture_;
+    std::vector<uint32_t> shownPixels_;  // what the canvas shows
+    uint32_t shownBorder_ = 0;
+    std::vector<uint8_t> rgba_;  // picture_ in the canvas's byte order
+    bool relayout_ = true;       // the page changed its size since the last picture
+    int idlePolls_ = 0;          // polls in a row that found nothing new
+    bool clockRead_ = false;     // the program read the clock since its last poll
+    double lastTurn_ = 0.0;      // when the browser last had its turn
+    double toneEnd_ = 0.0;       // end of the last queued tone on the program's time line
+};
+
+}  // namespace corvane::platform::web
