@@ -78,8 +78,7 @@ void BM_GraphicsModeText(benchmark::State& state) {
     std::string row = RowText(0);
     for (auto _ : state) {
         for (int r = 1; r <= 30; ++r) {
-            screen.Locate(r, 1);
-            screen.Print(row, false);
+            screen.PrintAt(r, 1, row);
         }
     }
     state.SetItemsProcessed(state.iterations() * 30 * 80);

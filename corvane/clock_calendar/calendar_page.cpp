@@ -3,37 +3,21 @@
 #include <string>
 
 #include "corvane/clock_calendar/month_rules.h"
+#include "corvane/platform/graphics/cp437.h"
 
 namespace corvane::clock_calendar {
+
+using namespace corvane::platform::cp437;
 namespace {
 
 constexpr int kSheetColour = 15;
 constexpr int kTodayColour = 13;
 constexpr int kBlue = 1;
 
-// Code page 437 line characters of the sheet's frame and of today's box.
-constexpr char kDoubleVertical = '\xBA';  // ║
-constexpr char kDoubleHorizontal = '\xCD';
-constexpr char kDoubleTopLeft = '\xC9';
-constexpr char kDoubleTopRight = '\xBB';
-constexpr char kDoubleBottomLeft = '\xC8';
-constexpr char kDoubleBottomRight = '\xBC';
-constexpr char kVertical = '\xB3';  // │
-constexpr char kHorizontal = '\xC4';
-constexpr char kTopLeft = '\xDA';
-constexpr char kTopRight = '\xBF';
-constexpr char kBottomLeft = '\xC0';
-constexpr char kBottomRight = '\xD9';
-
 constexpr int kFrameLeft = 6;
 constexpr int kFrameRight = 34;
 constexpr int kFrameTop = 2;
 constexpr int kFrameBottom = 17;
-
-void PutAt(TextScreen& screen, int row, int column, std::string_view text) {
-    screen.Locate(row, column);
-    screen.Print(text, false);
-}
 
 std::string_view Part(std::string_view text, std::size_t from, std::size_t count) {
     return from < text.size() ? text.substr(from, count) : std::string_view{};
@@ -48,8 +32,8 @@ void WriteHeader(TextScreen& screen, const MonthSheet& sheet, std::string_view m
     std::string header(sheet.name);
     header += " 19";
     header += monthText.substr(monthText.size() < 2 ? 0 : monthText.size() - 2);
-    PutAt(screen, 1, 17, header);
-    PutAt(screen, 3, 1, "      Sun Mon Tue Wed Thu Fri Sat");
+    screen.PrintAt(1, 17, header);
+    screen.PrintAt(3, 1, "      Sun Mon Tue Wed Thu Fri Sat");
 }
 
 void WriteDays(TextScreen& screen, const MonthSheet& sheet) {
@@ -63,32 +47,31 @@ void WriteDays(TextScreen& screen, const MonthSheet& sheet) {
 void FrameToday(TextScreen& screen, const MonthSheet& sheet, int day) {
     DayCell cell = DayPosition(sheet.firstWeekday, day);
     screen.Color(kTodayColour);
-    screen.Locate(cell.row, cell.column - 1);
-    screen.Print(std::string(1, kDoubleVertical), false);
+    screen.PrintAt(cell.row, cell.column - 1, std::string(1, kDoubleVertical));
     screen.PrintTwoDigit(static_cast<float>(day));
     screen.Print(std::string(1, kDoubleVertical), false);
     const std::string bar(2, kDoubleHorizontal);
-    PutAt(screen, cell.row - 1, cell.column - 1, kDoubleTopLeft + bar + kDoubleTopRight);
-    PutAt(screen, cell.row + 1, cell.column - 1, kDoubleBottomLeft + bar + kDoubleBottomRight);
+    screen.PrintAt(cell.row - 1, cell.column - 1, kDoubleTopLeft + bar + kDoubleTopRight);
+    screen.PrintAt(cell.row + 1, cell.column - 1, kDoubleBottomLeft + bar + kDoubleBottomRight);
     screen.Color(kSheetColour);
 }
 
 void WriteFrame(TextScreen& screen) {
-    const std::string line(kFrameRight - kFrameLeft - 1, kHorizontal);
-    PutAt(screen, kFrameTop, kFrameLeft, kTopLeft + line + kTopRight);
-    const std::string side(1, kVertical);
+    const std::string line(kFrameRight - kFrameLeft - 1, kLineHorizontal);
+    screen.PrintAt(kFrameTop, kFrameLeft, kCornerTopLeft + line + kCornerTopRight);
+    const std::string side(1, kLineVertical);
     for (int row = kFrameTop + 1; row < kFrameBottom; ++row) {
-        PutAt(screen, row, kFrameLeft, side);
-        PutAt(screen, row, kFrameRight, side);
+        screen.PrintAt(row, kFrameLeft, side);
+        screen.PrintAt(row, kFrameRight, side);
     }
-    PutAt(screen, kFrameBottom, kFrameLeft, kBottomLeft + line + kBottomRight);
+    screen.PrintAt(kFrameBottom, kFrameLeft, kCornerBottomLeft + line + kCornerBottomRight);
 }
 
 void WriteLegend(TextScreen& screen) {
-    PutAt(screen, 18, 15, "Press Key To");
-    PutAt(screen, 20, 15, "C-Change Month");
-    PutAt(screen, 21, 15, "E-End Program");
-    PutAt(screen, 23, 15, "Which: ");
+    screen.PrintAt(18, 15, "Press Key To");
+    screen.PrintAt(20, 15, "C-Change Month");
+    screen.PrintAt(21, 15, "E-End Program");
+    screen.PrintAt(23, 15, "Which: ");
 }
 
 }  // namespace

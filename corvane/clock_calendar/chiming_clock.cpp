@@ -43,22 +43,18 @@ struct ClockState {
 
 void WriteGlyph(TextScreen& screen, const Glyph& glyph, int column) {
     for (int row = 0; row < kGlyphRows; ++row) {
-        screen.Locate(kGlyphTop + row, column);
-        screen.Print(glyph[row], false);
+        screen.PrintAt(kGlyphTop + row, column, glyph[row]);
     }
 }
 
 void WriteDateLine(TextScreen& screen, ClockState& state, std::string_view date) {
-    screen.Locate(kDateRow, kDateColumn);
-    screen.Print(DateLine(date), false);
+    screen.PrintAt(kDateRow, kDateColumn, DateLine(date));
     state.dateDay = std::string(date.substr(3, 2));
 }
 
 void WriteTitles(TextScreen& screen) {
-    screen.Locate(2, 19);
-    screen.Print(" - 24   HOUR   CHIMING   DIGITAL   CLOCK - ", false);
-    screen.Locate(4, 19);
-    screen.Print("          DIGITAL  CLOCK   1 . 1 0  ", false);
+    screen.PrintAt(2, 19, " - 24   HOUR   CHIMING   DIGITAL   CLOCK - ");
+    screen.PrintAt(4, 19, "          DIGITAL  CLOCK   1 . 1 0  ");
 }
 
 void Tick(Platform& platform, ClockState& state) {

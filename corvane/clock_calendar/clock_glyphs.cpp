@@ -1,8 +1,11 @@
 #include "corvane/clock_calendar/clock_glyphs.h"
+#include "corvane/platform/graphics/cp437.h"
 
 #include <string_view>
 
 namespace corvane::clock_calendar {
+
+using namespace corvane::platform::cp437;
 namespace {
 
 // The glyphs as drawn: '#' is a full block (character 219), '.' a blank.
@@ -26,7 +29,7 @@ constexpr Pattern kColonPattern = {"..", "..", "##", "..", "##", "..", ".."};
 Glyph ToGlyph(const Pattern& pattern) {
     Glyph glyph;
     for (int row = 0; row < kGlyphRows; ++row) {
-        for (char c : pattern[row]) glyph[row] += c == '#' ? '\xDB' : ' ';
+        for (char c : pattern[row]) glyph[row] += c == '#' ? kFullBlock : ' ';
     }
     return glyph;
 }

@@ -4,11 +4,14 @@
 
 #include "corvane/demos_graphics/key_polling.h"
 #include "corvane/demos_graphics/text_line.h"
+#include "corvane/platform/graphics/cp437.h"
 #include "corvane/platform/key_input.h"
 #include "corvane/platform/platform.h"
 #include "corvane/platform/text_screen.h"
 
 namespace corvane::demos_graphics {
+
+using namespace corvane::platform::cp437;
 
 using corvane::platform::ExtendedKey;
 namespace scan = corvane::platform::scan;
@@ -19,34 +22,31 @@ constexpr int kTopRow = 7, kBottomRow = 13;
 constexpr int kLeftColumn = 9, kRightColumn = 11;
 constexpr int kFrameInk = 1, kFramePaper = 7;
 constexpr int kHighlightInk = 4, kHighlightPaper = 1;
-constexpr int kIndicator = 219;  // █
+constexpr char kIndicator = kFullBlock;
 constexpr int kIndicatorColumns[3] = {5, 31, 57};
 
-// Box-drawing characters of code page 437.
 struct Corners {
     int left, middle, right;
 };
-constexpr Corners kTop{201, 203, 187};     // ╔ ╦ ╗
-constexpr Corners kBottom{200, 202, 188};  // ╚ ╩ ╝
-constexpr int kDouble = 205;               // ═
-constexpr int kUpright = 186;              // ║
+constexpr Corners kTop{kDoubleTopLeft, kDoubleTeeDown, kDoubleTopRight};
+constexpr Corners kBottom{kDoubleBottomLeft, kDoubleTeeUp, kDoubleBottomRight};
 
 // The outer frame's top or bottom line (rows 1 and 23).
 std::string OuterEdge(Corners c) {
     return TextLine(78)
         .Put(2, c.left)
-        .Fill(3, 26, kDouble)
+        .Fill(3, 26, kDoubleHorizontal)
         .Put(27, c.middle)
-        .Fill(28, 52, kDouble)
+        .Fill(28, 52, kDoubleHorizontal)
         .Put(53, c.middle)
-        .Fill(54, 77, kDouble)
+        .Fill(54, 77, kDoubleHorizontal)
         .Put(78, c.right)
         .Str();
 }
 
 TextLine WithUprights() {
     TextLine line(78);
-    for (int column : {2, 27, 53, 78}) line.Put(column, kUpright);
+    for (int column : {2, 27, 53, 78}) line.Put(column, kDoubleVertical);
     return line;
 }
 
@@ -55,8 +55,8 @@ std::string ButtonEdges(Corners c) {
     TextLine line = WithUprights();
     const int starts[3] = {4, 30, 56}, ends[3] = {25, 51, 76};
     for (int i = 0; i < 3; ++i) {
-        line.Put(starts[i], c.left).Fill(starts[i] + 1, starts[i] + 4, kDouble);
-        line.Put(starts[i] + 5, c.middle).Fill(starts[i] + 6, ends[i] - 1, kDouble);
+        line.Put(starts[i], c.left).Fill(starts[i] + 1, starts[i] + 4, kDoubleHorizontal);
+        line.Put(starts[i] + 5, c.middle).Fill(starts[i] + 6, ends[i] - 1, kDoubleHorizontal);
         line.Put(ends[i], c.right);
     }
     return line.Str();
@@ -73,7 +73,9 @@ std::string ButtonFaces(int gridRow) {
     TextLine line = WithUprights();
     const int starts[3] = {4, 30, 56}, ends[3] = {25, 51, 76};
     for (int i = 0; i < 3; ++i) {
-        line.Put(starts[i], kUpright).Put(starts[i] + 5, kUpright).Put(ends[i], kUpright);
+        line.Put(starts[i], kDoubleVertical)
+            .Put(starts[i] + 5, kDoubleVertical)
+            .Put(ends[i], kDoubleVertical);
         line.Fill(starts[i] + 1, starts[i] + 4, kIndicator);
         line.Text(starts[i] + 6, Label(7 * i + gridRow, i < 2 ? 2 : 1));
     }
@@ -101,8 +103,7 @@ void ApplyButtonKey(ButtonGrid& grid, const std::string& keyText) {
 
 void DrawButtonGrid(TextScreen& screen, ButtonGrid& grid) {
     screen.Color(kFrameInk, kFramePaper);
-    screen.Locate(1, 1);
-    screen.Print(OuterEdge(kTop), true);
+    screen.PrintAt(1, 1, OuterEdge(kTop), true);
     for (int gridRow = 0; gridRow < 7; ++gridRow) {
         screen.Print(ButtonEdges(kTop), true);
         screen.Print(ButtonFaces(gridRow), true);
@@ -112,12 +113,10 @@ void DrawButtonGrid(TextScreen& screen, ButtonGrid& grid) {
     screen.Color(kHighlightInk, kHighlightPaper);
     Wrap(grid.buttonRow, kTopRow, kBottomRow);
     Wrap(grid.buttonColumn, kLeftColumn, kRightColumn);
-    screen.Locate(3 + 3 * (grid.buttonRow - kTopRow),
-                  kIndicatorColumns[grid.buttonColumn - kLeftColumn]);
-    screen.Print(Repeat(kIndicator, 4), false);
+    screen.PrintAt(3 + 3 * (grid.buttonRow - kTopRow),
+                   kIndicatorColumns[grid.buttonColumn - kLeftColumn], Repeat(kIndicator, 4));
     if (SelectedButton(grid) == 0 && grid.keyText == std::string(1, key::Enter)) {
-        screen.Locate(3, 10);
-        screen.Print(Label(1, 2), false);
+        screen.PrintAt(3, 10, Label(1, 2));
     }
 }
 

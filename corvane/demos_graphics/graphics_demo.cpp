@@ -51,8 +51,7 @@ std::string Centred(const std::string& text) {
 
 void Row(TextScreen& screen, int row, int foreground, const std::string& text) {
     screen.Color(foreground);
-    screen.Locate(row, 1);
-    screen.Print(text, false);
+    screen.PrintAt(row, 1, text);
 }
 
 // An asterisk followed by four blanks, 17 times.
@@ -111,17 +110,13 @@ std::string RunRing(Platform& platform, GraphicsDemoState& state) {
     screen.Color(14, 1);
     for (;;) {
         for (int ringPhase = 1; ringPhase <= 5; ++ringPhase) {
-            screen.Locate(1, 1);
-            screen.Print(starText.substr(ringPhase - 1, 80), false);
-            screen.Locate(22, 1);
-            screen.Print(starText.substr(6 - ringPhase - 1, 80), false);
+            screen.PrintAt(1, 1, starText.substr(ringPhase - 1, 80));
+            screen.PrintAt(22, 1, starText.substr(6 - ringPhase - 1, 80));
             for (int ringRow = 2; ringRow <= 21; ++ringRow) {
                 state.colourValue = static_cast<float>((ringPhase + ringRow) % 5);
                 const char* mark = state.colourValue == 1 ? "*" : " ";
-                screen.Locate(ringRow, 80);
-                screen.Print(mark, false);
-                screen.Locate(23 - ringRow, 1);
-                screen.Print(mark, false);
+                screen.PrintAt(ringRow, 80, mark);
+                screen.PrintAt(23 - ringRow, 1, mark);
                 std::string keyText = UpperCase(platform.Keys().Poll());
                 if (StartsSomething(keyText)) return keyText;
             }

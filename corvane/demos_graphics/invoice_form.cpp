@@ -6,32 +6,28 @@
 
 #include "corvane/demos_graphics/key_polling.h"
 #include "corvane/demos_graphics/text_line.h"
+#include "corvane/platform/graphics/cp437.h"
 #include "corvane/platform/platform.h"
 #include "corvane/platform/text_screen.h"
 
 namespace corvane::demos_graphics {
 
-namespace {
+using namespace corvane::platform::cp437;
 
-// Box-drawing characters of code page 437.
-constexpr int kTopLeft = 201, kTopRight = 187, kBottomLeft = 200, kBottomRight = 188;
-constexpr int kDouble = 205, kUpright = 186;
-constexpr int kTeeDown = 203, kTeeUp = 202, kTeeRight = 204, kTeeLeft = 185, kCross = 206;
-constexpr int kBoxTopLeft = 218, kBoxTopRight = 191, kBoxBottomLeft = 192;
-constexpr int kBoxBottomRight = 217, kSingle = 196, kSingleUpright = 179;
+namespace {
 
 constexpr int kItemColumns[4] = {16, 51, 62, 69};  // item table column rules
 
 TextLine Uprights(std::initializer_list<int> columns) {
     TextLine line(80);
-    for (int column : columns) line.Put(column, kUpright);
+    for (int column : columns) line.Put(column, kDoubleVertical);
     return line;
 }
 
 // A double rule across the item table (rows 7, 9 and 15) with `joints` at its column rules.
 std::string ItemRule(const int joints[4]) {
     TextLine line(80);
-    line.Put(1, kTeeRight).Fill(2, 79, kDouble).Put(80, kTeeLeft);
+    line.Put(1, kDoubleTeeRight).Fill(2, 79, kDoubleHorizontal).Put(80, kDoubleTeeLeft);
     for (int i = 0; i < 4; ++i) line.Put(kItemColumns[i], joints[i]);
     return line.Str();
 }
@@ -46,7 +42,7 @@ std::string PaymentBoxLine(int left, int fill, int right) {
 std::string EdgeRow(int left, int jointColumn, int joint, int right) {
     return TextLine(80)
         .Put(1, left)
-        .Fill(2, 79, kDouble)
+        .Fill(2, 79, kDoubleHorizontal)
         .Put(jointColumn, joint)
         .Put(80, right)
         .Str();
@@ -56,24 +52,26 @@ std::string EdgeRow(int left, int jointColumn, int joint, int right) {
 std::vector<std::string> FrameRows() {
     const std::string header = Uprights({1, 33, 80}).Str();
     const std::string itemLine = Uprights({1, 16, 51, 62, 69, 80}).Str();
-    const int underHeader[4] = {kTeeDown, kTeeDown, kTeeDown, kTeeDown};
-    const int underTitles[4] = {kCross, kCross, kCross, kCross};
-    const int underItems[4] = {kTeeUp, kCross, kTeeUp, kTeeUp};
+    const int underHeader[4] = {kDoubleTeeDown, kDoubleTeeDown, kDoubleTeeDown, kDoubleTeeDown};
+    const int underTitles[4] = {kDoubleCross, kDoubleCross, kDoubleCross, kDoubleCross};
+    const int underItems[4] = {kDoubleTeeUp, kDoubleCross, kDoubleTeeUp, kDoubleTeeUp};
     std::vector<std::string> rows;
-    rows.push_back(EdgeRow(kTopLeft, 33, kTeeDown, kTopRight));
+    rows.push_back(EdgeRow(kDoubleTopLeft, 33, kDoubleTeeDown, kDoubleTopRight));
     rows.insert(rows.end(), 2, header);
-    rows.push_back(
-        TextLine(80).Text(1, EdgeRow(kTeeRight, 33, kTeeLeft, kUpright)).Fill(34, 79, ' ').Str());
+    rows.push_back(TextLine(80)
+                       .Text(1, EdgeRow(kDoubleTeeRight, 33, kDoubleTeeLeft, kDoubleVertical))
+                       .Fill(34, 79, ' ')
+                       .Str());
     rows.insert(rows.end(), 2, header);
-    rows.push_back(TextLine(80).Text(1, ItemRule(underHeader)).Put(33, kTeeUp).Str());
+    rows.push_back(TextLine(80).Text(1, ItemRule(underHeader)).Put(33, kDoubleTeeUp).Str());
     rows.push_back(itemLine);
     rows.push_back(ItemRule(underTitles));
     rows.insert(rows.end(), 5, itemLine);
     rows.push_back(ItemRule(underItems));
-    rows.push_back(PaymentBoxLine(kBoxTopLeft, kSingle, kBoxTopRight));
-    rows.insert(rows.end(), 3, PaymentBoxLine(kSingleUpright, ' ', kSingleUpright));
-    rows.push_back(PaymentBoxLine(kBoxBottomLeft, kSingle, kBoxBottomRight));
-    rows.push_back(EdgeRow(kBottomLeft, 51, kTeeUp, kBottomRight));
+    rows.push_back(PaymentBoxLine(kCornerTopLeft, kLineHorizontal, kCornerTopRight));
+    rows.insert(rows.end(), 3, PaymentBoxLine(kLineVertical, ' ', kLineVertical));
+    rows.push_back(PaymentBoxLine(kCornerBottomLeft, kLineHorizontal, kCornerBottomRight));
+    rows.push_back(EdgeRow(kDoubleBottomLeft, 51, kDoubleTeeUp, kDoubleBottomRight));
     return rows;
 }
 
@@ -122,11 +120,6 @@ constexpr Field kFields[] = {
     {10, 14, 53, 8}, {10, 14, 64, 4}, {10, 14, 71, 8}, {16, 20, 67, 12}, {17, 19, 23, 25},
 };
 
-void PrintAt(TextScreen& screen, int row, int column, const std::string& text) {
-    screen.Locate(row, column);
-    screen.Print(text, false);
-}
-
 }  // namespace
 
 void DrawInvoiceForm(TextScreen& screen) {
@@ -135,17 +128,17 @@ void DrawInvoiceForm(TextScreen& screen) {
     screen.Cls();
     PrintFrame(screen);
     screen.Color(2, 1);
-    for (const Label& label : kLabels) PrintAt(screen, label.row, label.column, label.text);
+    for (const Label& label : kLabels) screen.PrintAt(label.row, label.column, label.text);
     screen.Color(7, 4);
-    PrintAt(screen, 22, 1,
-            " F1 All    F2 Write  F3 Read   F4 Load  F5 Srch  F6 Delete All       (ESC) Exit ");
-    PrintAt(screen, 23, 1,
-            " F6        F7        F8        F9       F10      F11      F12      Rcd #:       ");
+    screen.PrintAt(
+        22, 1, " F1 All    F2 Write  F3 Read   F4 Load  F5 Srch  F6 Delete All       (ESC) Exit ");
+    screen.PrintAt(
+        23, 1, " F6        F7        F8        F9       F10      F11      F12      Rcd #:       ");
     screen.Color(6, 3);
     for (const Field& field : kFields) {
         for (int row = field.firstRow; row <= field.lastRow; ++row) {
-            PrintAt(screen, row, field.column,
-                    std::string(static_cast<std::size_t>(field.width), ' '));
+            screen.PrintAt(row, field.column,
+                           std::string(static_cast<std::size_t>(field.width), ' '));
         }
     }
 }

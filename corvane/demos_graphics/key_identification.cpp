@@ -70,17 +70,14 @@ constexpr std::array<const char*, 5> kNotes = {
     "for non-ascii keys use: if a$=chr$(0) + the upper list alpha in quotation marks",
 };
 
-void At(TextScreen& screen, int row, int column, std::string_view text, bool newline) {
-    screen.Locate(row, column);
-    screen.Print(text, newline);
-}
-
 void DrawKeyScreenHeading(TextScreen& screen) {
     screen.Cls();
-    At(screen, 1, 1,
-       "  KEYBOARD   IDENTIFICATION   CODES   AND   ROUTINE   TRAPPING   VERSION   1.0", true);
-    At(screen, 2, 1,
-       "              Hit Enter for keyboard Scan Codes and Null Codes                ", true);
+    screen.PrintAt(1, 1,
+                   "  KEYBOARD   IDENTIFICATION   CODES   AND   ROUTINE   TRAPPING   VERSION   1.0",
+                   true);
+    screen.PrintAt(2, 1,
+                   "              Hit Enter for keyboard Scan Codes and Null Codes                ",
+                   true);
 }
 
 }  // namespace
@@ -95,30 +92,30 @@ std::optional<std::string_view> KeyName(const std::string& keyText) {
 void DrawCodeTable(TextScreen& screen) {
     screen.Cls();
     screen.Color(kInk, kPaper);
-    At(screen, 1, 20, "The extended ASCII keyboard charator codes:", true);
+    screen.PrintAt(1, 20, "The extended ASCII keyboard charator codes:", true);
     for (int code = 33; code <= 254; ++code) {
         screen.PrintNumber(static_cast<float>(code), false);
         screen.Print("=", false);
         screen.Print(std::string(1, static_cast<char>(code)), false);
         screen.Print(" ", false);
     }
-    At(screen, 23, 40, "    Hit any key for keyboard input", true);
+    screen.PrintAt(23, 40, "    Hit any key for keyboard input", true);
 }
 
 void ShowKeyText(TextScreen& screen, const std::string& keyText) {
-    At(screen, 5, 65, std::string(14, ' '), false);
-    At(screen, 5, 8, "THIS IS THE ASCII CHARATOR, UNLESS LISTED BELOW UNDER NON-ASCII:", false);
+    screen.PrintAt(5, 65, std::string(14, ' '));
+    screen.PrintAt(5, 8, "THIS IS THE ASCII CHARATOR, UNLESS LISTED BELOW UNDER NON-ASCII:");
     screen.Print(keyText, true);
-    At(screen, 10, 51, std::string(13, ' '), false);
-    At(screen, 10, 25, "THIS IS THE NON ASCII KEY: ", false);
+    screen.PrintAt(10, 51, std::string(13, ' '));
+    screen.PrintAt(10, 25, "THIS IS THE NON ASCII KEY: ");
     if (std::optional<std::string_view> name = KeyName(keyText)) screen.Print(*name, false);
     // The value's field of five characters is cleared first, so a shorter value leaves no
     // digit of a longer one behind.
-    At(screen, 15, 50, std::string(5, ' '), false);
-    At(screen, 15, 25, "THIS IS THE ASCII VALUE: ", false);
+    screen.PrintAt(15, 50, std::string(5, ' '));
+    screen.PrintAt(15, 25, "THIS IS THE ASCII VALUE: ");
     screen.PrintNumber(static_cast<unsigned char>(keyText.empty() ? 0 : keyText[0]), false);
     for (std::size_t i = 0; i < kNotes.size(); ++i) {
-        At(screen, 19 + static_cast<int>(i), 1, kNotes[i], true);
+        screen.PrintAt(19 + static_cast<int>(i), 1, kNotes[i], true);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "corvane/demos_graphics/key_polling.h"
 #include "corvane/demos_graphics/text_line.h"
+#include "corvane/platform/graphics/cp437.h"
 #include "corvane/platform/numeric.h"
 #include "corvane/platform/platform.h"
 #include "corvane/platform/randomizer.h"
@@ -11,6 +12,8 @@
 #include "corvane/platform/text_screen.h"
 
 namespace corvane::demos_graphics {
+
+using namespace corvane::platform::cp437;
 
 using corvane::platform::FloorInt;
 using corvane::platform::RoundHalfEven;
@@ -26,7 +29,7 @@ constexpr const char* kTitles[4] = {
 };
 constexpr const char* kScale =
     "0     10      20      30      40      50      60      70      80     90     100  ";
-constexpr int kBarCharacter = 222;  // ▐
+constexpr char kBarCharacter = kRightHalfBlock;
 constexpr int kEmptyBarLength = 78;
 constexpr int kBusyWaitCounts = 2000;  // after the tick line of the first meter
 constexpr float kToneTicks = 1.0f;
@@ -47,14 +50,9 @@ int TrailingBlanks(int meter) {
 
 std::string TickLine(int meter) {
     TextLine line(78 + 3 + TrailingBlanks(meter));
-    line.Put(1, 195).Fill(2, 77, 196).Put(78, 180);                                // ├ ─ ┤
-    for (int column : {8, 16, 24, 32, 40, 48, 56, 64, 71}) line.Put(column, 197);  // ┼
+    line.Put(1, kTeeRight).Fill(2, 77, kLineHorizontal).Put(78, kTeeLeft);
+    for (int column : {8, 16, 24, 32, 40, 48, 56, 64, 71}) line.Put(column, kCross);
     return line.Str();
-}
-
-void PrintAt(TextScreen& screen, int row, const std::string& text) {
-    screen.Locate(row, 1);
-    screen.Print(text, true);
 }
 
 }  // namespace
@@ -70,18 +68,18 @@ MeterCycle DrawMeterCycle(Randomizer& random) {
 void DrawMeterFrame(TextScreen& screen, int meter) {
     int row = FirstRow(meter);
     screen.Color(kTitleColour);
-    PrintAt(screen, row, kTitles[meter - 1]);
+    screen.PrintAt(row, 1, kTitles[meter - 1], true);
     screen.Color(kScaleColour);
-    PrintAt(screen, row + 1, std::string(kScale) + std::string(TrailingBlanks(meter), ' '));
-    PrintAt(screen, row + 2, TickLine(meter));
+    screen.PrintAt(row + 1, 1, std::string(kScale) + std::string(TrailingBlanks(meter), ' '), true);
+    screen.PrintAt(row + 2, 1, TickLine(meter), true);
 }
 
 void DrawMeterBar(TextScreen& screen, int meter, float level) {
     int row = FirstRow(meter);
     screen.Color(kEmptyBarColour);
-    PrintAt(screen, row + 3, Repeat(kBarCharacter, kEmptyBarLength));
+    screen.PrintAt(row + 3, 1, Repeat(kBarCharacter, kEmptyBarLength), true);
     screen.Color(kLevelBarColour);
-    PrintAt(screen, row + 3, Repeat(kBarCharacter, RoundHalfEven(level)));
+    screen.PrintAt(row + 3, 1, Repeat(kBarCharacter, RoundHalfEven(level)), true);
 }
 
 void RunLevelMeters(Platform& platform) {

@@ -97,12 +97,6 @@ void Triangle(Platform& platform) {
     }
 }
 
-void PrintAt(Platform& platform, int row, int column, const char* text) {
-    TextScreen& screen = platform.Text();
-    screen.Locate(row, column);
-    screen.Print(text, false);
-}
-
 }  // namespace
 
 void RunPyramidIntro(Platform& platform) {
@@ -113,11 +107,11 @@ void RunPyramidIntro(Platform& platform) {
     for (float passCounter = 1; passCounter <= 140; passCounter += 2) {
         RectanglePass(dots, rectangle);
     }
-    PrintAt(platform, 16, 20, kWelcome);
+    platform.Text().PrintAt(16, 20, kWelcome);
     platform.Clock().TimedWait(kWaitSeconds);
     platform.Text().Cls();
     Triangle(platform);
-    PrintAt(platform, 26, 5, kClosing);
+    platform.Text().PrintAt(26, 5, kClosing);
     platform.Clock().TimedWait(kWaitSeconds);
     platform.Text().SetMode(80);
 }

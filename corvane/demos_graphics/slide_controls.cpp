@@ -58,8 +58,7 @@ void DrawSlideControls(TextScreen& screen, const SlideControls& controls) {
     const std::string blanks(80, ' ');
     const std::string track = TrackLine();
     screen.Color(kTitleColour, kPaper);
-    screen.Locate(1, 1);
-    screen.Print(kTitle, true);
+    screen.PrintAt(1, 1, kTitle, true);
     screen.Print(std::string(80, '-'), true);
     for (int n = 1; n <= SlideControls::kCount; ++n) {
         screen.Print(blanks, true);
@@ -68,8 +67,7 @@ void DrawSlideControls(TextScreen& screen, const SlideControls& controls) {
     screen.Print(blanks, true);
     screen.Color(kKnobColour, kPaper);
     for (int n = 1; n <= SlideControls::kCount; ++n) {
-        screen.Locate(2 * n + 2, Knob(controls, n));
-        screen.Print(Repeat(kFullBlock, 4), false);
+        screen.PrintAt(2 * n + 2, Knob(controls, n), Repeat(kFullBlock, 4));
     }
 }
 

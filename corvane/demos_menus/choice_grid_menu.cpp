@@ -30,11 +30,6 @@ int ChoiceColumn(int n) {
     return 2 + 20 * ((n - 1) % 4);
 }
 
-void WriteAt(TextScreen& text, int row, int column, const std::string& s) {
-    text.Locate(row, column);
-    text.Print(s, false);
-}
-
 // Title frame, grid frame, three column dividers and the status frame.
 void DrawFrames(GraphicsScreen& graphics) {
     struct Corners {
@@ -61,9 +56,9 @@ float Moved(float choice, const std::string& k) {
 
 void DrawStatus(Platform& platform, float choiceNumber) {
     TextScreen& text = platform.Text();
-    WriteAt(text, 23, 5, platform.Clock().Time());
-    WriteAt(text, 23, 25, platform.Clock().Date());
-    WriteAt(text, 23, 65, "Choice # : ");
+    text.PrintAt(23, 5, platform.Clock().Time());
+    text.PrintAt(23, 25, platform.Clock().Date());
+    text.PrintAt(23, 65, "Choice # : ");
     text.PrintNumber(choiceNumber, false);
 }
 
@@ -93,9 +88,9 @@ void RunChoiceGridMenu(Platform& platform) {
     float choiceNumber = 1;
     for (;;) {
         text.Color(7);
-        WriteAt(text, 2, 1, kTitle);
+        text.PrintAt(2, 1, kTitle);
         for (int n = 1; n <= kChoices; ++n) {
-            WriteAt(text, ChoiceRow(n), ChoiceColumn(n), ChoiceNormalText(n));
+            text.PrintAt(ChoiceRow(n), ChoiceColumn(n), ChoiceNormalText(n));
         }
         DrawFrames(graphics);
         std::string k = platform.Keys().Poll();
@@ -104,8 +99,8 @@ void RunChoiceGridMenu(Platform& platform) {
         DrawStatus(platform, choiceNumber);
         int n = RoundHalfEven(choiceNumber);
         text.Color(4);
-        WriteAt(text, ChoiceRow(n), ChoiceColumn(n), ChoiceHighlightedText(n));
-        WriteAt(text, 23, 45, ChoiceStatusText(n));
+        text.PrintAt(ChoiceRow(n), ChoiceColumn(n), ChoiceHighlightedText(n));
+        text.PrintAt(23, 45, ChoiceStatusText(n));
         platform.Music().Sound(kPaceFrequency, kPaceTicks);
     }
     text.SetMode(80);

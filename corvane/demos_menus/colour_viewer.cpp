@@ -35,8 +35,7 @@ std::string UpperCase(std::string k) {
 // are overwritten, never cleared, so a longer earlier hint may leave its tail.
 void Display(Platform& platform, int colourNumber, std::string_view hint) {
     auto& text = platform.Text();
-    text.Locate(1, 1);
-    text.Print("  256 COLOR VGA VIEWER.  NUMBER: ", false);
+    text.PrintAt(1, 1, "  256 COLOR VGA VIEWER.  NUMBER: ");
     text.PrintNumber(static_cast<float>(colourNumber), false);
     text.Print(hint, true);
     platform.Graphics().FilledBox(1, 30, 319, 190, colourNumber);

@@ -5,10 +5,13 @@
 #include <vector>
 
 #include "corvane/platform/animation_pace.h"
+#include "corvane/platform/graphics/cp437.h"
 #include "corvane/platform/number_format.h"
 #include "corvane/platform/numeric.h"
 
 namespace corvane::demos_menus {
+
+using namespace corvane::platform::cp437;
 
 using corvane::platform::AnimationPace;
 using corvane::platform::FloorInt;
@@ -85,11 +88,16 @@ const std::string kTab(1, key::Tab);
 
 // Graticule line of `row` (1-23): 53 box characters, a junction or bar every four.
 std::string GraticuleLine(int row) {
-    char left = '\xB3', run = ' ', junction = '\xB3', right = '\xB3';
-    if (row == 1) left = '\xDA', run = '\xC4', junction = '\xC2', right = '\xBF';
-    if (row == 23) left = '\xC0', run = '\xC4', junction = '\xC1', right = '\xD9';
+    char left = kLineVertical, run = ' ', junction = kLineVertical, right = kLineVertical;
+    if (row == 1) {
+        left = kCornerTopLeft, run = kLineHorizontal, junction = kTeeDown, right = kCornerTopRight;
+    }
+    if (row == 23) {
+        left = kCornerBottomLeft, run = kLineHorizontal, junction = kTeeUp;
+        right = kCornerBottomRight;
+    }
     if (row != 1 && row != 23 && row % 2 == 1) {
-        left = '\xC3', run = '\xC4', junction = '\xC5', right = '\xB4';
+        left = kTeeRight, run = kLineHorizontal, junction = kCross, right = kTeeLeft;
     }
     std::string line(1, left);
     for (int i = 0; i < 13; ++i) line += std::string(3, run) + (i < 12 ? junction : right);

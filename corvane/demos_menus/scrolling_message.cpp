@@ -22,8 +22,7 @@ constexpr float kPaceTicks = 1.7f;
 // tone and polls once; false when ESC was read.
 bool Step(Platform& platform, int column, std::string_view text) {
     TextScreen& screen = platform.Text();
-    screen.Locate(kRow, column);
-    screen.Print(text, true);
+    screen.PrintAt(kRow, column, text, true);
     platform.Music().Sound(kPaceFrequency, kPaceTicks);
     return platform.Keys().Poll() != std::string(1, key::Escape);
 }

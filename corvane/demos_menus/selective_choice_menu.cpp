@@ -58,26 +58,24 @@ std::string OptionLabel(int screen, int option) {
     return label + "   :";
 }
 
-void WriteAt(TextScreen& screen, int row, int column, int colour, const std::string& text) {
-    screen.Color(colour);
-    screen.Locate(row, column);
-    screen.Print(text, false);
-}
-
 void DrawFrame(Platform& platform) {
     TextScreen& screen = platform.Text();
-    WriteAt(screen, 1, 1, 6, platform.Clock().Time());
-    WriteAt(screen, 1, 10, 6, "  Professional Highlighted Selective Multiple choice Menu");
-    WriteAt(screen, 1, 70, 6, platform.Clock().Date());
-    WriteAt(screen, 2, 5, 6, "For Velmora");
-    WriteAt(screen, 2, 65, 6, "Version 1.1");
+    screen.Color(6);
+    screen.PrintAt(1, 1, platform.Clock().Time());
+    screen.PrintAt(1, 10, "  Professional Highlighted Selective Multiple choice Menu");
+    screen.PrintAt(1, 70, platform.Clock().Date());
+    screen.PrintAt(2, 5, "For Velmora");
+    screen.PrintAt(2, 65, "Version 1.1");
     const std::string stars(80, '*');
-    WriteAt(screen, 3, 1, 2, stars);
-    WriteAt(screen, 21, 1, 2, stars);
-    WriteAt(screen, 22, 1, 9,
-            " Left\\Right Arrows to Highlight the Option : Up\\Down Arrows to Pick the Option  ");
-    WriteAt(screen, 23, 1, 9,
-            " TAB Key to Pick Next Option Screen        : ESC Key to Exit to Dos             ");
+    screen.Color(2);
+    screen.PrintAt(3, 1, stars);
+    screen.PrintAt(21, 1, stars);
+    screen.Color(9);
+    screen.PrintAt(
+        22, 1,
+        " Left\\Right Arrows to Highlight the Option : Up\\Down Arrows to Pick the Option  ");
+    screen.PrintAt(
+        23, 1, " TAB Key to Pick Next Option Screen        : ESC Key to Exit to Dos             ");
 }
 
 // Up or Down changed the counter: bring it into the highlighted option's range and take the
@@ -99,8 +97,9 @@ void DrawOptions(TextScreen& text, const MenuState& state, int screen) {
         for (int side = 0; side < 2; ++side) {
             int option = 2 * i + 1 + side;
             bool highlighted = static_cast<float>(option) == state.optionNumber;
-            WriteAt(text, 4 + 2 * i, side == 0 ? 1 : 41, highlighted ? 14 : 1,
-                    OptionLabel(screen, option) + state.valueText[screen - 1][option - 1]);
+            text.Color(highlighted ? 14 : 1);
+            text.PrintAt(4 + 2 * i, side == 0 ? 1 : 41,
+                         OptionLabel(screen, option) + state.valueText[screen - 1][option - 1]);
         }
     }
 }
@@ -115,7 +114,8 @@ void ApplyBackgroundRule(MenuState& state) {
 // One pass of the main loop; false once ESC was read.
 bool Pass(Platform& platform, GraphicsScreen& graphics, MenuState& state) {
     TextScreen& text = platform.Text();
-    WriteAt(text, 1, 1, 4, platform.Clock().Time());
+    text.Color(4);
+    text.PrintAt(1, 1, platform.Clock().Time());
     graphics.SetBackground(RoundHalfEven(state.backgroundColour));
     platform.Keys().RestUntilKey(kPassRest);
     std::string k = platform.Keys().Poll();
@@ -129,7 +129,8 @@ bool Pass(Platform& platform, GraphicsScreen& graphics, MenuState& state) {
     }
     if (state.screenNumber < 1 || state.screenNumber > 4) return true;
     int screen = RoundHalfEven(state.screenNumber);
-    WriteAt(text, 2, 20, 14, kTitles[screen - 1]);
+    text.Color(14);
+    text.PrintAt(2, 20, kTitles[screen - 1]);
     if (k == std::string(1, key::Escape)) return false;
     if (k == ExtendedKey(scan::Up) || k == ExtendedKey(scan::Down)) {
         state.pickCounter += k == ExtendedKey(scan::Up) ? -1.0f : 1.0f;

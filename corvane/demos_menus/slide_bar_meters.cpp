@@ -5,9 +5,12 @@
 #include <cctype>
 #include <string>
 
+#include "corvane/platform/graphics/cp437.h"
 #include "corvane/platform/numeric.h"
 
 namespace corvane::demos_menus {
+
+using namespace corvane::platform::cp437;
 
 using corvane::platform::ClampFloat;
 using corvane::platform::ExtendedKey;
@@ -20,8 +23,8 @@ namespace scan = corvane::platform::scan;
 namespace {
 
 constexpr int kSliders = 9;
-constexpr char kShade = '\xB1';  // 177
-constexpr char kBlock = '\xDB';  // 219
+constexpr char kShade = kMediumShade;
+constexpr char kBlock = kFullBlock;
 constexpr float kPauseStep = 500;
 
 struct Meters {
@@ -63,8 +66,7 @@ void DrawBars(TextScreen& screen, const Meters& m) {
 void DrawKnob(TextScreen& screen, const Meters& m) {
     int s = RoundHalfEven(m.selectedSlider);
     screen.Color(1);
-    screen.Locate(RoundHalfEven(m.sliderValue[s - 1]), 3 * s);
-    screen.Print(std::string(1, kBlock), false);
+    screen.PrintAt(RoundHalfEven(m.sliderValue[s - 1]), 3 * s, std::string(1, kBlock));
 }
 
 // One pass; false once ESC was read.

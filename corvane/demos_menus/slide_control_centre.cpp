@@ -4,9 +4,12 @@
 #include <cctype>
 #include <string>
 
+#include "corvane/platform/graphics/cp437.h"
 #include "corvane/platform/numeric.h"
 
 namespace corvane::demos_menus {
+
+using namespace corvane::platform::cp437;
 
 using corvane::platform::ClampFloat;
 using corvane::platform::ExtendedKey;
@@ -21,8 +24,8 @@ constexpr const char* kTitle =
     "          S  l  i  d  e      C  o  n  t  r  o  l      C  e  n  t  e  r          ";
 constexpr const char* kStatusLine =
     "   ESC=Quit    S=Store    R=Recall   C=Clear     Control:       Gain:           ";
-constexpr char kShade = '\xB1';  // 177
-constexpr char kKnob = '\xDB';   // 219
+constexpr char kShade = kMediumShade;
+constexpr char kKnob = kFullBlock;
 
 struct Knob {
     float controlValue = 40;
@@ -41,8 +44,7 @@ void Redraw(TextScreen& screen, const Knob& knob) {
     const std::string shade(80, kShade);
     for (int row = 2; row <= 22; ++row) screen.Print(shade, true);
     screen.Color(4, 7);
-    screen.Locate(23, 1);
-    screen.Print(kStatusLine, false);
+    screen.PrintAt(23, 1, kStatusLine);
     screen.Locate(23, 58);
     screen.PrintNumber(knob.controlValue, false);
     screen.Locate(23, 70);
@@ -62,8 +64,8 @@ void Move(Knob& knob, const std::string& k) {
 // The knob in 1 on 14; the colour pair stays for everything written after it.
 void DrawKnob(TextScreen& screen, const Knob& knob) {
     screen.Color(1, 14);
-    screen.Locate(RoundHalfEven(knob.gainValue), RoundHalfEven(knob.controlValue));
-    screen.Print(std::string(1, kKnob), false);
+    screen.PrintAt(RoundHalfEven(knob.gainValue), RoundHalfEven(knob.controlValue),
+                   std::string(1, kKnob));
 }
 
 // The visited table from the start of the row below the knob, numbers one after another.
@@ -79,8 +81,7 @@ void RunSlideControlCentre(Platform& platform) {
     screen.Color(0, 0);
     screen.Cls();
     screen.Color(1, 3);
-    screen.Locate(1, 1);
-    screen.Print(kTitle, false);
+    screen.PrintAt(1, 1, kTitle);
     Knob knob;
     Redraw(screen, knob);
     for (;;) {

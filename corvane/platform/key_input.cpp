@@ -112,8 +112,7 @@ void KeyInput::EraseLast() {
         }
         column = screen_.Columns();
     }
-    screen_.Locate(row, column);
-    screen_.Print(" ", false);
+    screen_.PrintAt(row, column, " ");
     screen_.Locate(row, column);
 }
 

@@ -150,6 +150,17 @@ void TextScreen::Print(std::string_view text, bool newline) {
     if (cursorVisible_) Changed();
 }
 
+void TextScreen::PrintAt(int row, int column, std::string_view text, bool newline) {
+    Locate(row, column);
+    Print(text, newline);
+}
+
+void TextScreen::PrintAt(int row, int column, int foreground, int background,
+                         std::string_view text) {
+    Color(foreground, background);
+    PrintAt(row, column, text);
+}
+
 void TextScreen::PrintNumber(float value, bool newline) {
     Print(FormatNumber(value), newline);
 }

@@ -49,6 +49,10 @@ class TextScreen {
     // Writes `text` (code page 437 bytes) at the cursor under the placement rule; with
     // `newline` the cursor then moves to column 1 of the next row (scrolling at the bottom).
     void Print(std::string_view text, bool newline);
+    // Locate, then Print: `text` at `row`, `column` (1-based; 0 keeps that coordinate).
+    void PrintAt(int row, int column, std::string_view text, bool newline = false);
+    // The same in `foreground` on `background`, which stay the current colours.
+    void PrintAt(int row, int column, int foreground, int background, std::string_view text);
     void PrintNumber(float value, bool newline);  // in the FormatNumber form
     void PrintTwoDigit(float value);              // FormatTwoDigit at the cursor, no line end
     // Moves to `column` of the current row; when the cursor is beyond it, to the next row.

@@ -1,5 +1,6 @@
 #include "corvane/shell/dispatch.h"
 
+#include <algorithm>
 #include <exception>
 #include <optional>
 #include <string>
@@ -61,39 +62,83 @@ void ShowExitScreen(platform::Platform& platform) {
     const char* lines[4] = {stars.c_str(), "Thank you for trying the Velmora. ", kMakerLine,
                             stars.c_str()};
     for (int i = 0; i < 4; ++i) {
-        screen.Locate(10 + i, 6);
-        screen.Print(lines[i], true);
+        screen.PrintAt(10 + i, 6, lines[i], true);
     }
     platform.EndProgram(0);
 }
 
+namespace {
+
+template <void (*Program)(platform::Platform&)>
+void Run(platform::Platform& platform, ShellState&, int) {
+    Program(platform);
+}
+
+void Information(platform::Platform& platform, ShellState& state, int code) {
+    ShowInformation(platform, state.settings, code);
+}
+
+void Settings(platform::Platform& platform, ShellState& state, int code) {
+    EditSettings(platform, state.settings, code);
+}
+
+void OsFunction(platform::Platform& platform, ShellState&, int code) {
+    RunOsFunction(platform, code);
+}
+
+void Exit(platform::Platform& platform, ShellState&, int) {
+    ShowExitScreen(platform);
+}
+
+void SelectiveChoiceMenu(platform::Platform& platform, ShellState& state, int) {
+    demos_menus::RunSelectiveChoiceMenu(platform, state.demoNumbers[0], state.demoNumbers[1],
+                                        state.demoNumbers[2]);
+}
+
+// Every selection code with a function. The empty slots and codes not listed have none: the
+// menu comes back at once.
+constexpr DispatchEntry kPrograms[] = {
+    {1, "information pages", Information, 9},
+    {11, "settings", Settings, 19},
+    {21, "exit", Exit},
+    {22, "operating-system functions", OsFunction, 29},
+    {31, "calendar", Run<clock_calendar::RunCalendar>},
+    {32, "chiming clock", Run<clock_calendar::RunChimingClock>},
+    {33, "slide controls", Run<demos_graphics::RunSlideControls>},
+    {34, "button grid", Run<demos_graphics::RunButtonGrid>},
+    {35, "colour viewer", Run<demos_menus::RunColourViewer>},
+    {36, "selective choice menu", SelectiveChoiceMenu},
+    {37, "scrolling message", Run<demos_menus::RunScrollingMessage>},
+    {38, "key identification", Run<demos_graphics::RunKeyIdentification>},
+    {39, "oscilloscope", Run<demos_menus::RunOscilloscope>},
+    {41, "operating-system functions", OsFunction, 49},
+    {51, "operating-system functions", OsFunction},
+    {81, "operating-system functions", OsFunction, 84},
+    {85, "level meters", Run<demos_graphics::RunLevelMeters>},
+    {86, "invoice form", Run<demos_graphics::ShowInvoiceForm>},
+    {87, "graphics demonstration", Run<demos_graphics::RunGraphicsDemo>},
+    {88, "pyramid intro", Run<demos_graphics::RunPyramidIntro>},
+    {89, "colour ball", Run<demos_menus::RunColourBall>},
+    {101, "free memory", OsFunction},
+    {106, "choice grid menu", Run<demos_menus::RunChoiceGridMenu>},
+    {107, "fade show", Run<demos_menus::RunFadeShow>},
+    {108, "slide bar meters", Run<demos_menus::RunSlideBarMeters>},
+    {109, "slide control centre", Run<demos_menus::RunSlideControlCentre>},
+    {111, "exit", Exit},
+};
+
+}  // namespace
+
+const DispatchEntry* FindProgram(int code) {
+    for (const DispatchEntry& entry : kPrograms) {
+        if (code >= entry.code && code <= std::max(entry.code, entry.lastCode)) return &entry;
+    }
+    return nullptr;
+}
+
+// The one place where a program is started.
 void Dispatch(platform::Platform& platform, ShellState& state, int code) {
-    if (code >= 1 && code <= 9) return ShowInformation(platform, state.settings, code);
-    if (code >= 11 && code <= 19) return EditSettings(platform, state.settings, code);
-    if (code == 21 || code == 111) ShowExitScreen(platform);
-    if (IsOsFunction(code)) return RunOsFunction(platform, code);
-    if (code == 31) return clock_calendar::RunCalendar(platform);
-    if (code == 32) return clock_calendar::RunChimingClock(platform);
-    if (code == 33) return demos_graphics::RunSlideControls(platform);
-    if (code == 34) return demos_graphics::RunButtonGrid(platform);
-    if (code == 35) return demos_menus::RunColourViewer(platform);
-    if (code == 38) return demos_graphics::RunKeyIdentification(platform);
-    if (code == 39) return demos_menus::RunOscilloscope(platform);
-    if (code == 85) return demos_graphics::RunLevelMeters(platform);
-    if (code == 86) return demos_graphics::ShowInvoiceForm(platform);
-    if (code == 87) return demos_graphics::RunGraphicsDemo(platform);
-    if (code == 88) return demos_graphics::RunPyramidIntro(platform);
-    if (code == 89) return demos_menus::RunColourBall(platform);
-    if (code == 107) return demos_menus::RunFadeShow(platform);
-    if (code == 36)
-        return demos_menus::RunSelectiveChoiceMenu(platform, state.demoNumbers[0],
-                                                   state.demoNumbers[1], state.demoNumbers[2]);
-    if (code == 37) return demos_menus::RunScrollingMessage(platform);
-    if (code == 106) return demos_menus::RunChoiceGridMenu(platform);
-    if (code == 108) return demos_menus::RunSlideBarMeters(platform);
-    if (code == 109) return demos_menus::RunSlideControlCentre(platform);
-    // The empty slots and codes not in the table have no function here:
-    // the menu comes back at once.
+    if (const DispatchEntry* entry = FindProgram(code)) entry->run(platform, state, code);
 }
 
 void RunShell(platform::Platform& platform) {

@@ -21,6 +21,19 @@ struct ShellState {
     float demoNumbers[3] = {0, 0, 0};
 };
 
+// One row of the dispatch table: a selection code (or the codes `code` to `lastCode`), the
+// name of its program and the entry that runs it with the code chosen.
+struct DispatchEntry {
+    using Entry = void (*)(platform::Platform& platform, ShellState& state, int code);
+    int code;
+    const char* name;
+    Entry run;
+    int lastCode = 0;  // 0: `code` alone
+};
+
+// The row of `code`, or nullptr for a code without a function.
+const DispatchEntry* FindProgram(int code);
+
 // Runs the function of one selection code; codes without a function do nothing.
 void Dispatch(platform::Platform& platform, ShellState& state, int code);
 

@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "corvane/platform/graphics/cp437.h"
 #include "corvane/platform/text_screen.h"
-#include "corvane/shell/cp437.h"
 #include "corvane/shell/page_store.h"
 #include "corvane/shell/pulldown_geometry.h"
-#include "corvane/shell/write_at.h"
 
 namespace corvane::shell {
+
+using namespace corvane::platform::cp437;
 namespace {
 
 constexpr const char* kMonthNames = "JanFebMarAprMayJunJulAugSepOctNovDec";
@@ -62,39 +63,39 @@ MenuPainter::MenuPainter(platform::TextScreen& screen, const MenuSettings& setti
 void MenuPainter::PaintScreen(const std::string& title) {
     const int fg = colours_.fg, bg = colours_.bg;
     std::string rowOfFill(80, fill_[0]);
-    for (int row = 1; row <= 25; ++row) WriteAt(screen_, row, 1, fg, bg, rowOfFill);
+    for (int row = 1; row <= 25; ++row) screen_.PrintAt(row, 1, fg, bg, rowOfFill);
 
     std::string doubleLine(78, kDoubleHorizontal);
-    WriteAt(screen_, kNoticeTop, 1, 15, 1, kDoubleTopLeft + doubleLine + kDoubleTopRight);
+    screen_.PrintAt(kNoticeTop, 1, 15, 1, kDoubleTopLeft + doubleLine + kDoubleTopRight);
     for (int line = 0; line < 2; ++line) {
-        WriteAt(screen_, kNoticeTop + 1 + line, 1, 15, 1,
-                kDoubleVertical + std::string(kNoticeLines[line]) + kDoubleVertical);
+        screen_.PrintAt(kNoticeTop + 1 + line, 1, 15, 1,
+                        kDoubleVertical + std::string(kNoticeLines[line]) + kDoubleVertical);
     }
-    WriteAt(screen_, kNoticeTop + 3, 1, 15, 1, kDoubleBottomLeft + doubleLine + kDoubleBottomRight);
+    screen_.PrintAt(kNoticeTop + 3, 1, 15, 1, kDoubleBottomLeft + doubleLine + kDoubleBottomRight);
 
-    WriteAt(screen_, kStatusRow, 1, bg, fg, std::string(80, ' '));
+    screen_.PrintAt(kStatusRow, 1, bg, fg, std::string(80, ' '));
 
-    WriteAt(screen_, Row(1), 3, fg, bg, kCornerTopLeft + CentredTitleRun(title) + kCornerTopRight);
-    WriteAt(screen_, Row(2), 2, 0, 0, " ");
-    WriteAt(screen_, Row(2), 3, fg, bg, kLineVertical + std::string(75, ' ') + kLineVertical);
+    screen_.PrintAt(Row(1), 3, fg, bg, kCornerTopLeft + CentredTitleRun(title) + kCornerTopRight);
+    screen_.PrintAt(Row(2), 2, 0, 0, " ");
+    screen_.PrintAt(Row(2), 3, fg, bg, kLineVertical + std::string(75, ' ') + kLineVertical);
     std::string titles;
     for (int menu = 0; menu < labels_.MenuCount(); ++menu) titles += labels_.At(kTitleRow, menu);
-    WriteAt(screen_, Row(2), kFirstTitleColumn, fg, bg, titles.substr(0, 75));
-    WriteAt(screen_, Row(3), 2, 0, 0, " ");
-    WriteAt(screen_, Row(3), 3, fg, bg,
-            kCornerBottomLeft + std::string(75, kLineHorizontal) + kCornerBottomRight);
+    screen_.PrintAt(Row(2), kFirstTitleColumn, fg, bg, titles.substr(0, 75));
+    screen_.PrintAt(Row(3), 2, 0, 0, " ");
+    screen_.PrintAt(Row(3), 3, fg, bg,
+                    kCornerBottomLeft + std::string(75, kLineHorizontal) + kCornerBottomRight);
 }
 
 PulldownBox MenuPainter::OpenPulldown(const PulldownBox& previous, int menu) {
     const int fg = colours_.fg, bg = colours_.bg;
     std::string erase(previous.width + 7, fill_[0]);
     for (int offset = 5; offset <= previous.items + 6; ++offset) {
-        WriteAt(screen_, Row(offset), previous.column - 1, fg, bg, erase);
+        screen_.PrintAt(Row(offset), previous.column - 1, fg, bg, erase);
     }
 
-    WriteAt(screen_, Row(4), 1, fg, bg, fill_);
-    WriteAt(screen_, Row(4), 2, 0, 0, std::string(77, ' '));
-    WriteAt(screen_, Row(4), 79, fg, bg, fill_ + fill_);
+    screen_.PrintAt(Row(4), 1, fg, bg, fill_);
+    screen_.PrintAt(Row(4), 2, 0, 0, std::string(77, ' '));
+    screen_.PrintAt(Row(4), 79, fg, bg, fill_ + fill_);
 
     PulldownBox box;
     box.items = labels_.ItemCount(menu);
@@ -104,25 +105,26 @@ PulldownBox MenuPainter::OpenPulldown(const PulldownBox& previous, int menu) {
     if (box.items == 0) return box;
 
     int titleLength = static_cast<int>(labels_.At(kTitleRow, menu).size());
-    WriteAt(screen_, Row(4), box.column, fg, bg,
-            TopBorder(box.column, box.width, titleColumn, titleLength));
+    screen_.PrintAt(Row(4), box.column, fg, bg,
+                    TopBorder(box.column, box.width, titleColumn, titleLength));
     for (int item = 1; item <= box.items; ++item) {
         std::string line = kLineVertical + std::to_string(item) + ". " + labels_.At(item, menu);
         line.resize(box.width + 5, ' ');
         line += kLineVertical;
-        WriteAt(screen_, Row(4 + item), box.column - 1, 0, 0, " ");
-        WriteAt(screen_, Row(4 + item), box.column, fg, bg, line);
+        screen_.PrintAt(Row(4 + item), box.column - 1, 0, 0, " ");
+        screen_.PrintAt(Row(4 + item), box.column, fg, bg, line);
     }
-    WriteAt(screen_, Row(box.items + 5), box.column - 1, 0, 0, " ");
-    WriteAt(screen_, Row(box.items + 5), box.column, fg, bg,
-            kCornerBottomLeft + std::string(box.width + 4, kLineHorizontal) + kCornerBottomRight);
-    WriteAt(screen_, Row(box.items + 6), box.column - 1, 0, 0, std::string(box.width + 6, ' '));
+    screen_.PrintAt(Row(box.items + 5), box.column - 1, 0, 0, " ");
+    screen_.PrintAt(
+        Row(box.items + 5), box.column, fg, bg,
+        kCornerBottomLeft + std::string(box.width + 4, kLineHorizontal) + kCornerBottomRight);
+    screen_.PrintAt(Row(box.items + 6), box.column - 1, 0, 0, std::string(box.width + 6, ' '));
     return box;
 }
 
 void MenuPainter::WriteItem(const PulldownBox& box, int menu, int item, int fg, int bg) {
-    WriteAt(screen_, Row(4 + item), box.column + 1, fg, bg,
-            std::to_string(item) + ". " + labels_.At(item, menu));
+    screen_.PrintAt(Row(4 + item), box.column + 1, fg, bg,
+                    std::to_string(item) + ". " + labels_.At(item, menu));
 }
 
 int MenuPainter::MarkItem(const PulldownBox& box, int menu, int shown, int current) {
@@ -134,20 +136,20 @@ int MenuPainter::MarkItem(const PulldownBox& box, int menu, int shown, int curre
 }
 
 void MenuPainter::MarkTitle(int previous, int current) {
-    WriteAt(screen_, Row(2), TitleColumn(labels_, previous), colours_.fg, colours_.bg,
-            labels_.At(kTitleRow, previous));
-    WriteAt(screen_, Row(2), TitleColumn(labels_, current), colours_.hl, colours_.fg,
-            labels_.At(kTitleRow, current));
+    screen_.PrintAt(Row(2), TitleColumn(labels_, previous), colours_.fg, colours_.bg,
+                    labels_.At(kTitleRow, previous));
+    screen_.PrintAt(Row(2), TitleColumn(labels_, current), colours_.hl, colours_.fg,
+                    labels_.At(kTitleRow, current));
     std::string line = CentredDescription(labels_.At(kDescriptionRow, current));
-    WriteAt(screen_, kStatusRow, 1, colours_.bg, colours_.fg, line.substr(0, 80));
+    screen_.PrintAt(kStatusRow, 1, colours_.bg, colours_.fg, line.substr(0, 80));
 }
 
 void MenuPainter::ShowDate(const std::string& date) {
-    WriteAt(screen_, Row(1), 4, colours_.fg, colours_.bg, DateText(date));
+    screen_.PrintAt(Row(1), 4, colours_.fg, colours_.bg, DateText(date));
 }
 
 void MenuPainter::ShowTime(const std::string& time) {
-    WriteAt(screen_, Row(1), 69, colours_.fg, colours_.bg, TimeText(time));
+    screen_.PrintAt(Row(1), 69, colours_.fg, colours_.bg, TimeText(time));
 }
 
 }  // namespace corvane::shell

@@ -85,11 +85,9 @@ void RunSequence(platform::Platform& platform, const Sequence& sequence) {
 // Code 101: written over the menu screen in the colours the menu left.
 void ShowFreeMemory(platform::Platform& platform) {
     platform::TextScreen& screen = platform.Text();
-    screen.Locate(10, 15);
-    screen.Print(" Availible Ram : ", false);
+    screen.PrintAt(10, 15, " Availible Ram : ");
     screen.Print(MemoryFigureText(platform.FreeMemory().largestBlock), true);
-    screen.Locate(11, 11);
-    screen.Print("With Program and Runtime loaded", true);
+    screen.PrintAt(11, 11, "With Program and Runtime loaded", true);
     platform.Keys().WaitKey();
 }
 

@@ -2,11 +2,12 @@
 
 #include <string>
 
+#include "corvane/platform/graphics/cp437.h"
 #include "corvane/platform/platform.h"
-#include "corvane/shell/cp437.h"
-#include "corvane/shell/write_at.h"
 
 namespace corvane::shell {
+
+using namespace corvane::platform::cp437;
 namespace {
 
 std::string Footer(PageForm form) {
@@ -24,24 +25,23 @@ void ShowPageBox(platform::Platform& platform, const MenuSettings& settings, Pag
     Page page = FindPage(id);
     const int n = page.height;
 
-    WriteAt(screen, topRow, 8, hl, fg,
-            kDoubleTopLeft + std::string(63, kDoubleHorizontal) + kDoubleTopRight);
+    screen.PrintAt(topRow, 8, hl, fg,
+                   kDoubleTopLeft + std::string(63, kDoubleHorizontal) + kDoubleTopRight);
     std::string inside = kDoubleVertical + std::string(63, ' ') + kDoubleVertical;
     for (int row = topRow + 1; row <= topRow + n; ++row) {
-        WriteAt(screen, row, 7, 0, 0, " ");
-        WriteAt(screen, row, 8, hl, fg, inside);
+        screen.PrintAt(row, 7, 0, 0, " ");
+        screen.PrintAt(row, 8, hl, fg, inside);
     }
-    WriteAt(screen, topRow + n + 1, 7, 0, 0, " ");
-    WriteAt(screen, topRow + n + 1, 8, hl, fg,
-            kDoubleBottomLeft + std::string(2, kDoubleHorizontal) + Footer(form) +
-                std::string(48, kDoubleHorizontal) + kDoubleBottomRight);
-    WriteAt(screen, topRow + n + 2, 7, 0, 0, std::string(65, ' '));
+    screen.PrintAt(topRow + n + 1, 7, 0, 0, " ");
+    screen.PrintAt(topRow + n + 1, 8, hl, fg,
+                   kDoubleBottomLeft + std::string(2, kDoubleHorizontal) + Footer(form) +
+                       std::string(48, kDoubleHorizontal) + kDoubleBottomRight);
+    screen.PrintAt(topRow + n + 2, 7, 0, 0, std::string(65, ' '));
 
     screen.Color(colours.bg, colours.fg);
     int row = topRow + 1;
     for (std::string_view line : page.lines) {
-        screen.Locate(row++, 10);
-        screen.Print(line, true);
+        screen.PrintAt(row++, 10, line, true);
     }
     if (form == PageForm::kWaiting) platform.Keys().WaitKey();
 }

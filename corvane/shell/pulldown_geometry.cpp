@@ -1,10 +1,11 @@
 #include "corvane/shell/pulldown_geometry.h"
+#include "corvane/platform/graphics/cp437.h"
 
 #include <algorithm>
 
-#include "corvane/shell/cp437.h"
-
 namespace corvane::shell {
+
+using namespace corvane::platform::cp437;
 
 int TitleColumn(const MenuLabels& labels, int menu) {
     int column = kFirstTitleColumn;

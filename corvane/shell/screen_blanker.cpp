@@ -4,7 +4,6 @@
 
 #include "corvane/platform/numeric.h"
 #include "corvane/platform/platform.h"
-#include "corvane/shell/write_at.h"
 
 namespace corvane::shell {
 namespace {
@@ -34,12 +33,12 @@ void BlankScreen(platform::Platform& platform, const MenuSettings& settings, int
     int row = 1, column = 1;
     for (;;) {
         platform.Random().Reseed(boxColumn);
-        WriteAt(screen, row, column, 0, 0, std::string(19, ' '));
+        screen.PrintAt(row, column, 0, 0, std::string(19, ' '));
         do {
             row = platform::FloorInt(platform.Random().Draw() * 25.0f);
             column = platform::FloorInt(platform.Random().Draw() * 80.0f);
         } while (row < 1 || row > 25 || column < 1 || column > 60);
-        WriteAt(screen, row, column, colours.fg, colours.bg, kMessage);
+        screen.PrintAt(row, column, colours.fg, colours.bg, kMessage);
         WaitForNextSecond(platform);
         if (!platform.Keys().Poll().empty()) return;
     }

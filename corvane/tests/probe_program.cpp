@@ -23,8 +23,7 @@ void ShowTextAndNumbers(TextScreen& text) {
     text.Color(17, 9);
     text.Print("blinking blue on blue", true);
     text.Color(15, 4);
-    text.Locate(4, 75);
-    text.Print("placement", true);
+    text.PrintAt(4, 75, "placement", true);
 }
 
 void ShowGraphics(Platform& platform) {
@@ -33,8 +32,7 @@ void ShowGraphics(Platform& platform) {
     graphics.Circle(160, 100, 50, 300);
     graphics.FilledBox(10, 10, 40, 30, 4);
     TextScreen& text = platform.Text();
-    text.Locate(25, 1);
-    text.Print("graphics text", false);
+    text.PrintAt(25, 1, "graphics text");
     platform.Keys().WaitKey();
     platform.Text().SetMode(80);
 }
@@ -43,8 +41,7 @@ void ShowFortyColumns(Platform& platform) {
     TextScreen& text = platform.Text();
     text.SetMode(40);
     text.Color(10, 0);
-    text.Locate(10, 30);
-    text.Print("forty columns wrap here", true);
+    text.PrintAt(10, 30, "forty columns wrap here", true);
     platform.Keys().WaitKey();
     text.SetMode(80);
 }

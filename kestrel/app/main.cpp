@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "driver.h"
-#include "far_jump.h"
-#include "listing_output.h"
-#include "object_output.h"
+#include "kestrel/core/driver.h"
+#include "kestrel/output/far_jump.h"
+#include "kestrel/output/listing_output.h"
+#include "kestrel/output/object_output.h"
 
 namespace {
 

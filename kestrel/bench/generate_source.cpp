@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "source_generator.h"
+#include "kestrel/bench/source_generator.h"
 
 int main(int argc, char** argv) {
     if (argc < 2) {

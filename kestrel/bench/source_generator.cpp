@@ -1,4 +1,4 @@
-#include "source_generator.h"
+#include "kestrel/bench/source_generator.h"
 
 #include <cstdio>
 #include <string>

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "source_file.h"
+#include "kestrel/bench/source_file.h"
 
 namespace kestrel::bench {
 

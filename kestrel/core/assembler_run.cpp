@@ -1,4 +1,4 @@
-#include "assembler_run.h"
+#include "kestrel/core/assembler_run.h"
 
 #include <algorithm>
 #include <cerrno>

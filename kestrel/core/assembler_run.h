@@ -14,10 +14,10 @@
 #include <string_view>
 #include <vector>
 
-#include "code_buffer.h"
-#include "options.h"
-#include "sinks.h"
-#include "symbol_table.h"
+#include "kestrel/core/code_buffer.h"
+#include "kestrel/core/options.h"
+#include "kestrel/core/sinks.h"
+#include "kestrel/core/symbol_table.h"
 
 namespace kestrel {
 

@@ -1,8 +1,8 @@
-#include "code_buffer.h"
+#include "kestrel/core/code_buffer.h"
 
-#include "assembler_run.h"
-#include "error_flags.h"
-#include "symbol_table.h"
+#include "kestrel/core/assembler_run.h"
+#include "kestrel/core/error_flags.h"
+#include "kestrel/core/symbol_table.h"
 
 namespace kestrel {
 
@@ -76,51 +76,6 @@ void move_chain_head(assembler_run& run, symbol_record& external, uint16_t addre
     run.expr.external = nullptr;
 }
 
-// Most words come with no load address pending, no half word open and room on the line: then
-// the two bytes of the word are placed at once, with the same result as two place_byte.
-bool place_whole_word(assembler_run& run, uint16_t word) {
-    code_buffer& code = run.code;
-    const uint16_t index = code.word_count;
-    if (run.loc.load_address_pending || code.half_word_open || index >= code_buffer::max_words)
-        return false;
-    code.words[index] = word;
-    code.relocatable[index] = run.expr.relocatable;
-    code.word_count = static_cast<uint16_t>(index + 1);
-    code.bytes_emitted = static_cast<uint16_t>(code.bytes_emitted + 2);
-    const uint16_t address = run.loc.counter;
-    run.loc.counter = static_cast<uint16_t>(address + 2);
-    if (run.expr.external) move_chain_head(run, *run.expr.external, address);
-    return true;
-}
-
-// emit_word when the word cannot be placed at once. Kept out of line (the attribute is a hint
-// other compilers ignore), so that the common path needs no stack frame.
-[[gnu::noinline]] void emit_word_in_steps(assembler_run& run, uint16_t word) {
-    start_pending_address(run);
-    code_buffer& code = run.code;
-    if (code.half_word_open) place_byte(run, 0);
-    if (!has_room(code)) {
-        run.line.error_flags |= flag_range;
-        return;
-    }
-    uint16_t index = code.word_count;
-    uint16_t address = run.loc.counter;
-    place_byte(run, static_cast<uint8_t>(word >> 8));
-    place_byte(run, static_cast<uint8_t>(word & 0xFF));
-    code.relocatable[index] = run.expr.relocatable;
-    if (run.expr.external) move_chain_head(run, *run.expr.external, address);
-}
-
-// emit_fixed_word when the word cannot be placed at once, out of line like emit_word_in_steps.
-// The index is taken after emission, which may first start a pending load address.
-[[gnu::noinline]] int emit_fixed_word_in_steps(assembler_run& run, uint16_t word) {
-    code_buffer& code = run.code;
-    const uint16_t bytes_before = code.bytes_emitted;
-    emit_word_in_steps(run, word);
-    const bool placed = code.bytes_emitted == bytes_before + 2 && !code.half_word_open;
-    return placed ? code.word_count - 1 : -1;
-}
-
 }  // namespace
 
 void emit_byte(assembler_run& run, uint8_t byte) {
@@ -129,15 +84,32 @@ void emit_byte(assembler_run& run, uint8_t byte) {
 }
 
 void emit_word(assembler_run& run, uint16_t word) {
-    if (!place_whole_word(run, word)) emit_word_in_steps(run, word);
+    start_pending_address(run);
+    code_buffer& code = run.code;
+    if (code.half_word_open) place_byte(run, 0);
+    if (!has_room(code)) {
+        run.line.error_flags |= flag_range;
+        return;
+    }
+    const uint16_t index = code.word_count;
+    const uint16_t address = run.loc.counter;
+    code.words[index] = word;
+    code.relocatable[index] = run.expr.relocatable;
+    code.word_count = static_cast<uint16_t>(index + 1);
+    code.bytes_emitted = static_cast<uint16_t>(code.bytes_emitted + 2);
+    run.loc.counter = static_cast<uint16_t>(address + 2);
+    if (run.expr.external) move_chain_head(run, *run.expr.external, address);
 }
 
+// The index is taken after emission, which may first start a pending load address.
 int emit_fixed_word(assembler_run& run, uint16_t word) {
     run.expr.relocatable = false;
     run.expr.external = nullptr;
-    const uint16_t index = run.code.word_count;
-    if (place_whole_word(run, word)) return index;
-    return emit_fixed_word_in_steps(run, word);
+    code_buffer& code = run.code;
+    const uint16_t bytes_before = code.bytes_emitted;
+    emit_word(run, word);
+    const bool placed = code.bytes_emitted == bytes_before + 2 && !code.half_word_open;
+    return placed ? code.word_count - 1 : -1;
 }
 
 void align_even(assembler_run& run) {

@@ -1,8 +1,8 @@
-#include "conditional_assembly.h"
+#include "kestrel/core/conditional_assembly.h"
 
-#include "assembler_run.h"
-#include "error_flags.h"
-#include "expression.h"
+#include "kestrel/core/assembler_run.h"
+#include "kestrel/core/error_flags.h"
+#include "kestrel/core/expression.h"
 
 namespace kestrel {
 

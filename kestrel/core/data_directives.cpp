@@ -1,11 +1,11 @@
 // BYTE, DATA, TEXT and MASK: bytes and words of data, with the text mask XORed into every byte
 // of BYTE and TEXT.
-#include "assembler_run.h"
-#include "code_buffer.h"
-#include "directives.h"
-#include "error_flags.h"
-#include "expression.h"
-#include "scanner.h"
+#include "kestrel/core/assembler_run.h"
+#include "kestrel/core/code_buffer.h"
+#include "kestrel/core/directives.h"
+#include "kestrel/core/error_flags.h"
+#include "kestrel/core/expression.h"
+#include "kestrel/core/scanner.h"
 
 namespace kestrel {
 

@@ -1,10 +1,10 @@
-#include "diagnostics.h"
+#include "kestrel/core/diagnostics.h"
 
 #include <cstdio>
 #include <new>
 
-#include "assembler_run.h"
-#include "error_flags.h"
+#include "kestrel/core/assembler_run.h"
+#include "kestrel/core/error_flags.h"
 
 namespace kestrel {
 

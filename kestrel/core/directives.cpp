@@ -1,10 +1,10 @@
-#include "directives.h"
+#include "kestrel/core/directives.h"
 
-#include "assembler_run.h"
-#include "conditional_assembly.h"
-#include "fatal_error.h"
-#include "operation_dispatch.h"
-#include "operation_table.h"
+#include "kestrel/core/assembler_run.h"
+#include "kestrel/core/conditional_assembly.h"
+#include "kestrel/core/fatal_error.h"
+#include "kestrel/core/operation_dispatch.h"
+#include "kestrel/core/operation_table.h"
 
 namespace kestrel {
 

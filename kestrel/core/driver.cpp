@@ -1,4 +1,4 @@
-#include "driver.h"
+#include "kestrel/core/driver.h"
 
 #include <cctype>
 #include <cstdarg>
@@ -14,12 +14,12 @@
 #include <memory>
 #include <vector>
 
-#include "diagnostics.h"
-#include "error_flags.h"
-#include "fatal_error.h"
-#include "source_input.h"
-#include "statement.h"
-#include "version.h"
+#include "kestrel/core/diagnostics.h"
+#include "kestrel/core/error_flags.h"
+#include "kestrel/core/fatal_error.h"
+#include "kestrel/core/source_input.h"
+#include "kestrel/core/statement.h"
+#include "kestrel/core/version.h"
 
 namespace kestrel {
 

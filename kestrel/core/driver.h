@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "assembler_run.h"
-#include "sinks.h"
+#include "kestrel/core/assembler_run.h"
+#include "kestrel/core/sinks.h"
 
 namespace kestrel {
 

@@ -1,11 +1,11 @@
-#include "encoder.h"
+#include "kestrel/core/encoder.h"
 
-#include "assembler_run.h"
-#include "code_buffer.h"
-#include "error_flags.h"
-#include "expression.h"
-#include "fatal_error.h"
-#include "scanner.h"
+#include "kestrel/core/assembler_run.h"
+#include "kestrel/core/code_buffer.h"
+#include "kestrel/core/error_flags.h"
+#include "kestrel/core/expression.h"
+#include "kestrel/core/fatal_error.h"
+#include "kestrel/core/scanner.h"
 
 namespace kestrel {
 
@@ -19,53 +19,21 @@ void flag(assembler_run& run, uint16_t bits) {
     run.line.error_flags |= bits;
 }
 
-// Places a word at once when no load address is pending, no half word is open and the line has
-// room, as emit_word and emit_fixed_word do in that case; false (nothing placed) otherwise.
-// Here, where every instruction line passes, the call to those cost about as much as the work.
-bool place_word_at_once(assembler_run& run, uint16_t word, bool relocatable) {
-    code_buffer& code = run.code;
-    const uint16_t index = code.word_count;
-    if (run.loc.load_address_pending || code.half_word_open || index >= code_buffer::max_words)
-        return false;
-    code.words[index] = word;
-    code.relocatable[index] = relocatable;
-    code.word_count = static_cast<uint16_t>(index + 1);
-    code.bytes_emitted = static_cast<uint16_t>(code.bytes_emitted + 2);
-    run.loc.counter = static_cast<uint16_t>(run.loc.counter + 2);
-    return true;
-}
-
-// emit_word of an operand's value; an external reference's word goes through emit_word, which
-// moves the reference chain.
-inline void emit_operand_word(assembler_run& run, uint16_t value) {
-    if (run.expr.external || !place_word_at_once(run, value, run.expr.relocatable))
-        emit_word(run, value);
-}
-
-// emit_fixed_word of an opcode, the index of its word or -1.
-int emit_opcode_word(assembler_run& run, uint16_t opcode) {
-    const uint16_t index = run.code.word_count;
-    if (!place_word_at_once(run, opcode, false)) return emit_fixed_word(run, opcode);
-    run.expr.relocatable = false;
-    run.expr.external = nullptr;
-    return index;
-}
-
 // After "@expr": the operand ends at a blank, the end of the line or ","; "(" opens the index.
-uint16_t parse_symbolic(assembler_run& run, line_cursor& at) {
-    at.next();
-    uint16_t value = eval_at(run, at);
-    emit_operand_word(run, value);
-    uint16_t ch = at.ch();
+uint16_t parse_symbolic(assembler_run& run) {
+    next_char(run);
+    uint16_t value = eval_expr(run);
+    emit_word(run, value);
+    uint16_t ch = run.line.ch;
     if (ch != '(') {
         if (ch != ' ' && ch != 0 && ch != ',') flag(run, flag_syntax);
         return mode_symbolic;
     }
-    at.next();
-    uint16_t index = eval_register_at(run, at);
+    next_char(run);
+    uint16_t index = eval_register(run);
     if (index == 0) flag(run, flag_syntax);
-    if (at.ch() == ')') {
-        at.next();
+    if (run.line.ch == ')') {
+        next_char(run);
     } else {
         flag(run, flag_syntax);
     }
@@ -73,20 +41,20 @@ uint16_t parse_symbolic(assembler_run& run, line_cursor& at) {
 }
 
 // A general operand from its first character; see parse_general_operand.
-uint16_t parse_general_at(assembler_run& run, line_cursor& at) {
-    uint16_t ch = at.ch();
-    if (ch == '@') return parse_symbolic(run, at);
-    if (ch != '*') return eval_register_at(run, at);
-    at.next();
-    uint16_t reg = eval_register_at(run, at);
-    if (at.ch() != '+') return mode_indirect | reg;
-    at.next();
+uint16_t parse_general_at(assembler_run& run) {
+    uint16_t ch = run.line.ch;
+    if (ch == '@') return parse_symbolic(run);
+    if (ch != '*') return eval_register(run);
+    next_char(run);
+    uint16_t reg = eval_register(run);
+    if (run.line.ch != '+') return mode_indirect | reg;
+    next_char(run);
     return mode_autoincrement | reg;
 }
 
 // The "," between two operands; without it the rest of the operand field is not assembled.
-bool expect_comma(assembler_run& run, const line_cursor& at) {
-    if (at.ch() == ',') return true;
+bool expect_comma(assembler_run& run) {
+    if (run.line.ch == ',') return true;
     flag(run, flag_syntax);
     return false;
 }
@@ -102,22 +70,21 @@ struct opcode_slot {
 };
 
 opcode_slot emit_opcode(assembler_run& run, uint16_t opcode) {
-    return opcode_slot{run, emit_opcode_word(run, opcode)};
+    return opcode_slot{run, emit_fixed_word(run, opcode)};
 }
 
 // Formats 1, 3, 4, 9: gs, then a general operand or a register field in bits 11-6 or 9-6.
-void encode_two_operands(assembler_run& run, line_cursor& at, opcode_slot slot,
-                         bool second_is_general) {
-    slot.add(parse_general_at(run, at));
-    if (!expect_comma(run, at)) return;
-    at.next();
-    uint16_t second = second_is_general ? parse_general_at(run, at) : eval_register_at(run, at);
+void encode_two_operands(assembler_run& run, opcode_slot slot, bool second_is_general) {
+    slot.add(parse_general_at(run));
+    if (!expect_comma(run)) return;
+    next_char(run);
+    uint16_t second = second_is_general ? parse_general_at(run) : eval_register(run);
     slot.add(static_cast<uint16_t>(second << 6));
 }
 
 // Format 2 without far jumps: the word displacement from the next word to the target.
-void encode_jump(assembler_run& run, line_cursor& at, opcode_slot slot) {
-    uint16_t target = eval_at(run, at);
+void encode_jump(assembler_run& run, opcode_slot slot) {
+    uint16_t target = eval_expr(run);
     int displacement = jump_displacement(target, run.loc.counter);
     bool bad = false;
     // An external's value is a chain link, whose relocation says nothing about the target.
@@ -135,8 +102,8 @@ void encode_jump(assembler_run& run, line_cursor& at, opcode_slot slot) {
 }
 
 // Format 10: the signed CRU bit displacement; its low byte is used even after an error.
-void encode_cru_bit(assembler_run& run, line_cursor& at, opcode_slot slot) {
-    uint16_t value = eval_at(run, at);
+void encode_cru_bit(assembler_run& run, opcode_slot slot) {
+    uint16_t value = eval_expr(run);
     int displacement = static_cast<int16_t>(value);
     if (run.expr.relocatable || run.expr.external) {
         flag(run, flag_type);
@@ -147,52 +114,52 @@ void encode_cru_bit(assembler_run& run, line_cursor& at, opcode_slot slot) {
 }
 
 // Format 8: r,value with the value as an immediate word.
-void encode_register_immediate(assembler_run& run, line_cursor& at, opcode_slot slot) {
-    slot.add(eval_register_at(run, at));
-    if (!expect_comma(run, at)) return;
-    at.next();
-    emit_operand_word(run, eval_at(run, at));
+void encode_register_immediate(assembler_run& run, opcode_slot slot) {
+    slot.add(eval_register(run));
+    if (!expect_comma(run)) return;
+    next_char(run);
+    emit_word(run, eval_expr(run));
 }
 
 // Format 5: r,n with the count in bits 7-4.
-void encode_shift(assembler_run& run, line_cursor& at, opcode_slot slot) {
-    slot.add(eval_register_at(run, at));
-    if (!expect_comma(run, at)) return;
-    at.next();
-    slot.add(static_cast<uint16_t>(eval_register_at(run, at) << 4));
+void encode_shift(assembler_run& run, opcode_slot slot) {
+    slot.add(eval_register(run));
+    if (!expect_comma(run)) return;
+    next_char(run);
+    slot.add(static_cast<uint16_t>(eval_register(run) << 4));
 }
 
 // The operand field of one format, from its first character.
-void encode_operands(assembler_run& run, line_cursor& at, opcode_slot slot, int format) {
+void encode_operands(assembler_run& run, opcode_slot slot, int format) {
     switch (format) {
         case 1:
-            encode_two_operands(run, at, slot, true);
+            encode_two_operands(run, slot, true);
             break;
         case 2:
-            encode_jump(run, at, slot);
+            encode_jump(run, slot);
             break;
         case 3:
         case 4:
         case 9:
-            encode_two_operands(run, at, slot, false);
+            encode_two_operands(run, slot, false);
             break;
         case 5:
-            encode_shift(run, at, slot);
+            encode_shift(run, slot);
             break;
         case 6:
-            slot.add(parse_general_at(run, at));
+            slot.add(parse_general_at(run));
             break;
         case 8:
-            encode_register_immediate(run, at, slot);
+            encode_register_immediate(run, slot);
             break;
         case 10:
-            encode_cru_bit(run, at, slot);
+            encode_cru_bit(run, slot);
             break;
         case 11:
-            emit_operand_word(run, eval_at(run, at));
+            emit_word(run, eval_expr(run));
             break;
         case 12:
-            slot.add(eval_register_at(run, at));
+            slot.add(eval_register(run));
             break;
         default:
             break;  // 7 and 13: no operands
@@ -207,12 +174,9 @@ bool far_jump_takes_over(assembler_run& run, uint16_t opcode, int format) {
 
 }  // namespace
 
-// The operand parsing keeps the scan position in a cursor and stores it once at the end.
 uint16_t parse_general_operand(assembler_run& run) {
-    line_cursor at = line_cursor::after_next(run);
-    const uint16_t field = parse_general_at(run, at);
-    at.store(run);
-    return field;
+    next_char(run);
+    return parse_general_at(run);
 }
 
 void encode_general_operand(assembler_run& run, uint16_t opcode, int shift) {
@@ -233,9 +197,8 @@ void encode_here(assembler_run& run, uint16_t opcode, int format) {
     opcode_slot slot = emit_opcode(run, opcode);
     if (format == 7 || format == 13) return;  // no operands
     // The operand field of every other format begins after the current character.
-    line_cursor at = line_cursor::after_next(run);
-    encode_operands(run, at, slot, format);
-    at.store(run);
+    next_char(run);
+    encode_operands(run, slot, format);
 }
 
 // At an odd location the guard aligns the counter first. Out of line (the attribute is a hint

@@ -1,4 +1,4 @@
-#include "error_flags.h"
+#include "kestrel/core/error_flags.h"
 
 namespace kestrel {
 

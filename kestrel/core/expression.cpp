@@ -1,9 +1,9 @@
-#include "expression.h"
+#include "kestrel/core/expression.h"
 
-#include "assembler_run.h"
-#include "error_flags.h"
-#include "scanner.h"
-#include "symbol_table.h"
+#include "kestrel/core/assembler_run.h"
+#include "kestrel/core/error_flags.h"
+#include "kestrel/core/scanner.h"
+#include "kestrel/core/symbol_table.h"
 
 namespace kestrel {
 
@@ -52,51 +52,48 @@ struct character_classes {
 };
 constexpr character_classes classes;
 
-// The digits of the base at text[pos] into value; the position after them.
-int scan_digits(const char* text, int pos, int base, uint16_t& value) {
-    for (int d; (d = classes.digit[static_cast<unsigned char>(text[pos])]) < base; ++pos)
-        value = static_cast<uint16_t>(value * base + d);
-    return pos;
-}
-
 // The longest run of digits of the base at the current character; no digits give 0.
-uint16_t scan_number(line_cursor& at, int base) {
+uint16_t scan_number(line_state& line, int base) {
     uint16_t value = 0;
-    at.pos = scan_digits(at.text, at.pos, base, value);  // a digit is not the line's end
+    int pos = line.pos;
+    for (int d; (d = classes.digit[static_cast<unsigned char>(line.text[pos])]) < base; ++pos)
+        value = static_cast<uint16_t>(value * base + d);
+    move_to(line, pos);  // a digit is not the line's end
     return value;
 }
 
 // A decimal number, or in MDEX mode a hexadecimal one when it starts with 0.
-uint16_t scan_decimal(const assembler_run& run, line_cursor& at) {
-    return scan_number(at, run.opts.mdex && at.ch() == '0' ? 16 : 10);
+uint16_t scan_decimal(assembler_run& run) {
+    return scan_number(run.line, run.opts.mdex && run.line.ch == '0' ? 16 : 10);
 }
 
 // One or two characters between quotes; the current character is the opening quote.
-uint16_t scan_character_constant(assembler_run& run, line_cursor& at) {
-    at.next();
-    if (at.ch() == '\'') {
-        at.next();
-        run.line.error_flags |= flag_syntax;
+uint16_t scan_character_constant(assembler_run& run) {
+    line_state& line = run.line;
+    next_char(run);
+    if (line.ch == '\'') {
+        next_char(run);
+        line.error_flags |= flag_syntax;
         return 0;
     }
     uint16_t value = 0;
     for (int count = 0; count < 2; ++count) {
-        if (at.ch() == 0) break;
-        value = static_cast<uint16_t>(value << 8 | at.ch());
-        at.next();
-        if (at.ch() == '\'') {
-            at.next();
+        if (line.ch == 0) break;
+        value = static_cast<uint16_t>(value << 8 | line.ch);
+        next_char(run);
+        if (line.ch == '\'') {
+            next_char(run);
             return value;
         }
     }
-    run.line.error_flags |= flag_syntax;
+    line.error_flags |= flag_syntax;
     return value;
 }
 
 // A symbol used as a term. A bad name or an XOP name is flag G with value 0; the evaluation
 // goes on with the next operator.
-void symbol_term(assembler_run& run, line_cursor& at, term& t) {
-    symbol_record* sym = scan_symbol_at(run, at);
+void symbol_term(assembler_run& run, term& t) {
+    symbol_record* sym = scan_symbol(run);
     if (!sym || sym->has(sym_xop_name)) {
         run.line.error_flags |= flag_term;
         return;
@@ -114,37 +111,34 @@ void symbol_term(assembler_run& run, line_cursor& at, term& t) {
         run.expr.external = sym;
         run.line.external_used = true;
     }
-    if (!sym->has(sym_predefined) && run.out.listing) {
-        at.store(run);  // the listing sees the line as the scan left it
-        run.out.listing->count_reference(run, *sym);
-    }
+    if (!sym->has(sym_predefined) && run.out.listing) run.out.listing->count_reference(run, *sym);
 }
 
 // Reads one term; false when no term can start here (flag G set).
-bool read_term(assembler_run& run, line_cursor& at, term& t) {
+bool read_term(assembler_run& run, term& t) {
     t = term{};
-    switch (classes.start[at.ch()]) {
+    switch (classes.start[run.line.ch]) {
         case term_start::symbol:
-            symbol_term(run, at, t);
+            symbol_term(run, t);
             return true;
         case term_start::decimal:
-            t.value = scan_decimal(run, at);
+            t.value = scan_decimal(run);
             return true;
         case term_start::dollar:
             t.value = run.loc.line_location;
             t.flags = run.loc.relocatable ? sym_relocatable : 0;
-            at.next();
+            next_char(run);
             return true;
         case term_start::quote:
-            t.value = scan_character_constant(run, at);
+            t.value = scan_character_constant(run);
             return true;
         case term_start::hexadecimal:
-            at.next();
-            t.value = scan_number(at, 16);
+            next_char(run);
+            t.value = scan_number(run.line, 16);
             return true;
         case term_start::percent:
-            at.next();
-            t.value = scan_decimal(run, at);
+            next_char(run);
+            t.value = scan_decimal(run);
             return true;
         case term_start::none:
             break;
@@ -200,10 +194,10 @@ void apply(assembler_run& run, operation op, const term& t, uint16_t& value, boo
 }
 
 // Reads the operator at the current character; false when the expression ends here.
-bool read_operator(line_cursor& at, operation& op) {
-    switch (at.ch()) {
+bool read_operator(assembler_run& run, operation& op) {
+    switch (run.line.ch) {
         case '+': {
-            uint16_t after = at.peek();
+            uint16_t after = peek_char(run);
             if (after == ',' || after == ' ' || after == 0) return false;
             op = operation::add;
             break;
@@ -218,8 +212,8 @@ bool read_operator(line_cursor& at, operation& op) {
             op = operation::divide;
             break;
         case '.': {
-            uint16_t after = at.peek();
-            at.next();  // the point is consumed in every case
+            uint16_t after = peek_char(run);
+            next_char(run);  // the point is consumed in every case
             switch (after) {
                 case '*':
                     op = operation::bit_and;
@@ -242,127 +236,49 @@ bool read_operator(line_cursor& at, operation& op) {
         default:
             return false;
     }
-    at.next();
+    next_char(run);
     return true;
 }
 
-// The general evaluation of eval_at. Out of line (the attribute is a hint other compilers
-// ignore): its loop keeps its state across calls, which costs a stack frame that the lone
-// numbers of eval_at do not need.
-[[gnu::noinline]] uint16_t eval_general(assembler_run& run, line_cursor& caller) {
-    line_cursor at = caller;  // kept in registers through the evaluation
+}  // namespace
+
+uint16_t eval_expr(assembler_run& run) {
     uint16_t value = 0;
     bool relocatable = false;
     operation op = operation::add;
     run.expr = expression_result{};
 
-    const uint16_t first = at.ch();
+    const uint16_t first = run.line.ch;
     if (first == '+') {
-        at.next();
+        next_char(run);
     } else if (first == '-') {
-        at.next();
+        next_char(run);
         op = operation::subtract;
     } else if (first == '.') {
-        if (at.peek() != '-') {
+        if (peek_char(run) != '-') {
             run.line.error_flags |= flag_term;
             return 0;
         }
-        at.next();
-        at.next();
+        next_char(run);
+        next_char(run);
         op = operation::complement;
     }
 
     for (;;) {
         term t;
-        if (!read_term(run, at, t)) break;
+        if (!read_term(run, t)) break;
         apply(run, op, t, value, relocatable);
         run.expr.last_term_flags = t.flags;
-        if (!read_operator(at, op)) break;
+        if (!read_operator(run, op)) break;
     }
     run.expr.value = value;
     run.expr.relocatable = relocatable;
-    caller = at;
-    return value;
-}
-
-}  // namespace
-
-namespace {
-
-// A character constant of one or two characters closed by its quote at text[pos] (the opening
-// quote) into value, as scan_character_constant reads it: the position after it, or -1 for any
-// other text, which that function reads.
-int closed_character_constant(const char* text, int pos, uint16_t& value) {
-    const auto first = static_cast<unsigned char>(text[pos + 1]);
-    if (first == '\'' || first == 0) return -1;
-    if (text[pos + 2] == '\'') {
-        value = first;
-        return pos + 3;
-    }
-    if (text[pos + 2] == '\0' || text[pos + 3] != '\'') return -1;
-    value = static_cast<uint16_t>(first << 8 | static_cast<unsigned char>(text[pos + 2]));
-    return pos + 4;
-}
-
-}  // namespace
-
-// Many operands are a lone constant, perhaps negative (@>83EC, -59, 10, 'Qf'): evaluated here
-// with the result the general evaluation gives, an absolute value with no symbol flags.
-uint16_t eval_at(assembler_run& run, line_cursor& caller) {
-    const char* text = caller.text;
-    const bool negative = text[caller.pos] == '-';
-    int pos = caller.pos + (negative ? 1 : 0);
-    const auto first = static_cast<unsigned char>(text[pos]);
-    uint16_t value = 0;
-    switch (classes.start[first]) {
-        case term_start::decimal:
-            pos = scan_digits(text, pos, run.opts.mdex && first == '0' ? 16 : 10, value);
-            break;
-        case term_start::hexadecimal:
-            pos = scan_digits(text, pos + 1, 16, value);
-            break;
-        case term_start::quote:
-            pos = closed_character_constant(text, pos, value);
-            if (pos < 0) return eval_general(run, caller);
-            break;
-        default:
-            return eval_general(run, caller);
-    }
-    if (operator_follows(text, pos)) return eval_general(run, caller);
-    if (negative) value = static_cast<uint16_t>(0 - value);
-    run.expr = expression_result{value, false, 0, nullptr};
-    caller.pos = pos;
-    return value;
-}
-
-uint16_t eval_register_expression(assembler_run& run, line_cursor& at) {
-    const uint16_t value = eval_at(run, at);
-    // An external reference places no word here, so it can never be filled in.
-    if (run.expr.relocatable || (run.expr.last_term_flags & sym_external_definition) ||
-        run.expr.external)
-        run.line.error_flags |= flag_type;
-    else if (value > 15)
-        run.line.error_flags |= flag_range;
-    return value & 0x0F;
-}
-
-uint16_t eval_expr(assembler_run& run) {
-    if (run.line.pos < 0) {  // before the first character no term starts
-        run.expr = expression_result{};
-        run.line.error_flags |= flag_term;
-        return 0;
-    }
-    line_cursor at{run.line.text, run.line.pos};
-    const uint16_t value = eval_at(run, at);
-    at.store(run);
     return value;
 }
 
 uint16_t eval_next(assembler_run& run) {
-    line_cursor at = line_cursor::after_next(run);
-    const uint16_t value = eval_at(run, at);
-    at.store(run);
-    return value;
+    next_char(run);
+    return eval_expr(run);
 }
 
 uint16_t eval_defining(assembler_run& run) {
@@ -372,21 +288,19 @@ uint16_t eval_defining(assembler_run& run) {
 }
 
 uint16_t eval_register(assembler_run& run) {
-    if (run.line.pos < 0) {
-        eval_expr(run);  // flag G, no value
-        return 0;
-    }
-    line_cursor at{run.line.text, run.line.pos};
-    const uint16_t value = eval_register_at(run, at);
-    at.store(run);
-    return value;
+    const uint16_t value = eval_expr(run);
+    // An external reference places no word here, so it can never be filled in.
+    if (run.expr.relocatable || (run.expr.last_term_flags & sym_external_definition) ||
+        run.expr.external)
+        run.line.error_flags |= flag_type;
+    else if (value > 15)
+        run.line.error_flags |= flag_range;
+    return value & 0x0F;
 }
 
 uint16_t eval_register_next(assembler_run& run) {
-    line_cursor at = line_cursor::after_next(run);
-    const uint16_t value = eval_register_at(run, at);
-    at.store(run);
-    return value;
+    next_char(run);
+    return eval_register(run);
 }
 
 }  // namespace kestrel

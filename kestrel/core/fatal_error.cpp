@@ -1,4 +1,4 @@
-#include "fatal_error.h"
+#include "kestrel/core/fatal_error.h"
 
 namespace kestrel {
 

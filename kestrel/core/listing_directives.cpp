@@ -3,11 +3,11 @@
 #include <cstring>
 #include <string_view>
 
-#include "assembler_run.h"
-#include "directives.h"
-#include "error_flags.h"
-#include "scanner.h"
-#include "source_input.h"
+#include "kestrel/core/assembler_run.h"
+#include "kestrel/core/directives.h"
+#include "kestrel/core/error_flags.h"
+#include "kestrel/core/scanner.h"
+#include "kestrel/core/source_input.h"
 
 namespace kestrel {
 

@@ -1,10 +1,10 @@
 // AORG, RORG, BSS, EVEN and END: the location counter, its mode and the load addresses.
-#include "assembler_run.h"
-#include "code_buffer.h"
-#include "directives.h"
-#include "error_flags.h"
-#include "expression.h"
-#include "scanner.h"
+#include "kestrel/core/assembler_run.h"
+#include "kestrel/core/code_buffer.h"
+#include "kestrel/core/directives.h"
+#include "kestrel/core/error_flags.h"
+#include "kestrel/core/expression.h"
+#include "kestrel/core/scanner.h"
 
 namespace kestrel {
 

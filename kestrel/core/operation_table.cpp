@@ -1,4 +1,4 @@
-#include "operation_table.h"
+#include "kestrel/core/operation_table.h"
 
 #include <algorithm>
 #include <array>
@@ -157,8 +157,6 @@ constexpr char fold(char c) {
 }
 
 // The key of a name, or 0 for a name too long (or too short) to be an operation.
-// Built by shifting in a register from the last character to the first (stores of single bytes
-// into a word that is then loaded whole stall the processor).
 constexpr uint64_t pack_name(std::string_view name) {
     if (name.empty() || name.size() > max_packed_length) return 0;
     uint64_t key = 0;
@@ -200,11 +198,8 @@ std::span<const operation_entry> operation_table() {
     return operations;
 }
 
-const operation_match* find_operation_entry(std::string_view name) {
-    return find_operation_by_key(pack_name(name));
-}
-
-const operation_match* find_operation_by_key(uint64_t key) {
+const operation_match* find_operation(std::string_view name) {
+    const uint64_t key = pack_name(name);
     if (key == 0) return nullptr;
     for (size_t slot = home_slot(key); slots[slot].key != 0; slot = (slot + 1) % slot_count) {
         if (slots[slot].key == key) return &slots[slot].match;

@@ -4,11 +4,10 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string_view>
 
-#include "operation_dispatch.h"
+#include "kestrel/core/operation_dispatch.h"
 
 namespace kestrel {
 
@@ -66,9 +65,6 @@ struct operation_entry {
 };
 
 std::span<const operation_entry> operation_table();
-
-// find_operation (declared in operation_dispatch.h) finds a name of the operation table or of
-// the pseudo-instructions, folded to upper case.
 
 inline bool is_directive(uint16_t code) {
     return code >= first_directive_code;

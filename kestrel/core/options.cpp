@@ -1,4 +1,4 @@
-#include "options.h"
+#include "kestrel/core/options.h"
 
 #include <cctype>
 

@@ -1,7 +1,8 @@
-#include "source_input.h"
+#include "kestrel/core/source_input.h"
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -9,9 +10,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "assembler_run.h"
-#include "error_flags.h"
-#include "word_bytes.h"
+#include "kestrel/core/assembler_run.h"
+#include "kestrel/core/error_flags.h"
 
 namespace kestrel {
 
@@ -40,11 +40,30 @@ void fill_block(std::FILE* file, source_block& block) {
     }
 }
 
+constexpr uint64_t byte_ones = 0x0101010101010101;
+constexpr uint64_t byte_high_bits = byte_ones * 0x80;
+
+// x with its bytes in the opposite order.
+constexpr uint64_t reverse_bytes(uint64_t x) {
+    x = (x & 0x00FF00FF00FF00FF) << 8 | ((x >> 8) & 0x00FF00FF00FF00FF);
+    x = (x & 0x0000FFFF0000FFFF) << 16 | ((x >> 16) & 0x0000FFFF0000FFFF);
+    return x << 32 | x >> 32;
+}
+static_assert(reverse_bytes(0x0102030405060708) == 0x0807060504030201);
+
+// The eight bytes at text as one word, the first byte lowest on any machine.
+uint64_t load_little_endian(const char* text) {
+    uint64_t word;
+    std::memcpy(&word, text, sizeof word);
+    if constexpr (std::endian::native == std::endian::big) word = reverse_bytes(word);
+    return word;
+}
+
 // A high bit for every byte of x below 0x20 or of 0x7F and above, exact for the lowest such
 // byte: below 0x20 the subtraction wraps to 0xE0 and above, from 0xA0 up it leaves the high bit,
 // and from 0x7F to 0xFE the addition sets it. The bytes before the lowest such byte are
 // printable, so no borrow or carry reaches it; what runs on from it only marks later bytes.
-inline uint64_t non_printable_marks(uint64_t x) {
+uint64_t non_printable_marks(uint64_t x) {
     return ((x - byte_ones * 0x20) | (x + byte_ones)) & byte_high_bits;
 }
 
@@ -54,14 +73,9 @@ inline uint64_t non_printable_marks(uint64_t x) {
 std::size_t printable_prefix(const char* text, std::size_t length, char* out = nullptr) {
     std::size_t i = 0;
     for (; i + 8 <= length; i += 8) {
-        uint64_t x;
-        std::memcpy(&x, text + i, 8);
-        if (out) std::memcpy(out + i, &x, 8);
-        const uint64_t found = non_printable_marks(x);
-        if (found == 0) continue;
-        if constexpr (std::endian::native == std::endian::little)
-            return i + static_cast<std::size_t>(first_marked_byte(found));
-        break;
+        if (out) std::memcpy(out + i, text + i, 8);
+        const uint64_t found = non_printable_marks(load_little_endian(text + i));
+        if (found != 0) return i + static_cast<std::size_t>(std::countr_zero(found) / 8);
     }
     for (; i < length && is_printable(text[i]); ++i)
         if (out) out[i] = text[i];

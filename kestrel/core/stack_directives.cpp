@@ -1,10 +1,10 @@
 // DSTK, ISTK, PUSH/PSHR, POP/POPR and POPJ: short instruction sequences of a software stack
 // whose pointer is the stack register s (10 at the start of every pass, set by DSTK).
-#include "assembler_run.h"
-#include "code_buffer.h"
-#include "directives.h"
-#include "encoder.h"
-#include "expression.h"
+#include "kestrel/core/assembler_run.h"
+#include "kestrel/core/code_buffer.h"
+#include "kestrel/core/directives.h"
+#include "kestrel/core/encoder.h"
+#include "kestrel/core/expression.h"
 
 namespace kestrel {
 

@@ -2,12 +2,12 @@
 // refusals (flag X) for symbols whose kind does not allow it.
 #include <cstdio>
 
-#include "assembler_run.h"
-#include "directives.h"
-#include "error_flags.h"
-#include "expression.h"
-#include "scanner.h"
-#include "symbol_table.h"
+#include "kestrel/core/assembler_run.h"
+#include "kestrel/core/directives.h"
+#include "kestrel/core/error_flags.h"
+#include "kestrel/core/expression.h"
+#include "kestrel/core/scanner.h"
+#include "kestrel/core/symbol_table.h"
 
 namespace kestrel {
 

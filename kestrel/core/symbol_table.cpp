@@ -1,11 +1,11 @@
-#include "symbol_table.h"
+#include "kestrel/core/symbol_table.h"
 
 #include <array>
 #include <cstdio>
 #include <cstring>
 #include <new>
 
-#include "fatal_error.h"
+#include "kestrel/core/fatal_error.h"
 
 namespace kestrel {
 
@@ -43,6 +43,7 @@ void symbol_table::create(int table_size) {
         fatal_exit("Not enough memory for symbol table");
     }
     table_size_ = table_size;
+    // The index has a power of two of slots, at least twice T + 1: always less than half full.
     int index_bits = 4;
     while ((std::size_t{1} << index_bits) < 2 * (static_cast<std::size_t>(table_size) + 1))
         ++index_bits;
@@ -74,7 +75,6 @@ uint16_t symbol_table::home_slot(std::string_view name) const {
 
 namespace {
 
-// Names are a few characters long: an inline comparison is cheaper than a library call.
 bool same_name(const symbol_record& record, std::string_view name) {
     if (record.name_length != name.size()) return false;
     for (std::size_t i = 0; i < name.size(); ++i)
@@ -84,11 +84,13 @@ bool same_name(const symbol_record& record, std::string_view name) {
 
 }  // namespace
 
-// Slot holding the name, or the empty slot where the probe from home stopped.
-int symbol_table::probe(std::string_view name, uint16_t home) const {
-    int slot = home;
-    while (slots_[slot] && !same_name(*slots_[slot], name))
-        slot = slot == table_size_ ? 0 : slot + 1;
+// Each name is looked up in the index, by a quicker hash than the table's; the table slot is
+// chosen only when a record is made.
+std::size_t symbol_table::index_slot(std::string_view name) const {
+    uint64_t h = name.size();
+    for (unsigned char c : name) h = h * 31 + c;
+    auto slot = static_cast<std::size_t>((h * 0x9E3779B97F4A7C15u) >> index_shift_);
+    while (index_[slot] && !same_name(*index_[slot], name)) slot = (slot + 1) & (index_.size() - 1);
     return slot;
 }
 
@@ -96,26 +98,20 @@ void symbol_table::overflow_exit() {
     fatal_exit("Symbol table overflow");
 }
 
-symbol_record* symbol_table::find_or_enter(std::string_view name, uint16_t value, uint16_t flags) {
-    if (symbol_count_ >= table_size_) overflow_exit();
+symbol_record* symbol_table::find_or_enter_other(std::string_view name, uint16_t value,
+                                                 uint16_t flags) {
     name = cut_name(name);
-    char padded[max_name_length + 8] = {};
-    std::memcpy(padded, name.data(), name.size());
-    return find_or_enter_indexed(padded, static_cast<int>(name.size()), value, flags);
-}
+    const std::size_t at = index_slot(name);
+    if (index_[at]) return index_[at];
 
-symbol_record* symbol_table::enter(std::string_view name, std::size_t index_slot, uint16_t value,
-                                   uint16_t flags) {
-    uint16_t home = home_slot(name);
-    int slot = probe(name, home);
-    // The index holds every record, so the probe ends at a free slot; a record found here would
-    // only be indexed.
-    if (slots_[slot]) return index_[index_slot] = slots_[slot].get();
-
+    const uint16_t home = home_slot(name);
+    int slot = home;
+    while (slots_[slot]) slot = slot == table_size_ ? 0 : slot + 1;
     if (slot != home) ++clash_count_;
     auto* record = new (std::nothrow) symbol_record;
     if (!record) fatal_exit("Not enough memory to allocate symbol record");
     slots_[slot].reset(record);
+    index_[at] = record;
     memory_bytes_ += static_cast<long>(name.size()) + 20;
     record->value = value;
     record->flags = flags;
@@ -126,14 +122,14 @@ symbol_record* symbol_table::enter(std::string_view name, std::size_t index_slot
     record->next = head_;
     head_ = record;
     ++symbol_count_;
-    forget_registers_when_full();
-    return index_[index_slot] = record;
+    return record;
 }
 
 symbol_record* symbol_table::find(std::string_view name) const {
-    if (slots_.empty()) return nullptr;
+    if (index_.empty()) return nullptr;
     name = cut_name(name);
-    return slots_[probe(name, home_slot(name))].get();
+    if (symbol_record* reg = register_record(name)) return reg;
+    return index_[index_slot(name)];
 }
 
 void symbol_table::predefine_registers(bool case_sensitive) {
@@ -149,16 +145,6 @@ void symbol_table::predefine_registers(bool case_sensitive) {
             registers_[p][n] = r;
         }
     }
-    // r0-r15 fold to R0-R15 when case does not matter: the scanner then takes either record list
-    // by the case bit of the first character alone.
-    if (!case_sensitive) registers_[1] = registers_[0];
-    forget_registers_when_full();
-}
-
-// Every lookup in a full table ends the run, a register name's too: the register records are
-// dropped, so that register names are looked up like any other name.
-void symbol_table::forget_registers_when_full() {
-    if (symbol_count_ >= table_size_) registers_ = {};
 }
 
 void symbol_table::prepare_pass(bool make_externals) {

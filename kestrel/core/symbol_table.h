@@ -1,13 +1,12 @@
 // The symbol table: one open-addressing hash table of T + 1 slots (CRC-16/KERMIT hash, linear
 // probing with wrap), records chained newest first in one list, and the statistics the listing
-// prints (symbol count, clash count, symbol memory). A second index of the same records, by a
-// quicker hash, finds known names for the scanner.
+// prints (symbol count, clash count, symbol memory). Names are found through an index of the
+// same records by a quicker hash; the table's slots decide the statistics and the hash dump.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -59,21 +58,10 @@ class symbol_table {
 
     // Record of the name, made with value and flags when new. Fatal "Symbol table overflow"
     // when T symbols exist (checked on every call, also for a known name).
-    symbol_record* find_or_enter(std::string_view name, uint16_t value, uint16_t flags);
-
-    // find_or_enter(name, 0, 0) for a name of at most max_name_length characters that zero
-    // bytes follow up to the next multiple of eight (the scanner's buffer). Inline: a known name,
-    // found in the quick index and compared a word at a time, is nearly every symbol use.
-    symbol_record* find_or_enter_padded(const char* name, int length) {
-        return find_or_enter_indexed(name, length, 0, 0);
-    }
-
-    // The record predefine_registers made for R0-R15 (prefix 0) or r0-r15 (prefix 1), or
-    // nullptr: what find_or_enter gives for the name, without a lookup. Without case sensitivity
-    // the r0-r15 records are the R0-R15 ones, as the names fold to them. A full table has no such
-    // records any more: the caller's lookup of the name then ends the run as find_or_enter does.
-    symbol_record* predefined_register(int prefix, int number) const {
-        return registers_[prefix][number];
+    symbol_record* find_or_enter(std::string_view name, uint16_t value, uint16_t flags) {
+        if (symbol_count_ >= table_size_) overflow_exit();
+        if (symbol_record* reg = register_record(name)) return reg;
+        return find_or_enter_other(name, value, flags);
     }
 
     // Record of the name or nullptr; never makes a record.
@@ -96,45 +84,29 @@ class symbol_table {
     long memory_bytes() const { return memory_bytes_; }
 
   private:
-    static uint64_t load_word(const char* bytes) {
-        uint64_t word;
-        std::memcpy(&word, bytes, sizeof word);
-        return word;
-    }
-    // The first index slot of a padded name: a multiplicative hash of its words, much quicker
-    // than the table's CRC and remainder. Which byte order the words have does not matter.
-    std::size_t index_home(const char* padded, int length) const {
-        uint64_t h = static_cast<uint64_t>(length);
-        for (int i = 0; i < length; i += 8) h = (h ^ load_word(padded + i)) * 0x9E3779B97F4A7C15u;
-        return static_cast<std::size_t>(h >> index_shift_);
-    }
-    // A record's name is zero after its characters, like a padded name.
-    static bool same_padded_name(const symbol_record& record, const char* padded, int length) {
-        if (record.name_length != length) return false;
-        for (int i = 0; i < length; i += 8)
-            if (load_word(record.name + i) != load_word(padded + i)) return false;
-        return true;
-    }
-    // Every record is in the index, so a name the index does not hold is a new one.
-    symbol_record* find_or_enter_indexed(const char* padded, int length, uint16_t value,
-                                         uint16_t flags) {
-        if (symbol_count_ >= table_size_) overflow_exit();
-        for (std::size_t i = index_home(padded, length);; i = (i + 1) & (index_.size() - 1)) {
-            symbol_record* record = index_[i];
-            if (!record) return enter(std::string_view(padded, length), i, value, flags);
-            if (same_padded_name(*record, padded, length)) return record;
-        }
-    }
     [[noreturn]] static void overflow_exit();
-    void forget_registers_when_full();
-    int probe(std::string_view name, uint16_t home) const;
-    // Makes the record of a new name, in the table and at the free index slot.
-    symbol_record* enter(std::string_view name, std::size_t index_slot, uint16_t value,
-                         uint16_t flags);
+    // The index slot that holds the name, or the free one where it would go.
+    std::size_t index_slot(std::string_view name) const;
+    // R0-R15, and r0-r15 when case matters, are most of the names in code: their records are
+    // kept at hand. A lower-case name finds no record here when case does not matter (the
+    // scanner folds names then), so that the index decides as for any other name.
+    symbol_record* register_record(std::string_view name) const {
+        if (name.size() < 2 || name.size() > 3 || (name[0] != 'R' && name[0] != 'r'))
+            return nullptr;
+        unsigned number = static_cast<unsigned char>(name[1]) - unsigned{'0'};
+        if (number > 9) return nullptr;
+        if (name.size() == 3) {
+            const unsigned second = static_cast<unsigned char>(name[2]) - unsigned{'0'};
+            if (number != 1 || second > 5) return nullptr;
+            number = 10 + second;
+        }
+        return registers_[name[0] == 'r' ? 1 : 0][number];
+    }
+    // find_or_enter of a name that is no predefined register.
+    symbol_record* find_or_enter_other(std::string_view name, uint16_t value, uint16_t flags);
 
-    std::vector<std::unique_ptr<symbol_record>> slots_;  // owns the records
-    // The quick index: a power of two of slots, at least twice T, so always less than half full.
-    std::vector<symbol_record*> index_;
+    std::vector<std::unique_ptr<symbol_record>> slots_;          // owns the records
+    std::vector<symbol_record*> index_;                          // the same records, by index_slot
     int index_shift_ = 64;                                       // 64 - log2 of the index size
     std::array<std::array<symbol_record*, 16>, 2> registers_{};  // R0-R15, r0-r15
     symbol_record* head_ = nullptr;

@@ -1,14 +1,14 @@
-#include "cross_reference.h"
+#include "kestrel/output/cross_reference.h"
 
 #include <cstdint>
 #include <cstring>
 #include <new>
 
-#include "assembler_run.h"
-#include "fatal_error.h"
-#include "listing_writer.h"
-#include "symbol_listing.h"
-#include "text_format.h"
+#include "kestrel/core/assembler_run.h"
+#include "kestrel/core/fatal_error.h"
+#include "kestrel/output/listing_writer.h"
+#include "kestrel/output/symbol_listing.h"
+#include "kestrel/output/text_format.h"
 
 namespace kestrel {
 

@@ -1,12 +1,12 @@
-#include "far_jump.h"
+#include "kestrel/output/far_jump.h"
 
 #include <algorithm>
 
-#include "assembler_run.h"
-#include "code_buffer.h"
-#include "error_flags.h"
-#include "expression.h"
-#include "fatal_error.h"
+#include "kestrel/core/assembler_run.h"
+#include "kestrel/core/code_buffer.h"
+#include "kestrel/core/error_flags.h"
+#include "kestrel/core/expression.h"
+#include "kestrel/core/fatal_error.h"
 
 namespace kestrel {
 

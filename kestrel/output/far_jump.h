@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "sinks.h"
+#include "kestrel/core/sinks.h"
 
 namespace kestrel {
 

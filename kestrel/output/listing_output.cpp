@@ -1,9 +1,9 @@
-#include "listing_output.h"
+#include "kestrel/output/listing_output.h"
 
 #include <algorithm>
 
-#include "assembler_run.h"
-#include "symbol_listing.h"
+#include "kestrel/core/assembler_run.h"
+#include "kestrel/output/symbol_listing.h"
 
 namespace kestrel {
 

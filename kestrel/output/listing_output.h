@@ -4,9 +4,9 @@
 // symbol listing or the cross-reference and the optional hash-table dump.
 #pragma once
 
-#include "cross_reference.h"
-#include "listing_writer.h"
-#include "sinks.h"
+#include "kestrel/core/sinks.h"
+#include "kestrel/output/cross_reference.h"
+#include "kestrel/output/listing_writer.h"
 
 namespace kestrel {
 

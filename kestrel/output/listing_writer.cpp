@@ -1,13 +1,13 @@
-#include "listing_writer.h"
+#include "kestrel/output/listing_writer.h"
 
 #include <bit>
 #include <cstdint>
 #include <cstring>
 
-#include "error_flags.h"
-#include "output_file.h"
-#include "text_format.h"
-#include "version.h"
+#include "kestrel/core/error_flags.h"
+#include "kestrel/core/version.h"
+#include "kestrel/output/output_file.h"
+#include "kestrel/output/text_format.h"
 
 namespace kestrel {
 

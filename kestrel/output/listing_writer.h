@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "sinks.h"
+#include "kestrel/core/sinks.h"
 
 namespace kestrel {
 

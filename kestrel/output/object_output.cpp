@@ -1,9 +1,9 @@
-#include "object_output.h"
+#include "kestrel/output/object_output.h"
 
-#include "assembler_run.h"
-#include "code_buffer.h"
-#include "fatal_error.h"
-#include "symbol_sort.h"
+#include "kestrel/core/assembler_run.h"
+#include "kestrel/core/code_buffer.h"
+#include "kestrel/core/fatal_error.h"
+#include "kestrel/output/symbol_sort.h"
 
 namespace kestrel {
 

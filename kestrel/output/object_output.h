@@ -3,8 +3,8 @@
 // pass the entry point, the external and local symbols and the closing line.
 #pragma once
 
-#include "object_writer.h"
-#include "sinks.h"
+#include "kestrel/core/sinks.h"
+#include "kestrel/output/object_writer.h"
 
 namespace kestrel {
 

@@ -1,4 +1,4 @@
-#include "output_file.h"
+#include "kestrel/output/output_file.h"
 
 #include <unistd.h>
 

@@ -1,8 +1,8 @@
-#include "symbol_listing.h"
+#include "kestrel/output/symbol_listing.h"
 
-#include "assembler_run.h"
-#include "listing_writer.h"
-#include "text_format.h"
+#include "kestrel/core/assembler_run.h"
+#include "kestrel/output/listing_writer.h"
+#include "kestrel/output/text_format.h"
 
 namespace kestrel {
 

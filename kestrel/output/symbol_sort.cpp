@@ -1,12 +1,12 @@
-#include "symbol_sort.h"
+#include "kestrel/output/symbol_sort.h"
 
 #include <algorithm>
 #include <cstring>
 #include <new>
 #include <vector>
 
-#include "assembler_run.h"
-#include "fatal_error.h"
+#include "kestrel/core/assembler_run.h"
+#include "kestrel/core/fatal_error.h"
 
 namespace kestrel {
 

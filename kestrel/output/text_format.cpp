@@ -1,4 +1,4 @@
-#include "text_format.h"
+#include "kestrel/output/text_format.h"
 
 #include <cstring>
 

@@ -12,7 +12,7 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 
-#include "kestrel_run_fixture.h"
+#include "kestrel/tests/kestrel_run_fixture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "kestrel_run_fixture.h"
+#include "kestrel/tests/kestrel_run_fixture.h"
 
 namespace {
 

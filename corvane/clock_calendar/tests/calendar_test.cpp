@@ -6,8 +6,7 @@
 #include <vector>
 
 #include "corvane/clock_calendar/calendar_page.h"
-#include "corvane/clock_calendar/tests/screen_text.h"
-#include "corvane/clock_calendar/tests/test_front_end.h"
+#include "corvane/clock_calendar/tests/clock_front_end.h"
 
 namespace corvane::clock_calendar {
 namespace {
@@ -30,7 +29,7 @@ class CalendarTest : public ::testing::Test {
     TextScreen& Screen() { return platform.Text(); }
     int Pauses() const {
         int pauses = 0;
-        for (double s : frontEnd.sleeps) {
+        for (double s : frontEnd.sleepSeconds) {
             if (s > 0 && s < 0.04) {
                 EXPECT_NEAR(s, kPause, 1e-12);
                 ++pauses;
@@ -39,7 +38,7 @@ class CalendarTest : public ::testing::Test {
         return pauses;
     }
 
-    TestFrontEnd frontEnd{CivilTime{2026, 12, 21, 17, 7, 0}};
+    ClockFrontEnd frontEnd{CivilTime{2026, 12, 21, 17, 7, 0}};
     corvane::platform::Platform platform{frontEnd};
     double step = 0;
 };
@@ -78,10 +77,10 @@ TEST_F(CalendarTest, OpensOnTheSystemMonthRead19yyWithTodayFramed) {
 
 TEST_F(CalendarTest, OnlyTheLengthDecidesAndRefusalsPauseBriefly) {
     std::vector<std::string> messages;
-    frontEnd.OnSleep([&](double seconds) {
+    frontEnd.beforeSleep = [&](double seconds) {
         // The message stands on the row after the typed line; the cursor is below it.
         if (seconds < 0.04) messages.push_back(RowText(Screen(), Screen().CursorRow() - 1, 1, 30));
-    });
+    };
     const std::string refused[] = {
         "1/95", "", "123456", std::string(255, '1'), std::string(300, '7'), "12/95,"};
     TypeNext("c");

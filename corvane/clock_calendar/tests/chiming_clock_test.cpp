@@ -7,8 +7,7 @@
 #include <vector>
 
 #include "corvane/clock_calendar/clock_glyphs.h"
-#include "corvane/clock_calendar/tests/screen_text.h"
-#include "corvane/clock_calendar/tests/test_front_end.h"
+#include "corvane/clock_calendar/tests/clock_front_end.h"
 
 namespace corvane::clock_calendar {
 namespace {
@@ -42,7 +41,7 @@ class ChimingClockTest : public ::testing::Test {
         return redrawn;
     }
 
-    TestFrontEnd frontEnd{CivilTime{2026, 12, 21, 10, 59, 58}};
+    ClockFrontEnd frontEnd{CivilTime{2026, 12, 21, 10, 59, 58}};
     corvane::platform::Platform platform{frontEnd};
 };
 
@@ -82,11 +81,11 @@ TEST_F(ChimingClockTest, AnyKeyEndsItAndIsTakenAlone) {
 
 // Runs the clock from `start` for `seconds` and returns the tones.
 std::vector<Tone> RunFor(CivilTime start, double seconds, std::vector<double>* sleeps = nullptr) {
-    TestFrontEnd frontEnd(start);
+    ClockFrontEnd frontEnd(start);
     corvane::platform::Platform platform(frontEnd);
     frontEnd.KeyAt(seconds, "q");
     RunChimingClock(platform);
-    if (sleeps) *sleeps = frontEnd.sleeps;
+    if (sleeps) *sleeps = frontEnd.sleepSeconds;
     return frontEnd.tones;
 }
 

@@ -2,14 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include "corvane/demos_graphics/tests/demo_front_end.h"
+#include "corvane/testing/scripted_front_end.h"
 
 namespace corvane::demos_graphics {
 namespace {
 
+using testing::kEsc;
+
 class BouncingShapeTest : public ::testing::Test {
   protected:
-    DemoFrontEnd front;
+    testing::ScriptedFrontEnd front;
     Platform platform{front};
     GraphicsDemoState state;
     EffectContext context{platform, state};

@@ -7,18 +7,20 @@
 #include <cstdio>
 
 #include "corvane/demos_graphics/tests/screen_grid.h"
-#include "corvane/demos_graphics/tests/scripted_front_end.h"
 #include "corvane/platform/key_input.h"
 #include "corvane/platform/platform.h"
+#include "corvane/testing/scripted_front_end.h"
 
 namespace corvane::demos_graphics {
 namespace {
 
 using corvane::platform::ExtendedKey;
+using corvane::platform::Platform;
 
 const std::string kLeft = ExtendedKey(75), kRight = ExtendedKey(77);
 const std::string kUp = ExtendedKey(72), kDown = ExtendedKey(80);
-const std::string kEsc = "\x1b", kEnter = "\r";
+const std::string kEnter = "\r";
+using testing::kEsc;
 
 // A double-line row of the layout table in 1 on 7: `marks` are (column, character) pairs,
 // `runs` (first, last) of character 205.
@@ -106,6 +108,7 @@ ScreenGrid ExpectedGrid(int selected, bool enterOnFirst = false) {
 class ButtonGridTest : public ::testing::Test {
   protected:
     ButtonGridTest() : platform_(front_) {
+        front_.EndWhenStepsRunOut();
         platform_.Text().KeyLegendOff();
         platform_.Text().Color(14, 1);
     }
@@ -115,7 +118,7 @@ class ButtonGridTest : public ::testing::Test {
                 << "button " << selected;
         });
     }
-    ScriptedFrontEnd front_;
+    testing::ScriptedFrontEnd front_{testing::kPollSteps};
     Platform platform_;
 };
 

@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "corvane/demos_graphics/graphics_demo.h"
-#include "corvane/demos_graphics/tests/demo_front_end.h"
+#include "corvane/testing/scripted_front_end.h"
 
 namespace corvane::demos_graphics {
 namespace {
+
+using testing::kEsc;
 
 using corvane::platform::GraphicsMode;
 using corvane::platform::Randomizer;
@@ -23,7 +25,7 @@ std::vector<uint8_t> Pixels(const Platform& platform) {
 
 class ColourShowTest : public ::testing::Test {
   protected:
-    DemoFrontEnd front;
+    testing::ScriptedFrontEnd front;
     Platform platform{front};
     GraphicsDemoState state;
     EffectContext context{platform, state};
@@ -47,7 +49,7 @@ TEST_F(ColourShowTest, CountedRaysNeverUseColour147) {
 // of phase 3, after phase 2's 20000 colours and phase 3's first step.
 TEST_F(ColourShowTest, EscapeDuringPhaseTwoIsReadInPhaseThree) {
     int sleepsInPhaseTwo = 0;
-    front.onSleep = [&](double, bool) {
+    front.afterSleep = [&](double, bool) {
         if (front.polls == 20000 && ++sleepsInPhaseTwo == 3) {
             platform.Keys().Buffer().Push(kEsc);
         }
@@ -79,7 +81,7 @@ TEST_F(ColourShowTest, AFillStartingOnItsOwnColourChangesNothing) {
     auto& screen = platform.Graphics();
     for (int i = 0; i < 16; ++i) screen.Box(i * 10, i * 6, 319 - i * 10, 199 - i * 6, i * 16 + 3);
     std::vector<std::vector<uint8_t>> afterFill;  // the pace sleeps after fills 2 to 100
-    front.onSleep = [&](double, bool) { afterFill.push_back(Pixels(platform)); };
+    front.afterSleep = [&](double, bool) { afterFill.push_back(Pixels(platform)); };
     EXPECT_FALSE(RunColourShowPhase(context, 15));
     ASSERT_EQ(afterFill.size(), 99u);
     EXPECT_EQ(afterFill[1], afterFill[0]);

@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "corvane/demos_graphics/graphics_demo.h"
-#include "corvane/demos_graphics/tests/demo_front_end.h"
 #include "corvane/platform/graphics/graphics_screen.h"
 #include "corvane/platform/numeric.h"
+#include "corvane/testing/scripted_front_end.h"
 
 namespace corvane::demos_graphics {
 namespace {
+
+using testing::kEsc;
 
 using corvane::platform::GraphicsMode;
 using corvane::platform::GraphicsScreen;
@@ -49,7 +51,7 @@ class EffectsTest : public ::testing::Test {
         return seen;
     }
 
-    DemoFrontEnd front;
+    testing::ScriptedFrontEnd front;
     Platform platform{front};
     GraphicsDemoState state;
 };

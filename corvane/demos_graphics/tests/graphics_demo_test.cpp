@@ -8,24 +8,24 @@
 #include <string>
 #include <vector>
 
-#include "corvane/demos_graphics/tests/demo_front_end.h"
 #include "corvane/platform/text_screen.h"
+#include "corvane/testing/screen_reading.h"
+#include "corvane/testing/scripted_front_end.h"
 
 namespace corvane::demos_graphics {
 namespace {
 
+using testing::kEsc;
+
 using corvane::platform::TextAttribute;
 
 std::string RowText(const Platform& platform, int row) {
-    std::string text;
-    for (int c = 1; c <= 80; ++c)
-        text += static_cast<char>(platform.TextView().Cell(row, c).character);
-    return text;
+    return testing::RowText(platform.TextView(), row, 1, 80);
 }
 
 class GraphicsDemoTest : public ::testing::Test {
   protected:
-    DemoFrontEnd front;
+    testing::ScriptedFrontEnd front;
     Platform platform{front};
     GraphicsDemoState state;
 };

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "corvane/demos_graphics/tests/screen_grid.h"
-#include "corvane/demos_graphics/tests/scripted_front_end.h"
 #include "corvane/platform/key_input.h"
 #include "corvane/platform/platform.h"
+#include "corvane/testing/scripted_front_end.h"
 
 namespace corvane::demos_graphics {
 namespace {
@@ -100,11 +100,12 @@ ScreenGrid ExpectedForm() {
 class InvoiceFormTest : public ::testing::Test {
   protected:
     InvoiceFormTest() : platform_(front_) {
+        front_.EndWhenStepsRunOut();
         platform_.Text().KeyLegendOff();
         platform_.Text().Color(14, 1);
         platform_.Text().Border(5);
     }
-    ScriptedFrontEnd front_;
+    testing::ScriptedFrontEnd front_{testing::kPollSteps};
     Platform platform_;
 };
 

@@ -6,16 +6,17 @@
 #include <gtest/gtest.h>
 
 #include "corvane/demos_graphics/tests/screen_grid.h"
-#include "corvane/demos_graphics/tests/scripted_front_end.h"
 #include "corvane/platform/key_input.h"
 #include "corvane/platform/platform.h"
+#include "corvane/testing/scripted_front_end.h"
 
 namespace corvane::demos_graphics {
 namespace {
 
 using corvane::platform::ExtendedKey;
+using corvane::platform::Platform;
 
-const std::string kEsc = "\x1b";
+using testing::kEsc;
 
 // Writes pieces the way PRINT places them without line ends: a piece that does not fit the
 // rest of the row, when the cursor is not at column 1, starts on the next row.
@@ -80,13 +81,14 @@ ScreenGrid ExpectedKeyScreen(const std::string& keyText, const std::string& name
 class KeyIdentificationTest : public ::testing::Test {
   protected:
     KeyIdentificationTest() : platform_(front_) {
+        front_.EndWhenStepsRunOut();
         platform_.Text().KeyLegendOff();
         platform_.Text().Color(14, 1);
     }
     void CheckScreen(const ScreenGrid& grid, const std::string& what) {
         front_.Check([=, this] { EXPECT_TRUE(SameScreen(platform_.TextView(), grid)) << what; });
     }
-    ScriptedFrontEnd front_;
+    testing::ScriptedFrontEnd front_{testing::kPollSteps};
     Platform platform_;
 };
 

@@ -13,14 +13,15 @@
 #include <vector>
 
 #include "corvane/demos_graphics/tests/screen_grid.h"
-#include "corvane/demos_graphics/tests/scripted_front_end.h"
 #include "corvane/platform/platform.h"
 #include "corvane/platform/randomizer.h"
+#include "corvane/testing/scripted_front_end.h"
 
 namespace corvane::demos_graphics {
 namespace {
 
 using corvane::platform::ExtendedKey;
+using corvane::platform::Platform;
 using Levels = std::array<int, 4>;
 
 struct Cycle {
@@ -80,10 +81,11 @@ ScreenGrid ExpectedMeters(const Levels& levels, int drawn = 4) {
 class LevelMetersTest : public ::testing::Test {
   protected:
     LevelMetersTest() : platform_(front_) {
+        front_.EndWhenStepsRunOut();
         platform_.Text().KeyLegendOff();
         platform_.Text().Color(14, 1);
     }
-    ScriptedFrontEnd front_;
+    testing::ScriptedFrontEnd front_{testing::kPollSteps};
     Platform platform_;
 };
 
@@ -116,10 +118,10 @@ TEST_F(LevelMetersTest, LevelsOf77And1) {
     });
     front_.Key("\x1b");
     RunLevelMeters(platform_);
-    ASSERT_EQ(front_.Tones().size(), 84u);
+    ASSERT_EQ(front_.tones.size(), 84u);
     for (std::size_t k = 0; k < cycles.size(); ++k) {
-        EXPECT_EQ(front_.Tones()[k].frequency, cycles[k].tone);
-        EXPECT_NEAR(front_.Tones()[k].duration, 1 / 18.2, 1e-9);
+        EXPECT_EQ(front_.tones[k].frequency, cycles[k].tone);
+        EXPECT_NEAR(front_.tones[k].duration, 1 / 18.2, 1e-9);
     }
 }
 
@@ -128,7 +130,8 @@ TEST_F(LevelMetersTest, LevelsOf77And1) {
 TEST(LevelMetersEsc, NoticedAfterTheMeterBeingDrawn) {
     std::vector<Cycle> cycles = ExpectedCycles(2);
     for (int m = 1; m <= 4; ++m) {
-        ScriptedFrontEnd front;
+        testing::ScriptedFrontEnd front{testing::kPollSteps};
+        front.EndWhenStepsRunOut();
         Platform platform(front);
         platform.Text().KeyLegendOff();
         front.EmptyPolls(4 + m - 1).Key("\x1b");
@@ -138,10 +141,11 @@ TEST(LevelMetersEsc, NoticedAfterTheMeterBeingDrawn) {
             PutMeter(grid, n, cycles[1].levels[static_cast<std::size_t>(n - 1)]);
         EXPECT_TRUE(SameScreen(platform.TextView(), grid)) << "ESC after meter " << m;
         EXPECT_EQ(platform.TextView().Foreground(), 3);
-        EXPECT_EQ(front.Tones().size(), 2u);
+        EXPECT_EQ(front.tones.size(), 2u);
     }
     // In the first cycle the meters after the one being drawn are not on the screen yet.
-    ScriptedFrontEnd front;
+    testing::ScriptedFrontEnd front{testing::kPollSteps};
+    front.EndWhenStepsRunOut();
     Platform platform(front);
     platform.Text().KeyLegendOff();
     front.EmptyPolls(1).Key("\x1b");
@@ -170,12 +174,12 @@ TEST_F(LevelMetersTest, OtherKeysHaveNoEffect) {
 TEST_F(LevelMetersTest, PaceComesFromTheClockAndTheTones) {
     front_.EmptyPolls(4 * 10).Key("\x1b");  // read after meter 1 of cycle 11
     RunLevelMeters(platform_);
-    const std::vector<Tone>& tones = front_.Tones();
+    const std::vector<corvane::platform::Tone>& tones = front_.tones;
     ASSERT_EQ(tones.size(), 11u);
     for (std::size_t k = 1; k < tones.size(); ++k) {
         EXPECT_NEAR(tones[k].start - tones[k - 1].start, 1 / 18.2, 1e-9);
     }
-    EXPECT_GE(front_.Now(), 10 / 18.2 + 0.05);
+    EXPECT_GE(front_.now, 10 / 18.2 + 0.05);
 }
 
 // The scenario of the real program snaps the meters while they run and lists the tones

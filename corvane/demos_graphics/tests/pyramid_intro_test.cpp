@@ -6,11 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "corvane/demos_graphics/tests/demo_front_end.h"
 #include "corvane/platform/graphics/graphics_screen.h"
+#include "corvane/testing/screen_reading.h"
+#include "corvane/testing/scripted_front_end.h"
 
 namespace corvane::demos_graphics {
 namespace {
+
+using testing::kEsc;
 
 class PyramidIntroTest : public ::testing::Test {
   protected:
@@ -23,7 +26,7 @@ class PyramidIntroTest : public ::testing::Test {
     std::vector<Wait> RunRecordingWaits() {
         std::vector<Wait> waits;
         bool inWait = false;
-        front.onSleep = [&](double startedAt, bool untilKey) {
+        front.afterSleep = [&](double startedAt, bool untilKey) {
             if (!untilKey) {
                 inWait = false;
                 return;
@@ -36,16 +39,12 @@ class PyramidIntroTest : public ::testing::Test {
         return waits;
     }
 
-    DemoFrontEnd front;
+    testing::ScriptedFrontEnd front;
     Platform platform{front};
 };
 
 std::string GridRow(const Platform& platform, int row) {
-    std::string text;
-    for (int c = 1; c <= 80; ++c) {
-        text += static_cast<char>(platform.TextView().Cell(row, c).character);
-    }
-    return text;
+    return testing::RowText(platform.TextView(), row, 1, 80);
 }
 
 // Every dot reseeds from the clock: one clock reading per dot, 25682 of them. The welcome
@@ -53,7 +52,7 @@ std::string GridRow(const Platform& platform, int row) {
 // column 5 during the second, in the mode's default colour 15.
 TEST_F(PyramidIntroTest, DrawsTheDotsOfSeventyPasses) {
     std::vector<std::string> rows;
-    front.onSleep = [&](double, bool untilKey) {
+    front.afterSleep = [&](double, bool untilKey) {
         if (!untilKey) return;
         rows.push_back(GridRow(platform, rows.empty() ? 16 : 26));
         EXPECT_EQ(platform.TextView().Cell(rows.size() == 1 ? 16 : 26, 21).attribute, 15);
@@ -76,7 +75,7 @@ TEST_F(PyramidIntroTest, DrawsTheDotsOfSeventyPasses) {
 TEST_F(PyramidIntroTest, TrianglePointsLieInTheTriangle) {
     std::vector<uint8_t> pixels;
     int waits = 0;
-    front.onSleep = [&](double, bool untilKey) {
+    front.afterSleep = [&](double, bool untilKey) {
         if (!untilKey || ++waits != 2) return;
         const auto& screen = platform.GraphicsView();
         pixels.assign(screen.Pixels(), screen.Pixels() + 640 * 480);
@@ -123,13 +122,13 @@ TEST_F(PyramidIntroTest, NoKeyStopsIt) {
 TEST_F(PyramidIntroTest, AKeyDuringAWaitEndsThatWaitOnly) {
     std::vector<Wait> plain = RunRecordingWaits();
     ASSERT_EQ(plain.size(), 2u);
-    DemoFrontEnd second;
+    testing::ScriptedFrontEnd second;
     second.localBase = front.localBase;
     Platform again(second);
     second.KeyAt(plain[0].start + 1.5, "q");
     std::vector<Wait> waits;
     bool inWait = false;
-    second.onSleep = [&](double startedAt, bool untilKey) {
+    second.afterSleep = [&](double startedAt, bool untilKey) {
         if (!untilKey) {
             inWait = false;
             return;

@@ -9,10 +9,10 @@
 #include <string>
 
 #include "corvane/demos_graphics/graphics_demo.h"
-#include "corvane/demos_graphics/tests/demo_front_end.h"
 #include "corvane/platform/display_picture.h"
 #include "corvane/platform/graphics/character_rom.h"
 #include "corvane/platform/picture_png.h"
+#include "corvane/testing/scripted_front_end.h"
 
 #ifndef CORVANE_DEMOS_GRAPHICS_SCENARIOS
 #error "the scenario folder is given by the build"
@@ -20,6 +20,8 @@
 
 namespace corvane::demos_graphics {
 namespace {
+
+using testing::kEsc;
 
 using corvane::platform::BlinkPhase;
 using corvane::platform::CharacterRom;
@@ -36,7 +38,7 @@ std::string FileBytes(const std::string& path) {
 // virtual time each at its pace, less the few milliseconds before the wait began.
 TEST(SeededPngTest, EffectJAfter397BoxesIsTheKeptPicture) {
     constexpr int kBoxes = 397;
-    DemoFrontEnd front;
+    testing::ScriptedFrontEnd front;
     Platform platform{front};
     GraphicsDemoState state;
     const std::string written = ::testing::TempDir() + "seeded_j.png";

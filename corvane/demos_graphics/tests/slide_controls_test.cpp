@@ -8,19 +8,20 @@
 #include <array>
 
 #include "corvane/demos_graphics/tests/screen_grid.h"
-#include "corvane/demos_graphics/tests/scripted_front_end.h"
 #include "corvane/platform/key_input.h"
 #include "corvane/platform/platform.h"
+#include "corvane/testing/scripted_front_end.h"
 
 namespace corvane::demos_graphics {
 namespace {
 
 using corvane::platform::ExtendedKey;
+using corvane::platform::Platform;
 using Knobs = std::array<int, 10>;
 
 const std::string kLeft = ExtendedKey(75), kRight = ExtendedKey(77);
 const std::string kUp = ExtendedKey(72), kDown = ExtendedKey(80);
-const std::string kEsc = "\x1b";
+using testing::kEsc;
 constexpr Knobs kStart{38, 38, 38, 38, 38, 38, 38, 38, 38, 38};
 
 // The screen with the knobs at `knobs`; rows 24 and 25 keep the colours in force at entry
@@ -46,6 +47,7 @@ ScreenGrid ExpectedSlides(const Knobs& knobs) {
 class SlideControlsTest : public ::testing::Test {
   protected:
     SlideControlsTest() : platform_(front_) {
+        front_.EndWhenStepsRunOut();
         platform_.Text().KeyLegendOff();
         platform_.Text().Color(14, 1);
     }
@@ -54,7 +56,7 @@ class SlideControlsTest : public ::testing::Test {
             EXPECT_TRUE(SameScreen(platform_.TextView(), ExpectedSlides(knobs)));
         });
     }
-    ScriptedFrontEnd front_;
+    testing::ScriptedFrontEnd front_{testing::kPollSteps};
     Platform platform_;
 };
 

@@ -48,7 +48,7 @@ TEST(ChoiceGridMenu, MovesAndWraps) {
         DemoHarness h;
         for (int k : c.keys) h.front.KeyAt(0.0, DemoHarness::Ext(k));
         std::string status;
-        h.front.onPoll = [&] {
+        h.front.onPoll = [&](int) {
             if (h.Screen().InGraphicsMode()) status = h.Row(23, 65, 79);
         };
         h.front.KeyAt(3.0, "\x1b");

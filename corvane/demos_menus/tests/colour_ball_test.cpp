@@ -81,7 +81,7 @@ TEST(ColourBallTest, RunsPacedUntilEscapeAndReturnsInTextMode) {
     h.front.KeyAt(10.0, "\x1b");
     int polls = 0;
     bool colour255 = false;
-    h.front.onPoll = [&] {
+    h.front.onPoll = [&](int) {
         ++polls;
         const auto& g = h.platform.GraphicsView();
         for (int i = 0; i < g.Width() * g.Height(); ++i) colour255 |= g.Pixels()[i] == 255;

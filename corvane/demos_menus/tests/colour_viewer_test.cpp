@@ -28,7 +28,7 @@ struct Shown {
 class ColourViewerTest : public ::testing::Test {
   protected:
     ColourViewerTest() {
-        h.front.onPoll = [this] {
+        h.front.onPoll = [this](int) {
             if (!h.platform.GraphicsView().Active()) return;
             std::string row1 = h.Row(1, 1, 40);
             if (row1.rfind(kTitle, 0) != 0) return;

@@ -15,17 +15,6 @@ using corvane::platform::DefaultVgaPalette;
 using corvane::platform::GraphicsMode;
 using corvane::platform::PaletteColour;
 
-class FadeFrontEnd : public HarnessFrontEnd {
-  public:
-    void Sleep(double seconds, bool untilKey) override {
-        double before = now;
-        HarnessFrontEnd::Sleep(seconds, untilKey);
-        (untilKey ? pauseSeconds : busySeconds) += now - before;
-    }
-    double pauseSeconds = 0;  // the timed waits
-    double busySeconds = 0;   // the counting delays
-};
-
 // What the show looks like at each timed wait.
 struct AtPause {
     std::vector<std::string> rows;
@@ -35,21 +24,22 @@ struct AtPause {
 class FadeShowTest : public ::testing::Test {
   protected:
     FadeShowTest() : platform(front) {
-        front.onPoll = [this] {
+        front.afterSleep = [this](double startedAt, bool untilKey) {
+            (untilKey ? pauseSeconds : busySeconds) += front.now - startedAt;
+        };
+        front.onPoll = [this](int) {
             const auto& g = platform.GraphicsView();
             if (!g.Active()) return;
             AtPause p;
-            for (int r = 1; r <= 25; ++r) {
-                std::string row;
-                for (int c = 1; c <= 40; ++c)
-                    row += static_cast<char>(platform.TextView().Cell(r, c).character);
-                p.rows.push_back(row);
-            }
+            for (int r = 1; r <= 25; ++r)
+                p.rows.push_back(testing::RowText(platform.TextView(), r, 1, 40));
             for (int e = 0; e < 256; ++e) p.palette.push_back(g.PaletteEntry(e));
             pauses.push_back(p);
         };
     }
-    FadeFrontEnd front;
+    testing::ScriptedFrontEnd front = HarnessFrontEnd();
+    double pauseSeconds = 0;  // the timed waits
+    double busySeconds = 0;   // the counting delays
     Platform platform;
     std::vector<AtPause> pauses;  // two polls per timed wait: at its start and its end
 };
@@ -60,9 +50,9 @@ PaletteColour Level(int r, int g, int b) {
 
 TEST_F(FadeShowTest, PausesAddUpTo34SecondsAndTheShowEndsInTextMode) {
     RunFadeShow(platform);
-    EXPECT_NEAR(front.pauseSeconds, 34.0, 1e-9);
+    EXPECT_NEAR(pauseSeconds, 34.0, 1e-9);
     // Stripes: 320 x 50 counts; four fades of 64 x 300 counts; 25 us a count.
-    EXPECT_NEAR(front.busySeconds, (320 * 50 + 4 * 64 * 300) * 25e-6, 1e-9);
+    EXPECT_NEAR(busySeconds, (320 * 50 + 4 * 64 * 300) * 25e-6, 1e-9);
     EXPECT_EQ(platform.GraphicsView().Mode(), GraphicsMode::kNone);
     EXPECT_EQ(platform.TextView().Columns(), 80);
     EXPECT_EQ(platform.TextView().Rows(), 25);
@@ -101,9 +91,9 @@ TEST_F(FadeShowTest, TextsAndPaletteAtThePauses) {
 TEST_F(FadeShowTest, KeyHeldDownShortensOnlyThePauses) {
     for (int i = 1; i <= 2000; ++i) front.KeyAt(0.03 * i, "k");  // a repeating key
     RunFadeShow(platform);
-    EXPECT_LT(front.pauseSeconds, 13 * 0.03 + 1e-9);
-    EXPECT_GT(front.pauseSeconds, 0.0);
-    EXPECT_NEAR(front.busySeconds, (320 * 50 + 4 * 64 * 300) * 25e-6, 1e-9);
+    EXPECT_LT(pauseSeconds, 13 * 0.03 + 1e-9);
+    EXPECT_GT(pauseSeconds, 0.0);
+    EXPECT_NEAR(busySeconds, (320 * 50 + 4 * 64 * 300) * 25e-6, 1e-9);
     EXPECT_FALSE(platform.Keys().Buffer().Empty()) << "the keys stay for the shell";
     EXPECT_EQ(platform.GraphicsView().Mode(), GraphicsMode::kNone);
 }

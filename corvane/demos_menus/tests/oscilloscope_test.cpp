@@ -22,7 +22,7 @@ using Screenful = std::vector<std::string>;
 class OscilloscopeTest : public ::testing::Test {
   protected:
     OscilloscopeTest() {
-        h.front.onPoll = [this] {
+        h.front.onPoll = [this](int) {
             Screenful s;
             for (int r = 1; r <= 25; ++r) s.push_back(h.Row(r));
             screens.push_back(s);

@@ -36,7 +36,7 @@ TEST(ScrollingMessage, EveryStepOfAFullRun) {
     h.platform.Text().KeyLegendOff();
     FillWithDots(h);
     std::vector<std::string> rows;
-    h.front.onPoll = [&] { rows.push_back(h.Row(23)); };
+    h.front.onPoll = [&](int) { rows.push_back(h.Row(23)); };
     RunScrollingMessage(h.platform);
     const std::string message(kScrollMessage);
     ASSERT_EQ(rows.size(), 80u + 203u);

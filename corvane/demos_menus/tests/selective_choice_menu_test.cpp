@@ -21,7 +21,7 @@ TEST(SelectiveChoiceMenu, CallersNumbersAreTheWorkingState) {
             DemoHarness::Ext(scan::Down), DemoHarness::Ext(scan::Down), "\x1b"});
     float seenScreen = 0, seenOption = 0, seenCounter = 0;
     bool first = true;
-    h.front.onPoll = [&] {
+    h.front.onPoll = [&](int) {
         if (!first) return;
         first = false;
         seenScreen = screenNumber;
@@ -44,7 +44,7 @@ TEST(SelectiveChoiceMenu, EscReturnsInTextModeWithAClearedScreen) {
         for (int i = 0; i < tabs; ++i) h.front.KeyAt(0.0, "\t");
         h.front.KeyAt(0.5, "\x1b");
         bool sawGraphics = false;
-        h.front.onPoll = [&] { sawGraphics = sawGraphics || h.Screen().InGraphicsMode(); };
+        h.front.onPoll = [&](int) { sawGraphics = sawGraphics || h.Screen().InGraphicsMode(); };
         float numbers[3] = {0, 0, 0};
         RunSelectiveChoiceMenu(h.platform, numbers[0], numbers[1], numbers[2]);
         EXPECT_TRUE(sawGraphics);

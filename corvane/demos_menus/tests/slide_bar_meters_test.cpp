@@ -77,7 +77,7 @@ TEST(SlideBarMeters, BarIsDrawnBeforeTheClamp) {
         for (const std::string& k : c.keys) h.front.KeyAt(0.0, k);
         h.front.KeyAt(3.5, "\x1b");
         std::vector<int> bars;
-        h.front.onPoll = [&] { bars.push_back(BarLength(h, c.row)); };
+        h.front.onPoll = [&](int) { bars.push_back(BarLength(h, c.row)); };
         RunSlideBarMeters(h.platform);
         // The poll of pass k sees pass k-1: the key passes end at poll keys+1.
         std::size_t last = c.keys.size() + 1;
@@ -95,7 +95,7 @@ TEST(SlideBarMeters, SliderSelectionWrapsWithAPassWithoutKnob) {
     h.front.KeyAt(0.5, DemoHarness::Ext(scan::Right));
     h.front.KeyAt(1.1, "\x1b");
     std::vector<std::vector<int>> knobs;
-    h.front.onPoll = [&] { knobs.push_back(KnobColumns(h)); };
+    h.front.onPoll = [&](int) { knobs.push_back(KnobColumns(h)); };
     RunSlideBarMeters(h.platform);
     // Passes at about 0.2 s each: Left is read in pass 1, Right in pass 3.
     ASSERT_GE(knobs.size(), 5u);
@@ -137,7 +137,7 @@ TEST(SlideBarMeters, RandomMetersFollowTheRandomSequence) {
     DemoHarness h;
     h.front.KeyAt(1.1, "\x1b");
     std::vector<std::pair<int, int>> meters;
-    h.front.onPoll = [&] { meters.emplace_back(BarLength(h, 21), BarLength(h, 23)); };
+    h.front.onPoll = [&](int) { meters.emplace_back(BarLength(h, 21), BarLength(h, 23)); };
     RunSlideBarMeters(h.platform);
     std::uint32_t state = 327680;
     auto draw = [&state] {

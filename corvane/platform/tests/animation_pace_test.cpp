@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "corvane/platform/tests/fake_front_end.h"
+#include "corvane/testing/scripted_front_end.h"
 
 namespace corvane::platform {
 namespace {
@@ -11,7 +11,7 @@ namespace {
 // only starts the clock), and it
 // sleeps about once per frame, never for much more than a frame.
 TEST(AnimationPaceTest, HoldsAFastProgramToItsRate) {
-    FakeFrontEnd front;
+    testing::ScriptedFrontEnd front;
     AnimationPace pace(front, 300.0);
     for (int i = 0; i < 600; ++i) pace.Step();
     EXPECT_NEAR(front.now, 599 / 300.0, AnimationPace::FrameSeconds);
@@ -21,7 +21,7 @@ TEST(AnimationPaceTest, HoldsAFastProgramToItsRate) {
 
 // A program slower than the rate is never held back.
 TEST(AnimationPaceTest, NeverSleepsForASlowProgram) {
-    FakeFrontEnd front;
+    testing::ScriptedFrontEnd front;
     AnimationPace pace(front, 60.0);
     for (int i = 0; i < 200; ++i) {
         front.now += 0.02;  // each unit takes longer than 1/60 s by itself
@@ -32,7 +32,7 @@ TEST(AnimationPaceTest, NeverSleepsForASlowProgram) {
 
 // After a long pause the pace does not rush: the next units take their time again.
 TEST(AnimationPaceTest, StartsAfreshAfterFallingBehind) {
-    FakeFrontEnd front;
+    testing::ScriptedFrontEnd front;
     AnimationPace pace(front, 100.0);
     for (int i = 0; i < 100; ++i) pace.Step();
     front.now += 5.0;  // the program waited for something
@@ -43,7 +43,7 @@ TEST(AnimationPaceTest, StartsAfreshAfterFallingBehind) {
 
 // Several units at once count as that many, and a new rate starts timing afresh.
 TEST(AnimationPaceTest, CountsUnitsAndRestartsWithANewRate) {
-    FakeFrontEnd front;
+    testing::ScriptedFrontEnd front;
     AnimationPace pace(front, 1000.0);
     for (int i = 0; i < 10; ++i) pace.Step(50.0);
     EXPECT_NEAR(front.now, 0.45, AnimationPace::FrameSeconds);

@@ -5,8 +5,9 @@
 #include <string>
 
 #include "corvane/platform/graphics/graphics_screen.h"
-#include "corvane/platform/tests/fake_front_end.h"
 #include "corvane/platform/text_screen.h"
+#include "corvane/testing/screen_reading.h"
+#include "corvane/testing/scripted_front_end.h"
 
 namespace corvane::platform {
 namespace {
@@ -16,13 +17,9 @@ class KeyInputTest : public ::testing::Test {
     void Type(const std::string& text) {
         for (char c : text) keys.Buffer().Push(std::string(1, c));
     }
-    std::string Row(int row, int length) {
-        std::string text;
-        for (int c = 1; c <= length; ++c) text += static_cast<char>(screen.Cell(row, c).character);
-        return text;
-    }
+    std::string Row(int row, int length) { return testing::RowText(screen, row, 1, length); }
 
-    FakeFrontEnd frontEnd;
+    testing::ScriptedFrontEnd frontEnd;
     GraphicsScreen graphics;
     TextScreen screen{frontEnd, graphics};
     KeyInput keys{frontEnd, screen};

@@ -7,8 +7,9 @@
 
 #include "corvane/platform/graphics/graphics_screen.h"
 #include "corvane/platform/key_input.h"
-#include "corvane/platform/tests/fake_front_end.h"
 #include "corvane/platform/text_screen.h"
+#include "corvane/testing/screen_reading.h"
+#include "corvane/testing/scripted_front_end.h"
 
 namespace corvane::platform {
 namespace {
@@ -23,14 +24,11 @@ class LineEditorTest : public ::testing::Test {
         for (int i = 0; i < times; ++i) keys.Buffer().PushExtended(scanCode);
     }
     std::string Row(int row) {
-        std::string text;
-        for (int c = 1; c <= screen.Columns(); ++c) {
-            text += static_cast<char>(screen.Cell(row, c).character);
-        }
+        std::string text = testing::RowText(screen, row);
         return text.erase(text.find_last_not_of(' ') + 1);
     }
 
-    FakeFrontEnd frontEnd;
+    testing::ScriptedFrontEnd frontEnd;
     GraphicsScreen graphics;
     TextScreen screen{frontEnd, graphics};
     KeyInput keys{frontEnd, screen};

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "corvane/platform/program_end.h"
-#include "corvane/platform/tests/fake_front_end.h"
+#include "corvane/testing/scripted_front_end.h"
 
 namespace corvane::platform {
 namespace {
@@ -92,7 +92,7 @@ TEST(MusicParseTest, MalformedStringsAreFailures) {
 }
 
 TEST(MusicPlayerTest, ToneWaitsForThePreviousOneSoInaudibleTonesPaceALoop) {
-    FakeFrontEnd frontEnd;
+    testing::ScriptedFrontEnd frontEnd;
     MusicPlayer music(frontEnd);
     for (int pass = 0; pass < 10; ++pass) music.Sound(25000, 5);
     const double tone = 5 / 18.2;
@@ -107,7 +107,7 @@ TEST(MusicPlayerTest, ToneWaitsForThePreviousOneSoInaudibleTonesPaceALoop) {
 }
 
 TEST(MusicPlayerTest, ForegroundPlayReturnsWhenTheNotesHaveEnded) {
-    FakeFrontEnd frontEnd;
+    testing::ScriptedFrontEnd frontEnd;
     MusicPlayer music(frontEnd);
     music.Play("L4 C P4 D");
     ASSERT_EQ(frontEnd.tones.size(), 2u);  // the pause is silence
@@ -116,7 +116,7 @@ TEST(MusicPlayerTest, ForegroundPlayReturnsWhenTheNotesHaveEnded) {
 }
 
 TEST(MusicPlayerTest, BackgroundModePersistsAcrossStringsAndTones) {
-    FakeFrontEnd frontEnd;
+    testing::ScriptedFrontEnd frontEnd;
     MusicPlayer music(frontEnd);
     music.Play("MB C D");
     EXPECT_DOUBLE_EQ(frontEnd.now, 0.0);
@@ -131,7 +131,7 @@ TEST(MusicPlayerTest, BackgroundModePersistsAcrossStringsAndTones) {
 }
 
 TEST(MusicPlayerTest, ModeLettersTakeEffectWhereTheyStand) {
-    FakeFrontEnd frontEnd;
+    testing::ScriptedFrontEnd frontEnd;
     MusicPlayer music(frontEnd);
     music.Play("C D MB E");  // waits for C and D, E sounds on
     EXPECT_NEAR(frontEnd.now, 2 * Quarter, 1e-9);
@@ -142,7 +142,7 @@ TEST(MusicPlayerTest, ModeLettersTakeEffectWhereTheyStand) {
 }
 
 TEST(MusicPlayerTest, BackgroundQueueHoldsAtMost32Notes) {
-    FakeFrontEnd frontEnd;
+    testing::ScriptedFrontEnd frontEnd;
     MusicPlayer music(frontEnd);
     music.Play("MB");
     for (int i = 0; i < 40; ++i) music.Play("C");
@@ -151,7 +151,7 @@ TEST(MusicPlayerTest, BackgroundQueueHoldsAtMost32Notes) {
 }
 
 TEST(MusicPlayerTest, BackgroundRoomCountsThePlacesLeftAndGrowsAsNotesEnd) {
-    FakeFrontEnd frontEnd;
+    testing::ScriptedFrontEnd frontEnd;
     MusicPlayer music(frontEnd);
     EXPECT_EQ(music.BackgroundRoom(), 32);
     music.Play("MB CDE P4");  // three notes and a rest
@@ -164,7 +164,7 @@ TEST(MusicPlayerTest, BackgroundRoomCountsThePlacesLeftAndGrowsAsNotesEnd) {
 }
 
 TEST(MusicPlayerTest, SoundOutOfRangeIsAFailure) {
-    FakeFrontEnd frontEnd;
+    testing::ScriptedFrontEnd frontEnd;
     MusicPlayer music(frontEnd);
     EXPECT_THROW(music.Sound(20, 1), RuntimeFailure);
     EXPECT_THROW(music.Sound(440, -1), RuntimeFailure);

@@ -3,14 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "corvane/platform/platform.h"
-#include "corvane/platform/tests/fake_front_end.h"
+#include "corvane/testing/screen_reading.h"
+#include "corvane/testing/scripted_front_end.h"
 
 namespace corvane::platform {
 namespace {
 
 class PlatformConsoleTest : public ::testing::Test {
   protected:
-    FakeFrontEnd frontEnd;
+    testing::ScriptedFrontEnd frontEnd;
     Platform platform{frontEnd};
     PlatformConsole console{platform.Text(), platform.Keys()};
 };
@@ -21,12 +22,7 @@ TEST_F(PlatformConsoleTest, PagingRowsLeaveOutTheKeyLegendRow) {
     EXPECT_EQ(console.Rows(), 25);
 }
 
-std::string Row(const TextScreen& screen, int row) {
-    std::string text;
-    for (int c = 1; c <= screen.Columns(); ++c)
-        text += static_cast<char>(screen.Cell(row, c).character);
-    return text;
-}
+using testing::RowText;
 
 // The interpreter's pager counts a line that fills whole rows exactly as those rows only.
 TEST_F(PlatformConsoleTest, ALineThatFillsWholeRowsEndsWithoutAnEmptyRow) {
@@ -38,7 +34,7 @@ TEST_F(PlatformConsoleTest, ALineThatFillsWholeRowsEndsWithoutAnEmptyRow) {
     for (const Case& c : cases) {
         platform.Text().Cls();
         console.Write(std::string(c.length, 'x') + "\ny\n");
-        EXPECT_EQ(Row(platform.TextView(), c.nextRow)[0], 'y') << c.length;
+        EXPECT_EQ(RowText(platform.TextView(), c.nextRow)[0], 'y') << c.length;
         EXPECT_EQ(platform.Text().CursorRow(), c.nextRow + 1) << c.length;
     }
 }

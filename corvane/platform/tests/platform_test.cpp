@@ -6,21 +6,17 @@
 
 #include "corvane/platform/command_shell/tests/fake_host.h"
 #include "corvane/platform/graphics/graphics_screen.h"
-#include "corvane/platform/tests/fake_front_end.h"
+#include "corvane/testing/screen_reading.h"
+#include "corvane/testing/scripted_front_end.h"
 
 namespace corvane::platform {
 namespace {
 
-std::string Row(const TextScreen& screen, int row) {
-    std::string text;
-    for (int c = 1; c <= screen.Columns(); ++c)
-        text += static_cast<char>(screen.Cell(row, c).character);
-    return text;
-}
+using testing::RowText;
 
 class PlatformTest : public ::testing::Test {
   protected:
-    FakeFrontEnd frontEnd;
+    testing::ScriptedFrontEnd frontEnd;
     Platform platform{frontEnd};
 };
 
@@ -51,7 +47,8 @@ TEST_F(PlatformTest, FailureWithoutRecoveryEndsInTextModeNamingTheFailure) {
         EXPECT_EQ(end.status, 1);
     }
     EXPECT_FALSE(platform.GraphicsView().Active());
-    EXPECT_EQ(Row(platform.TextView(), 1).substr(0, 39), "Run-time failure: Illegal function call");
+    EXPECT_EQ(RowText(platform.TextView(), 1).substr(0, 39),
+              "Run-time failure: Illegal function call");
 }
 
 TEST_F(PlatformTest, FixedMemoryFiguresWinOverTheHost) {
@@ -63,7 +60,7 @@ TEST_F(PlatformTest, FixedMemoryFiguresWinOverTheHost) {
 }
 
 TEST(PlatformHostTest, AGivenHostAnswersForTheMachine) {
-    FakeFrontEnd front;
+    testing::ScriptedFrontEnd front;
     command_shell::FakeHost host;
     host.meminfoText = "MemTotal: 1000 kB\nMemFree: 44 kB\nMemAvailable: 576 kB\n";
     Platform platform(front, host);
@@ -71,7 +68,7 @@ TEST(PlatformHostTest, AGivenHostAnswersForTheMachine) {
     EXPECT_EQ(platform.FreeMemory().textSpace, 44 * 1024);
     platform.Text().KeyLegendOff();
     platform.RunCommand("ver");
-    EXPECT_EQ(Row(platform.TextView(), 2).substr(0, 34), "Linux Version 6.1.0-test (x86_64) ");
+    EXPECT_EQ(RowText(platform.TextView(), 2).substr(0, 34), "Linux Version 6.1.0-test (x86_64) ");
 }
 
 TEST_F(PlatformTest, TextFollowsAGraphicsModeSetDirectly) {
@@ -97,7 +94,7 @@ TEST_F(PlatformTest, EnteringTheSameGraphicsModeAgainClearsItsTextGrid) {
 TEST_F(PlatformTest, CommandOutputGoesToTheTextScreen) {
     platform.Text().Locate(3, 1);
     platform.RunCommand("echo hello there");
-    EXPECT_EQ(Row(platform.TextView(), 3).substr(0, 11), "hello there");
+    EXPECT_EQ(RowText(platform.TextView(), 3).substr(0, 11), "hello there");
     EXPECT_EQ(platform.TextView().CursorRow(), 4);
 }
 
@@ -107,7 +104,7 @@ TEST_F(PlatformTest, InterpreterReadsItsLinesFromTheKeyboard) {
     platform.RunCommand("");
     bool found = false;
     for (int row = 1; row <= 25; ++row) {
-        if (Row(platform.TextView(), row).rfind("typed", 0) == 0) found = true;
+        if (RowText(platform.TextView(), row).rfind("typed", 0) == 0) found = true;
     }
     EXPECT_TRUE(found);
     EXPECT_TRUE(platform.Keys().Buffer().Empty());

@@ -4,8 +4,8 @@
 
 #include "corvane/platform/graphics/graphics_screen.h"
 #include "corvane/platform/key_input.h"
-#include "corvane/platform/tests/fake_front_end.h"
 #include "corvane/platform/text_screen.h"
+#include "corvane/testing/scripted_front_end.h"
 
 namespace corvane::platform {
 namespace {
@@ -14,7 +14,7 @@ class SystemClockTest : public ::testing::Test {
   protected:
     void SetUp() override { frontEnd.localBase = FromCivilTime({2026, 12, 21, 17, 7, 0}); }
 
-    FakeFrontEnd frontEnd;
+    testing::ScriptedFrontEnd frontEnd;
     GraphicsScreen graphics;
     TextScreen screen{frontEnd, graphics};
     KeyInput keys{frontEnd, screen};

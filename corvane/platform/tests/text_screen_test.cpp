@@ -6,7 +6,8 @@
 
 #include "corvane/platform/graphics/graphics_screen.h"
 #include "corvane/platform/program_end.h"
-#include "corvane/platform/tests/fake_front_end.h"
+#include "corvane/testing/screen_reading.h"
+#include "corvane/testing/scripted_front_end.h"
 
 namespace corvane::platform {
 namespace {
@@ -15,14 +16,10 @@ class TextScreenTest : public ::testing::Test {
   protected:
     // The characters of `row` from `column` on, `length` of them.
     std::string Row(int row, int column, int length) {
-        std::string text;
-        for (int c = column; c < column + length; ++c) {
-            text += static_cast<char>(screen.Cell(row, c).character);
-        }
-        return text;
+        return testing::RowText(screen, row, column, column + length - 1);
     }
 
-    FakeFrontEnd frontEnd;
+    testing::ScriptedFrontEnd frontEnd;
     GraphicsScreen graphics;
     TextScreen screen{frontEnd, graphics};
 };
@@ -51,6 +48,23 @@ TEST_F(TextScreenTest, WritesUseTheCurrentColoursAndForegroundAloneKeepsTheBackg
     EXPECT_EQ(screen.Cell(1, 1).attribute, 0x91);
     EXPECT_EQ(screen.Cell(1, 2).attribute, 0x14);
     EXPECT_EQ(screen.Background(), 9);
+}
+
+// PrintAt is Locate then Print: the cursor ends behind the text (or on the next row with a
+// line end), and the coloured form leaves its colours current for the writes that follow.
+TEST_F(TextScreenTest, PrintAtPlacesTheTextAndKeepsItsColours) {
+    screen.PrintAt(3, 78, "wxyz");  // does not fit the rest of row 3
+    EXPECT_EQ(Row(4, 1, 4), "wxyz");
+    EXPECT_EQ(Row(3, 78, 3), "   ");
+    screen.PrintAt(6, 5, "ab", true);
+    EXPECT_EQ(Row(6, 5, 2), "ab");
+    EXPECT_EQ(screen.CursorRow(), 7);
+    EXPECT_EQ(screen.CursorColumn(), 1);
+    screen.PrintAt(10, 2, 14, 1, "c");
+    screen.Print("d", false);
+    EXPECT_EQ(Row(10, 2, 2), "cd");
+    EXPECT_EQ(screen.Cell(10, 3).attribute, 0x1E);
+    EXPECT_EQ(screen.Cell(6, 5).attribute, 0x07);
 }
 
 TEST_F(TextScreenTest, ClsFillsWithTheBackgroundAndHomesTheCursor) {

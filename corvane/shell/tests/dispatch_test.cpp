@@ -3,13 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "corvane/platform/program_end.h"
 #include "corvane/shell/corvane_shell.h"
+#include "corvane/shell/os_functions.h"
 #include "corvane/shell/page_store.h"
 #include "corvane/shell/settings_file.h"
-#include "corvane/shell/tests/screen_reading.h"
+#include "corvane/shell/tests/shell_fixture.h"
 #include "corvane/shell/tests/temp_directory.h"
 
 namespace corvane::shell {
@@ -60,7 +62,7 @@ TEST_F(DispatchTest, MalformedFileIsReplacedByTheDefaults) {
          {std::string("garbage"), std::string("14,1,2,0,1,1,0,\"\"\"\r\n"),
           std::string("\0\0\0", 3)}) {
         WriteBytes("Menu.dat", bytes);
-        FakeFrontEnd front;
+        ShellFrontEnd front;
         platform::Platform platform(front);
         front.Key("\x1b");
         EXPECT_EQ(RunWholeShell(platform), 0);
@@ -85,12 +87,12 @@ TEST_F(DispatchTest, EmptySlotShowsTheMenuAgainAtOnce) {
     front_.Key("\x1b");
     EXPECT_EQ(RunWholeShell(platform_), 0);
     EXPECT_TRUE(menuAgain);
-    EXPECT_EQ(front_.ChecksRun(), 1);
+    EXPECT_EQ(front_.checksRun, 1);
 }
 
 TEST_F(DispatchTest, ExitScreen) {
     for (const char* keys : {"D1", "Q1"}) {
-        FakeFrontEnd front;
+        ShellFrontEnd front;
         platform::Platform platform(front);
         platform.Text().KeyLegendOff();
         front.Type(keys);
@@ -113,7 +115,7 @@ TEST_F(DispatchTest, ChangesReachTheFileOnlyThroughSave) {
     EXPECT_EQ(ReadBytes("Menu.dat"), kDefaults);
     EXPECT_EQ(Screen().Cell(1, 1).attribute, 0x13);  // the change was shown
 
-    FakeFrontEnd front;
+    ShellFrontEnd front;
     platform::Platform platform(front);
     front.Type("M2").Type("3\r").Type("M5").Key("\x1b");
     EXPECT_EQ(RunWholeShell(platform), 0);
@@ -134,7 +136,7 @@ TEST_F(DispatchTest, RecoveryRunsOnceThenTheProgramEnds) {
     front_.Type("M5");
     EXPECT_EQ(RunWholeShell(platform_), 1);
     EXPECT_TRUE(recovered);
-    EXPECT_EQ(front_.ChecksRun(), 2);
+    EXPECT_EQ(front_.checksRun, 2);
     bool messageShown = false;
     for (int row = 1; row <= 25; ++row)
         if (RowText(Screen(), row, 1, 40) == "Run-time failure: Path/File access error")
@@ -157,7 +159,41 @@ TEST_F(DispatchTest, CodesWithoutAFunctionComeBackAtOnce) {
         Dispatch(platform_, state, code);  // no key is read, nothing is drawn
     }
     EXPECT_EQ(Screen().Cell(1, 1).character, ' ');
-    EXPECT_EQ(front_.ChecksRun(), 0);
+    EXPECT_EQ(front_.checksRun, 0);
+}
+
+// The codes that have a function, written out by hand: the Info and settings items, the exit
+// codes, the operating-system items and the demonstrations.
+TEST(DispatchTable, EveryCodeWithAFunctionHasOneNamedRow) {
+    std::set<int> withFunction = {21, 31, 32, 33, 34, 35,  36,  37,  38,  39,  51,
+                                  85, 86, 87, 88, 89, 101, 106, 107, 108, 109, 111};
+    for (int code = 1; code <= 9; ++code) withFunction.insert(code);
+    for (int code = 11; code <= 19; ++code) withFunction.insert(code);
+    for (int code = 22; code <= 29; ++code) withFunction.insert(code);
+    for (int code = 41; code <= 49; ++code) withFunction.insert(code);
+    for (int code = 81; code <= 84; ++code) withFunction.insert(code);
+    for (int code = -1; code <= 256; ++code) {
+        const DispatchEntry* entry = FindProgram(code);
+        EXPECT_EQ(entry != nullptr, withFunction.count(code) == 1) << code;
+        if (entry == nullptr) continue;
+        EXPECT_GT(std::string(entry->name).size(), 0u) << code;
+        EXPECT_NE(entry->run, nullptr) << code;
+    }
+}
+
+// The operating-system rows cover exactly the codes the operating-system module runs, and
+// codes that share a row share its program.
+TEST(DispatchTable, RowsAgreeWithTheProgramsTheyStart) {
+    const DispatchEntry* os = FindProgram(22);
+    ASSERT_NE(os, nullptr);
+    for (int code = 0; code <= 256; ++code) {
+        const DispatchEntry* entry = FindProgram(code);
+        EXPECT_EQ(entry != nullptr && entry->run == os->run, IsOsFunction(code)) << code;
+    }
+    EXPECT_EQ(FindProgram(1)->run, FindProgram(9)->run);
+    EXPECT_EQ(FindProgram(11)->run, FindProgram(19)->run);
+    EXPECT_EQ(FindProgram(21)->run, FindProgram(111)->run);
+    EXPECT_NE(FindProgram(31)->run, FindProgram(32)->run);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "corvane/shell/tests/screen_reading.h"
+#include "corvane/shell/tests/shell_fixture.h"
 #include "corvane/shell/tests/temp_directory.h"
 
 namespace corvane::shell {
@@ -84,7 +84,7 @@ TEST_F(OsFunctionsTest, WaitsAndClosingLines) {
         {81, true, "Press any key..."},
     };
     for (const Case& c : cases) {
-        FakeFrontEnd front;
+        ShellFrontEnd front;
         platform::Platform platform(front, host_);
         platform.Text().KeyLegendOff();
         bool ended = true;
@@ -117,7 +117,7 @@ TEST_F(OsFunctionsTest, DriveNotReadyThenTheClosingLine) {
 
 TEST_F(OsFunctionsTest, TimeDateAndTheSlotExampleDoNotWait) {
     for (int code : {24, 25, 51}) {
-        FakeFrontEnd front;
+        ShellFrontEnd front;
         platform::Platform platform(front, host_);
         front.Key("\r");  // keep the current value when the command asks for a new one
         bool ended = true;

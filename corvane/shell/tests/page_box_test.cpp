@@ -5,7 +5,7 @@
 #include <string>
 
 #include "corvane/shell/info_pages.h"
-#include "corvane/shell/tests/screen_reading.h"
+#include "corvane/shell/tests/shell_fixture.h"
 
 namespace corvane::shell {
 namespace {
@@ -116,7 +116,7 @@ TEST_F(PageBoxTest, InfoItemsUseTheirTopRows) {
     } cases[] = {{2, 9, 11}, {3, 10, 12}, {5, 6, 14}, {6, 6, 1},
                  {7, 6, 12}, {8, 4, 11},  {9, 4, 14}};
     for (const Case& c : cases) {
-        FakeFrontEnd front;
+        ShellFrontEnd front;
         platform::Platform platform(front);
         front.Key("k");
         ShowInformation(platform, settings_, c.code);

@@ -12,7 +12,7 @@
 #include "corvane/shell/menu_painting.h"
 #include "corvane/shell/page_store.h"
 #include "corvane/shell/settings_file.h"
-#include "corvane/shell/tests/screen_reading.h"
+#include "corvane/shell/tests/shell_fixture.h"
 
 namespace corvane::shell {
 namespace {
@@ -102,7 +102,7 @@ TEST_F(RunMenuTest, FirstLetterSearch) {
         {"D", 21},  {"X", 1},     {"0", 1},     {" ", 1},     {"FM", 11},
     };
     for (const Case& c : cases) {
-        FakeFrontEnd front;
+        ShellFrontEnd front;
         platform::Platform platform(front);
         front.Type(c.keys).Key("\r");
         EXPECT_EQ(RunMenu(platform, settings_, labels_, kMenuBarTitle), c.code) << c.keys;
@@ -138,7 +138,7 @@ TEST_F(RunMenuTest, ArrowsWrapAndLetterSearchStartsAtTheCurrentMenu) {
         {"down then a menu change resets the item", {down, right}, 11},
     };
     for (const Case& c : cases) {
-        FakeFrontEnd front;
+        ShellFrontEnd front;
         platform::Platform platform(front);
         for (const std::string& key : c.keys) front.Key(key);
         front.Key("\r");
@@ -156,7 +156,7 @@ TEST_F(RunMenuTest, DigitsChooseItemsOfTheOpenMenu) {
         {{"D", "7"}, 27}, {{"O", "O", "O", "1"}, 101},
     };
     for (const Case& c : cases) {
-        FakeFrontEnd front;
+        ShellFrontEnd front;
         platform::Platform platform(front);
         for (const std::string& key : c.keys) front.Key(key);
         EXPECT_EQ(RunMenu(platform, settings_, labels_, kMenuBarTitle), c.code) << c.keys[0];
@@ -208,7 +208,7 @@ TEST_F(RunMenuTest, ShiftedBoxesOfTheLastMenus) {
     EXPECT_TRUE(AttrRun(s, 2, 71, 76, 0x62));
     EXPECT_TRUE(AttrRun(s, 2, 5, 10, 0x1E));
 
-    FakeFrontEnd front;
+    ShellFrontEnd front;
     platform::Platform platform(front);
     front.Key(platform::ExtendedKey(platform::scan::Left))
         .Key(platform::ExtendedKey(platform::scan::Left));
@@ -234,7 +234,7 @@ TEST_F(RunMenuTest, NineItemBoxAtTopPositionNineCoversTheNoticeBox) {
     });
     front_.Key(platform::ExtendedKey(platform::scan::Right));
     EXPECT_EQ(Run(), -1);
-    EXPECT_EQ(front_.ChecksRun(), 1);
+    EXPECT_EQ(front_.checksRun, 1);
     const platform::TextScreen& s = Screen();
     // Menu 2's box starts at column 8; the erase of menu 1's box left the background
     // character in columns 3-7 of the notice box rows.
@@ -289,7 +289,7 @@ TEST(RunMenuAnySettings, PaintingStaysOnTheScreen) {
         file += "\"";
         std::optional<MenuSettings> settings = ParseSettings(file);
         if (!settings) continue;  // a quote or a NUL quote makes the text empty
-        FakeFrontEnd front;
+        ShellFrontEnd front;
         platform::Platform platform(front);
         for (int i = 0; i < 12; ++i) front.Key(platform::ExtendedKey(platform::scan::Right));
         front.Key(platform::ExtendedKey(platform::scan::Up)).Key("S").Key("O");

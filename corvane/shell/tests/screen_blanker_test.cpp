@@ -9,7 +9,7 @@
 #include "corvane/platform/randomizer.h"
 #include "corvane/shell/menu_labels.h"
 #include "corvane/shell/run_menu.h"
-#include "corvane/shell/tests/screen_reading.h"
+#include "corvane/shell/tests/shell_fixture.h"
 
 namespace corvane::shell {
 namespace {
@@ -76,7 +76,7 @@ TEST_F(BlankingTest, StartsWhenTheThirdClockMinuteBegins) {
         {{2026, 12, 21, 23, 59, 0}, 179},   // across midnight
     };
     for (const Case& c : cases) {
-        FakeFrontEnd front(c.start);
+        ShellFrontEnd front(c.start);
         platform::Platform platform(front);
         bool shownBefore = false, shownAfter = true;
         front.Wait(c.before - 0.5).Check([&] { shownBefore = MenuShown(platform.TextView()); });
@@ -89,7 +89,7 @@ TEST_F(BlankingTest, StartsWhenTheThirdClockMinuteBegins) {
 
 TEST_F(BlankingTest, OffMeansNeverBlanked) {
     settings_.screenBlank = 0;
-    FakeFrontEnd front;
+    ShellFrontEnd front;
     platform::Platform platform(front);
     bool shown = false;
     front.Wait(600).Check([&] { shown = MenuShown(platform.TextView()); });
@@ -98,7 +98,7 @@ TEST_F(BlankingTest, OffMeansNeverBlanked) {
 }
 
 TEST_F(BlankingTest, BeepsBlackScreenAndWanderingMessage) {
-    FakeFrontEnd front;
+    ShellFrontEnd front;
     platform::Platform platform(front);
     platform::Randomizer expected;
     int row = 0, column = 0, nextRow = 0, nextColumn = 0;
@@ -109,18 +109,18 @@ TEST_F(BlankingTest, BeepsBlackScreenAndWanderingMessage) {
     front.Wait(180.5).Check([&] { ExpectBlankedWithMessageAt(platform.TextView(), row, column); });
     front.Check([&] { ExpectBlankedWithMessageAt(platform.TextView(), nextRow, nextColumn); });
     Run(platform);
-    EXPECT_EQ(front.ChecksRun(), 2);
+    EXPECT_EQ(front.checksRun, 2);
 
-    ASSERT_GE(front.Tones().size(), 2u);
-    EXPECT_EQ(front.Tones()[0].frequency, 600);
-    EXPECT_EQ(front.Tones()[1].frequency, 400);
-    EXPECT_NEAR(front.Tones()[0].duration, 3 / 18.2, 1e-6);
-    EXPECT_NEAR(front.Tones()[1].duration, 3 / 18.2, 1e-6);
-    EXPECT_GE(front.Tones()[1].start, front.Tones()[0].start + 3 / 18.2 - 1e-9);
+    ASSERT_GE(front.tones.size(), 2u);
+    EXPECT_EQ(front.tones[0].frequency, 600);
+    EXPECT_EQ(front.tones[1].frequency, 400);
+    EXPECT_NEAR(front.tones[0].duration, 3 / 18.2, 1e-6);
+    EXPECT_NEAR(front.tones[1].duration, 3 / 18.2, 1e-6);
+    EXPECT_GE(front.tones[1].start, front.tones[0].start + 3 / 18.2 - 1e-9);
 }
 
 TEST_F(BlankingTest, KeyEndsBlankingAndIsNotAMenuKey) {
-    FakeFrontEnd front;
+    ShellFrontEnd front;
     platform::Platform platform(front);
     bool repainted = false;
     front.Wait(181).Key("D").Check([&] { repainted = MenuShown(platform.TextView()); });
@@ -130,14 +130,14 @@ TEST_F(BlankingTest, KeyEndsBlankingAndIsNotAMenuKey) {
 }
 
 TEST_F(BlankingTest, EscOnlyEndsBlanking) {
-    FakeFrontEnd front;
+    ShellFrontEnd front;
     platform::Platform platform(front);
     front.Wait(181).Key("\x1b").Key("\r");
     EXPECT_EQ(Run(platform), 1);
 }
 
 TEST_F(BlankingTest, RepaintStartsOnMenuOneButKeepsTheLetterPosition) {
-    FakeFrontEnd front;
+    ShellFrontEnd front;
     platform::Platform platform(front);
     bool firstMenu = false;
     front.Key("S").Wait(181).Key(" ").Check([&] {
@@ -150,7 +150,7 @@ TEST_F(BlankingTest, RepaintStartsOnMenuOneButKeepsTheLetterPosition) {
 }
 
 TEST_F(BlankingTest, ReseedUsesTheColumnOfTheLastBox) {
-    FakeFrontEnd front;
+    ShellFrontEnd front;
     platform::Platform platform(front);
     platform::Randomizer expected;
     int row = 0, column = 0;
@@ -159,7 +159,7 @@ TEST_F(BlankingTest, ReseedUsesTheColumnOfTheLastBox) {
         ExpectBlankedWithMessageAt(platform.TextView(), row, column);
     });
     Run(platform);
-    EXPECT_EQ(front.ChecksRun(), 1);
+    EXPECT_EQ(front.checksRun, 1);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 
 #include "corvane/platform/program_end.h"
 #include "corvane/shell/settings_file.h"
-#include "corvane/shell/tests/screen_reading.h"
+#include "corvane/shell/tests/shell_fixture.h"
 #include "corvane/shell/tests/temp_directory.h"
 
 namespace corvane::shell {
@@ -43,7 +43,7 @@ TEST(SettingsEditor, NumberAnswers) {
         {16, "1d0", 1}, {12, "nan", 0},   {12, "-abc", 0},  {12, "1e-999", 0},
     };
     for (const Case& c : cases) {
-        FakeFrontEnd front;
+        ShellFrontEnd front;
         platform::Platform platform(front);
         front.Type(c.answer).Key("\r");
         MenuSettings settings;
@@ -53,7 +53,7 @@ TEST(SettingsEditor, NumberAnswers) {
 }
 
 TEST(SettingsEditor, AnswerWithACommaIsAskedAgain) {
-    FakeFrontEnd front;
+    ShellFrontEnd front;
     platform::Platform platform(front);
     front.Type("1,2\r3\r");
     MenuSettings settings;
@@ -63,7 +63,7 @@ TEST(SettingsEditor, AnswerWithACommaIsAskedAgain) {
 }
 
 TEST(SettingsEditor, PromptShowsTheValueAndReadsAtItsPlace) {
-    FakeFrontEnd front;
+    ShellFrontEnd front;
     platform::Platform platform(front);
     front.Type("7\r");
     MenuSettings settings;
@@ -87,14 +87,14 @@ TEST(SettingsEditor, BackgroundCharacter) {
         {"256", 177}, {"255.5", 177}, {"", 177},    {"x", 0}, {"-1", 177},
     };
     for (const Case& c : cases) {
-        FakeFrontEnd front;
+        ShellFrontEnd front;
         platform::Platform platform(front);
         front.Type(c.answer).Key("\r");
         MenuSettings settings;
         EditSettings(platform, settings, 14);
         EXPECT_EQ(settings.backGroundChar, c.expected) << c.answer;
     }
-    FakeFrontEnd front;
+    ShellFrontEnd front;
     platform::Platform platform(front);
     front.Key("\r");
     MenuSettings settings;
@@ -116,7 +116,7 @@ TEST(SettingsEditor, TogglesShowTheNewState) {
         {19, 18, 59, 17, &MenuSettings::screenBlank},
     };
     for (const Case& c : cases) {
-        FakeFrontEnd front;
+        ShellFrontEnd front;
         platform::Platform platform(front);
         MenuSettings settings;
         float first = settings.*c.field;
@@ -138,7 +138,7 @@ TEST(SettingsEditor, TogglesShowTheNewState) {
 }
 
 TEST(SettingsEditor, ToggleOfAFractionalSwitchTurnsItOff) {
-    FakeFrontEnd front;
+    ShellFrontEnd front;
     platform::Platform platform(front);
     front.Key("k");
     MenuSettings settings;
@@ -151,13 +151,13 @@ TEST(SettingsEditor, OnlyCodeFifteenWritesTheFile) {
     TempDirectory dir;
     MenuSettings settings;
     for (int code : {11, 12, 13, 14, 16, 17, 18, 19}) {
-        FakeFrontEnd front;
+        ShellFrontEnd front;
         platform::Platform platform(front);
         front.Type("3\r");
         EditSettings(platform, settings, code);
         EXPECT_FALSE(std::filesystem::exists("Menu.dat")) << code;
     }
-    FakeFrontEnd front;
+    ShellFrontEnd front;
     platform::Platform platform(front);
     settings = MenuSettings{};
     settings.highLite = 2.5f;
@@ -172,7 +172,7 @@ TEST(SettingsEditor, OnlyCodeFifteenWritesTheFile) {
 TEST(SettingsEditor, SaveThatCannotWriteIsARunTimeFailure) {
     TempDirectory dir;
     std::filesystem::create_directory("Menu.dat");
-    FakeFrontEnd front;
+    ShellFrontEnd front;
     platform::Platform platform(front);
     MenuSettings settings;
     EXPECT_THROW(EditSettings(platform, settings, 15), platform::RuntimeFailure);

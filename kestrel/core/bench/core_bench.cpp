@@ -10,11 +10,11 @@
 
 #include <unistd.h>
 
-#include "assembler_run.h"
-#include "driver.h"
-#include "expression.h"
-#include "scanner.h"
-#include "symbol_table.h"
+#include "kestrel/core/assembler_run.h"
+#include "kestrel/core/driver.h"
+#include "kestrel/core/expression.h"
+#include "kestrel/core/scanner.h"
+#include "kestrel/core/symbol_table.h"
 
 namespace {
 

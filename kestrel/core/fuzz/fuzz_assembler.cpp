@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "driver.h"
-#include "fuzz_arguments.h"
+#include "kestrel/core/driver.h"
+#include "kestrel/core/fuzz/fuzz_arguments.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "code_buffer.h"
+#include "kestrel/core/code_buffer.h"
 
 #include <gtest/gtest.h>
 
-#include "error_flags.h"
-#include "statement_harness.h"
+#include "kestrel/core/error_flags.h"
+#include "kestrel/core/tests/statement_harness.h"
 
 namespace kestrel {
 namespace {

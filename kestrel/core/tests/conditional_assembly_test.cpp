@@ -1,10 +1,10 @@
-#include "conditional_assembly.h"
+#include "kestrel/core/conditional_assembly.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "program_harness.h"
+#include "kestrel/core/tests/program_harness.h"
 
 namespace kestrel {
 namespace {

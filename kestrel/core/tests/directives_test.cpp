@@ -1,8 +1,8 @@
-#include "directives.h"
+#include "kestrel/core/directives.h"
 
 #include <gtest/gtest.h>
 
-#include "program_harness.h"
+#include "kestrel/core/tests/program_harness.h"
 
 namespace kestrel {
 namespace {

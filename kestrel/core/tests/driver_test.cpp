@@ -1,12 +1,12 @@
-#include "driver.h"
+#include "kestrel/core/driver.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "error_flags.h"
-#include "test_support.h"
+#include "kestrel/core/error_flags.h"
+#include "kestrel/core/tests/test_support.h"
 
 namespace kestrel {
 namespace {

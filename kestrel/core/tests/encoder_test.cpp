@@ -1,13 +1,13 @@
-#include "encoder.h"
+#include "kestrel/core/encoder.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "fatal_error.h"
-#include "instruction_forms.h"
-#include "program_harness.h"
-#include "statement_harness.h"
+#include "kestrel/core/fatal_error.h"
+#include "kestrel/core/tests/instruction_forms.h"
+#include "kestrel/core/tests/program_harness.h"
+#include "kestrel/core/tests/statement_harness.h"
 
 namespace kestrel {
 namespace {

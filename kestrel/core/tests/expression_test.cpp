@@ -1,9 +1,9 @@
-#include "expression.h"
+#include "kestrel/core/expression.h"
 
 #include <gtest/gtest.h>
 
-#include "error_flags.h"
-#include "test_support.h"
+#include "kestrel/core/error_flags.h"
+#include "kestrel/core/tests/test_support.h"
 
 namespace kestrel {
 namespace {

@@ -9,9 +9,9 @@
 #include <sstream>
 #include <utility>
 
-#include "driver.h"
-#include "fuzz_arguments.h"
-#include "test_support.h"
+#include "kestrel/core/driver.h"
+#include "kestrel/core/fuzz/fuzz_arguments.h"
+#include "kestrel/core/tests/test_support.h"
 
 namespace kestrel {
 namespace {

@@ -1,4 +1,4 @@
-#include "operation_table.h"
+#include "kestrel/core/operation_table.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ TEST(OperationTable, NamesAreStrictlyAscending) {
 TEST(OperationTable, EveryEntryIsFoundByItsOwnName) {
     for (const operation_entry& e : operation_table()) {
         auto match = find_operation(e.name);
-        ASSERT_TRUE(match.has_value()) << e.name;
+        ASSERT_NE(match, nullptr) << e.name;
         EXPECT_EQ(match->code, e.code) << e.name;
         EXPECT_FALSE(match->pseudo) << e.name;
     }
@@ -51,7 +51,7 @@ TEST(OperationTable, DirectiveNumbers) {
     };
     for (const directive_case& c : cases) {
         auto match = find_operation(c.name);
-        ASSERT_TRUE(match.has_value()) << c.name;
+        ASSERT_NE(match, nullptr) << c.name;
         EXPECT_EQ(match->code, 0xF100 + c.number) << c.name;
         EXPECT_TRUE(is_directive(match->code)) << c.name;
         EXPECT_EQ(static_cast<int>(directive_of(match->code)), c.number) << c.name;
@@ -65,7 +65,7 @@ TEST(OperationTable, FixedNumberXopsAreXopPlusSixtyFourTimesTheNumber) {
     };
     for (const directive_case& c : cases) {
         auto match = find_operation(c.name);
-        ASSERT_TRUE(match.has_value()) << c.name;
+        ASSERT_NE(match, nullptr) << c.name;
         EXPECT_EQ(instruction_opcode(match->code), 0x2C00 + 64 * c.number) << c.name;
         EXPECT_EQ(instruction_format(match->code), 6) << c.name;
     }
@@ -79,23 +79,23 @@ TEST(OperationTable, PseudoInstructionsComeAfterTheTable) {
     const pseudo_case cases[] = {{"SPIN", 0x10FF}, {"NOP", 0x1000}, {"RT", 0x045B}, {"rt", 0x045B}};
     for (const pseudo_case& c : cases) {
         auto match = find_operation(c.name);
-        ASSERT_TRUE(match.has_value()) << c.name;
+        ASSERT_NE(match, nullptr) << c.name;
         EXPECT_TRUE(match->pseudo) << c.name;
         EXPECT_EQ(match->code, c.word) << c.name;
     }
 }
 
 TEST(OperationTable, LookupFoldsCaseAndRejectsUnknownNames) {
-    ASSERT_TRUE(find_operation("mov").has_value());
+    ASSERT_NE(find_operation("mov"), nullptr);
     EXPECT_EQ(find_operation("mov")->code, 0xC001);
     EXPECT_EQ(find_operation("Aorg")->code, 0xF101);
     const char* unknown[] = {"", "MOVE", "MO", "AA", "ZZZZ", "XORB", "JMP1", "SPINX", "R0"};
-    for (const char* name : unknown) EXPECT_FALSE(find_operation(name).has_value()) << name;
+    for (const char* name : unknown) EXPECT_EQ(find_operation(name), nullptr) << name;
 }
 
-// The lookup by name against a plain search of the table and the pseudo-instructions, over names near the real ones: each
-// name, in lower case, cut by one character, grown by one, with a NUL inside, and every name of
-// one or two letters.
+// The lookup by name against a plain search of the table and the pseudo-instructions, over names
+// near the real ones: each name, in lower case, cut by one character, grown by one, with a NUL
+// inside, and every name of one or two letters.
 const operation_entry pseudo_list[] = {{"SPIN", 0x10FF}, {"NOP", 0x1000}, {"RT", 0x045B}};
 
 std::optional<operation_match> search_lists(std::string_view name) {
@@ -130,7 +130,7 @@ TEST(OperationTable, LookupAgreesWithAPlainSearchOfBothLists) {
     for (const std::string& name : names) {
         auto expected = search_lists(name);
         auto found = find_operation(name);
-        ASSERT_EQ(found.has_value(), expected.has_value()) << name;
+        ASSERT_EQ(found != nullptr, expected.has_value()) << name;
         if (!found) continue;
         EXPECT_EQ(found->code, expected->code) << name;
         EXPECT_EQ(found->pseudo, expected->pseudo) << name;

@@ -13,10 +13,10 @@
 
 #include <gtest/gtest.h>
 
-#include "code_buffer.h"
-#include "driver.h"
-#include "error_flags.h"
-#include "statement_harness.h"
+#include "kestrel/core/code_buffer.h"
+#include "kestrel/core/driver.h"
+#include "kestrel/core/error_flags.h"
+#include "kestrel/core/tests/statement_harness.h"
 
 namespace kestrel {
 

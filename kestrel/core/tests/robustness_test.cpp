@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "driver.h"
-#include "test_support.h"
+#include "kestrel/core/driver.h"
+#include "kestrel/core/tests/test_support.h"
 
 namespace kestrel {
 namespace {

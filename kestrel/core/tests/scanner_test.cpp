@@ -1,16 +1,16 @@
-#include "scanner.h"
+#include "kestrel/core/scanner.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "assembler_run.h"
-#include "error_flags.h"
-#include "expression.h"
-#include "fatal_error.h"
-#include "symbol_table.h"
-#include "test_support.h"
+#include "kestrel/core/assembler_run.h"
+#include "kestrel/core/error_flags.h"
+#include "kestrel/core/expression.h"
+#include "kestrel/core/fatal_error.h"
+#include "kestrel/core/symbol_table.h"
+#include "kestrel/core/tests/test_support.h"
 
 namespace kestrel {
 namespace {
@@ -102,11 +102,10 @@ TEST(ScanSymbol, NamesOfEveryLengthFindTheirOwnRecords) {
     EXPECT_EQ(f.run.line.ch, 'R');
 }
 
-// Short names are read eight bytes at a time. After names of one to seven characters every
-// printable character either goes on with the name (a symbol character) or ends it, with the
-// name folded unless case matters; a name at the end of the longest line, where the word does
-// not fit the line buffer; and names over a short length limit (flag L, stopped on the
-// character over the limit).
+// After names of one to seven characters every printable character either goes on with the name
+// (a symbol character) or ends it, with the name folded unless case matters; a name at the end
+// of the longest line; and names over a short length limit (flag L, stopped on the character
+// over the limit).
 TEST(ScanSymbol, ShortNamesEndAtTheFirstCharacterThatIsNoSymbolCharacter) {
     for (bool case_sensitive : {false, true}) {
         options opts;
@@ -160,8 +159,9 @@ TEST(ScanSymbol, ShortNamesEndAtTheFirstCharacterThatIsNoSymbolCharacter) {
     }
 }
 
-// Register names are known without a lookup, but once T symbols exist scanning one is fatal as
-// for any other name: when the names entered fill the table and when the registers alone do.
+// The register records are kept at hand, but once T symbols exist scanning a register name is
+// fatal as for any other name: when the names entered fill the table and when the registers alone
+// do.
 TEST(ScanSymbol, RegisterNamesInAFullTableAreFatal) {
     struct full_case {
         int table_size;

@@ -1,4 +1,4 @@
-#include "source_input.h"
+#include "kestrel/core/source_input.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "error_flags.h"
-#include "test_support.h"
+#include "kestrel/core/error_flags.h"
+#include "kestrel/core/tests/test_support.h"
 
 namespace kestrel {
 namespace {

@@ -7,13 +7,13 @@
 #include <string>
 #include <string_view>
 
-#include "assembler_run.h"
-#include "code_buffer.h"
-#include "encoder.h"
-#include "error_flags.h"
-#include "operation_table.h"
-#include "scanner.h"
-#include "statement.h"
+#include "kestrel/core/assembler_run.h"
+#include "kestrel/core/code_buffer.h"
+#include "kestrel/core/encoder.h"
+#include "kestrel/core/error_flags.h"
+#include "kestrel/core/operation_table.h"
+#include "kestrel/core/scanner.h"
+#include "kestrel/core/statement.h"
 
 namespace kestrel {
 

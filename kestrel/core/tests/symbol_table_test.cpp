@@ -1,11 +1,11 @@
-#include "symbol_table.h"
+#include "kestrel/core/symbol_table.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "fatal_error.h"
+#include "kestrel/core/fatal_error.h"
 
 namespace kestrel {
 namespace {
@@ -46,7 +46,7 @@ TEST(SymbolTable, HomeSlotIsTheRemainderForEveryTableSize) {
 }
 
 // Names found again, in another order, give their own records, also where many names share a
-// first slot of the quick index; a table made again holds none of the old records.
+// first slot of the index; a table made again holds none of the old records.
 TEST(SymbolTable, FoundAgainGivesTheSameRecord) {
     symbol_table t;
     t.create(10000);

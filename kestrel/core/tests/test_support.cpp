@@ -1,4 +1,4 @@
-#include "test_support.h"
+#include "kestrel/core/tests/test_support.h"
 
 #include <atomic>
 #include <cstring>
@@ -6,8 +6,8 @@
 
 #include <unistd.h>
 
-#include "scanner.h"
-#include "source_input.h"
+#include "kestrel/core/scanner.h"
+#include "kestrel/core/source_input.h"
 
 namespace kestrel::testing {
 

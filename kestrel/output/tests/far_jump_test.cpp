@@ -1,14 +1,14 @@
-#include "output/far_jump.h"
+#include "kestrel/output/far_jump.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "error_flags.h"
-#include "fatal_error.h"
-#include "run_fixture.h"
-#include "statement.h"
+#include "kestrel/core/error_flags.h"
+#include "kestrel/core/fatal_error.h"
+#include "kestrel/core/statement.h"
+#include "kestrel/output/tests/run_fixture.h"
 
 namespace kestrel {
 namespace {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "listing_test_support.h"
-#include "output/listing_output.h"
-#include "run_fixture.h"
-#include "temp_stream.h"
+#include "kestrel/output/listing_output.h"
+#include "kestrel/output/tests/listing_test_support.h"
+#include "kestrel/output/tests/run_fixture.h"
+#include "kestrel/output/tests/temp_stream.h"
 
 namespace kestrel {
 namespace {

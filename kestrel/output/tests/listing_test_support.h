@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "output/listing_writer.h"
-#include "temp_stream.h"
+#include "kestrel/output/listing_writer.h"
+#include "kestrel/output/tests/temp_stream.h"
 
 namespace kestrel::testing {
 

@@ -1,4 +1,4 @@
-#include "output/listing_writer.h"
+#include "kestrel/output/listing_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "error_flags.h"
-#include "listing_test_support.h"
+#include "kestrel/core/error_flags.h"
+#include "kestrel/output/tests/listing_test_support.h"
 
 namespace kestrel {
 namespace {

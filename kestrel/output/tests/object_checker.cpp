@@ -1,9 +1,9 @@
-#include "object_checker.h"
+#include "kestrel/output/tests/object_checker.h"
 
 #include <fstream>
 #include <sstream>
 
-#include "object_reader.h"
+#include "kestrel/objtool/object_reader.h"
 
 namespace kestrel::testing {
 

@@ -1,4 +1,4 @@
-#include "object_checker.h"
+#include "kestrel/output/tests/object_checker.h"
 
 #include <gtest/gtest.h>
 

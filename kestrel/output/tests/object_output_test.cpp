@@ -1,14 +1,14 @@
-#include "output/object_output.h"
+#include "kestrel/output/object_output.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "code_buffer.h"
-#include "fatal_error.h"
-#include "object_checker.h"
-#include "run_fixture.h"
-#include "statement.h"
+#include "kestrel/core/code_buffer.h"
+#include "kestrel/core/fatal_error.h"
+#include "kestrel/core/statement.h"
+#include "kestrel/output/tests/object_checker.h"
+#include "kestrel/output/tests/run_fixture.h"
 
 namespace kestrel {
 namespace {

@@ -1,12 +1,12 @@
-#include "output/object_writer.h"
+#include "kestrel/output/object_writer.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "object_checker.h"
-#include "symbol_table.h"
-#include "temp_stream.h"
+#include "kestrel/core/symbol_table.h"
+#include "kestrel/output/tests/object_checker.h"
+#include "kestrel/output/tests/temp_stream.h"
 
 namespace kestrel {
 namespace {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "object_checker.h"
+#include "kestrel/output/tests/object_checker.h"
 
 namespace kestrel::testing {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "assembler_run.h"
-#include "temp_stream.h"
+#include "kestrel/core/assembler_run.h"
+#include "kestrel/output/tests/temp_stream.h"
 
 namespace kestrel::testing {
 

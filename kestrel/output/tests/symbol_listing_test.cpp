@@ -1,15 +1,15 @@
-#include "output/symbol_listing.h"
+#include "kestrel/output/symbol_listing.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "fatal_error.h"
-#include "listing_test_support.h"
-#include "output/listing_output.h"
-#include "output/symbol_sort.h"
-#include "run_fixture.h"
+#include "kestrel/core/fatal_error.h"
+#include "kestrel/output/listing_output.h"
+#include "kestrel/output/symbol_sort.h"
+#include "kestrel/output/tests/listing_test_support.h"
+#include "kestrel/output/tests/run_fixture.h"
 
 namespace kestrel {
 namespace {

@@ -1,4 +1,4 @@
-#include "temp_stream.h"
+#include "kestrel/output/tests/temp_stream.h"
 
 namespace kestrel::testing {
 

@@ -1,4 +1,4 @@
-#include "output/text_format.h"
+#include "kestrel/output/text_format.h"
 
 #include <gtest/gtest.h>
 

@@ -22,6 +22,49 @@ TEST(Cp437, KnownCharacters) {
     }
 }
 
+// The named line, block and pointer characters are the ones their names and the Unicode
+// box-drawing block say.
+TEST(Cp437, NamedCharactersShowAsTheirNamesSay) {
+    using namespace cp437;
+    struct Case {
+        char named;
+        char32_t unicode;
+    };
+    const Case cases[] = {
+        {kLineHorizontal, U'\u2500'},
+        {kLineVertical, U'\u2502'},
+        {kCornerTopLeft, U'\u250C'},
+        {kCornerTopRight, U'\u2510'},
+        {kCornerBottomLeft, U'\u2514'},
+        {kCornerBottomRight, U'\u2518'},
+        {kTeeDown, U'\u252C'},
+        {kTeeUp, U'\u2534'},
+        {kTeeRight, U'\u251C'},
+        {kTeeLeft, U'\u2524'},
+        {kCross, U'\u253C'},
+        {kDoubleHorizontal, U'\u2550'},
+        {kDoubleVertical, U'\u2551'},
+        {kDoubleTopLeft, U'\u2554'},
+        {kDoubleTopRight, U'\u2557'},
+        {kDoubleBottomLeft, U'\u255A'},
+        {kDoubleBottomRight, U'\u255D'},
+        {kDoubleTeeDown, U'\u2566'},
+        {kDoubleTeeUp, U'\u2569'},
+        {kDoubleTeeRight, U'\u2560'},
+        {kDoubleTeeLeft, U'\u2563'},
+        {kDoubleCross, U'\u256C'},
+        {kMediumShade, U'\u2592'},
+        {kFullBlock, U'\u2588'},
+        {kRightHalfBlock, U'\u2590'},
+        {kPointerRight, U'\u25BA'},
+        {kPointerLeft, U'\u25C4'},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Cp437ToUnicode(static_cast<uint8_t>(c.named)), c.unicode)
+            << "code " << static_cast<int>(static_cast<uint8_t>(c.named));
+    }
+}
+
 TEST(Cp437, EveryCharacterMapsBackToItself) {
     for (int code = 1; code < 256; ++code) {
         EXPECT_EQ(UnicodeToCp437(Cp437ToUnicode(static_cast<uint8_t>(code))), code) << code;
