@@ -7,32 +7,15 @@
 'use strict';
 
 const fs = require('node:fs');
-const http = require('node:http');
 const os = require('node:os');
 const path = require('node:path');
 const zlib = require('node:zlib');
-const puppeteer = require('puppeteer-core');
+const {launchChromium, servePage} = require('../tests/browser/page_server.cjs');
 
 const [pageDir, chromium] = process.argv.slice(2, 4).map((p) => path.resolve(p));
 const runs = Number(process.argv[4] || 5);
 const seconds = Number(process.argv[5] || 5);
 const ticksPerSecond = 100;  // USER_HZ of /proc/PID/stat
-
-function serve(root) {
-  const types = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm'};
-  const server = http.createServer((request, response) => {
-    const name = path.basename(new URL(request.url, 'http://127.0.0.1').pathname) || 'index.html';
-    const file = path.join(root, name);
-    if (!fs.existsSync(file)) {
-      response.writeHead(404);
-      response.end();
-      return;
-    }
-    response.writeHead(200, {'Content-Type': types[path.extname(file)] || 'application/octet-stream'});
-    response.end(fs.readFileSync(file));
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
 
 // Processor ticks (user + system) of `pid` and all its descendants.
 function treeTicks(pid) {
@@ -86,15 +69,10 @@ async function main() {
     const bytes = fs.readFileSync(path.join(pageDir, name));
     console.log(`${name}: ${bytes.length} bytes (${zlib.gzipSync(bytes, {level: 9}).length} gzipped)`);
   }
-  const server = await serve(pageDir);
+  const server = await servePage(pageDir);
   const address = `http://127.0.0.1:${server.address().port}/index.html`;
-  const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-                '--disable-component-update', '--disable-sync'];
-  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  const browser = await puppeteer.launch({
-    executablePath: chromium, headless: true, args,
-    userDataDir: fs.mkdtempSync(path.join(os.tmpdir(), 'corvane-figures-')),
-  });
+  const profiles = fs.mkdtempSync(path.join(os.tmpdir(), 'corvane-figures-'));
+  const browser = await launchChromium(chromium, profiles);
   const page = await browser.newPage();
   await page.setViewport({width: 1024, height: 788});
   const loads = [];
@@ -110,6 +88,7 @@ async function main() {
   console.log(`browser processes, menu idle:  median ${median(menu).toFixed(1)}% of one core (${menu.map((v) => v.toFixed(1)).join(' ')})`);
   await browser.close();
   server.close();
+  fs.rmSync(profiles, {recursive: true, force: true});
 }
 
 main().catch((error) => {

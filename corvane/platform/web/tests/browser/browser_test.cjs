@@ -11,11 +11,10 @@
 
 const {spawnSync} = require('node:child_process');
 const fs = require('node:fs');
-const http = require('node:http');
 const os = require('node:os');
 const path = require('node:path');
-const puppeteer = require('puppeteer-core');
 const {PNG} = require('pngjs');
+const {launchChromium, servePage} = require('./page_server.cjs');
 
 const [pageDir, corvaneBinary, chromiumBinary] = process.argv.slice(2).map((p) => path.resolve(p));
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'corvane-web-test-'));
@@ -58,34 +57,6 @@ function headlessPicture(name, clock, keys) {
 }
 
 // --- the page -----------------------------------------------------------------------------
-
-function serve(root) {
-  const types = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm'};
-  const server = http.createServer((request, response) => {
-    const name = path.basename(new URL(request.url, 'http://127.0.0.1').pathname) || 'index.html';
-    const file = path.join(root, name);
-    if (!fs.existsSync(file)) {
-      response.writeHead(404);
-      response.end();
-      return;
-    }
-    response.writeHead(200, {'Content-Type': types[path.extname(file)] || 'application/octet-stream'});
-    response.end(fs.readFileSync(file));
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
-
-async function launchBrowser() {
-  const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-                '--disable-component-update', '--disable-sync'];
-  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');  // chromium refuses root otherwise
-  return puppeteer.launch({
-    executablePath: chromiumBinary,
-    headless: true,
-    args,
-    userDataDir: fs.mkdtempSync(path.join(work, 'profile-')),
-  });
-}
 
 // A page whose clock starts at `clock` (UTC, as the headless run's local time) and which
 // records every frequency set on an oscillator.
@@ -255,25 +226,34 @@ async function checkScreens(browser, address) {
     if (script.keys.length === 0) console.log(`time to the first menu: ${Date.now() - started} ms`);
     check(seen.differing === 0, `${script.name}: the canvas shows the headless picture (${describe(seen)})`);
     if (seen.differing !== 0) keep(script.name.replace(/ /g, '-'), expected, seen);
-    if (script.keys.length === 0) await checkLayout(page);
+    if (script.keys.length === 0) {
+      await checkLayout(page, kViewport);
+      // A smaller browser window: the picture moves to its new place at once.
+      const smaller = {width: 800, height: 500};
+      await page.setViewport(smaller);
+      await new Promise((resolve) => setTimeout(resolve, 500));
+      await checkLayout(page, smaller);
+    }
     await page.close();
   }
 }
 
-// The picture fills the largest 4:3 place of the room above the note, centred.
-async function checkLayout(page) {
+// The picture lies at 4:3 in the room above the note of a `viewport`, centred.
+async function checkLayout(page, viewport) {
   const box = await page.evaluate(() => {
     const r = document.getElementById('screen').getBoundingClientRect();
     const note = document.getElementById('note').getBoundingClientRect();
     return {x: r.x, y: r.y, w: r.width, h: r.height, noteTop: note.top, noteHeight: note.height};
   });
-  const roomH = kViewport.height - box.noteHeight;
-  check(box.x >= 0 && box.y >= 0 && box.x + box.w <= kViewport.width && box.y + box.h <= box.noteTop,
-        `the picture (${box.w}x${box.h} at ${box.x},${box.y}) lies inside the room above the note`);
-  check(Math.abs(box.w * 3 - box.h * 4) <= 4, 'the picture is shown at 4:3');
-  check(Math.abs(box.x * 2 + box.w - kViewport.width) <= 1 && Math.abs(box.y * 2 + box.h - roomH) <= 1,
-        'the picture is centred');
-  check(box.noteHeight > 0 && box.noteHeight <= 30, 'one line of note below the picture');
+  const where = `in ${viewport.width}x${viewport.height}, the picture (${box.w}x${box.h} at ${box.x},${box.y})`;
+  const roomH = viewport.height - box.noteHeight;
+  check(box.x >= 0 && box.y >= 0 && box.x + box.w <= viewport.width && box.y + box.h <= box.noteTop,
+        `${where} lies inside the room above the note`);
+  check(Math.abs(box.w * 3 - box.h * 4) <= 4, `${where} is shown at 4:3`);
+  check(Math.abs(box.x * 2 + box.w - viewport.width) <= 1 && Math.abs(box.y * 2 + box.h - roomH) <= 1,
+        `${where} is centred`);
+  check(box.noteHeight > 0 && box.noteHeight <= 30 && box.noteTop + box.noteHeight <= viewport.height,
+        'one line of note below the picture');
 }
 
 // The stored Menu.dat, as IDBFS keeps it in the page's IndexedDB.
@@ -344,9 +324,9 @@ async function checkChime(browser, address) {
 }
 
 async function main() {
-  const server = await serve(pageDir);
+  const server = await servePage(pageDir);
   const address = `http://127.0.0.1:${server.address().port}/index.html`;
-  const browser = await launchBrowser();
+  const browser = await launchChromium(chromiumBinary, work);
   try {
     await checkScreens(browser, address);
     await checkSettingsSurviveReload(browser, address);
