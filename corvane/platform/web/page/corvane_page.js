@@ -37,8 +37,15 @@ var corvanePage = (function () {
   var kModifierKeys = ['ShiftLeft', 'ShiftRight', 'ControlLeft', 'ControlRight', 'AltLeft',
                        'AltRight', 'MetaLeft', 'MetaRight', 'CapsLock', 'NumLock'];
 
+  // Browsers let a page sound only after the user did something, and not every key counts
+  // for that (a modifier alone, Esc): the sound starts with the first key and is resumed
+  // by a later one while the browser holds it back.
   function startAudio() {
-    if (audio !== null) return;
+    if (audio) {
+      if (audio.context.state === 'suspended') audio.context.resume();
+      return;
+    }
+    if (audio === false) return;
     try {
       var Context = window.AudioContext || window.webkitAudioContext;
       var audioContext = new Context();
@@ -64,9 +71,9 @@ var corvanePage = (function () {
   }
 
   window.addEventListener('keydown', function (event) {
-    startAudio();  // browsers let a page sound only after the user did something
     if (event.metaKey || kModifierKeys.indexOf(event.code) >= 0) return;
     event.preventDefault();
+    startAudio();
     if (event.altKey && event.code === 'Enter') {
       if (!event.repeat) toggleFullScreen();
       return;
