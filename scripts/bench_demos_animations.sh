@@ -5,17 +5,15 @@
 # ball and the traces follow their animation pace, the fade show its pauses and delays.
 # Usage: scripts/bench_demos_animations.sh [SECONDS]   (default 5 seconds per measurement)
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
+source "$(dirname "$0")/lib.sh"
 seconds=${1:-5}
 build=${BUILD_DIR:-$root/build}
-cmake --build "$build" -j6 --target corvane >/dev/null
+cmake --build "$build" -j"$jobs" --target corvane >/dev/null
 binary="$build/bin/corvane"
 TMUX_SOCKET=${TMUX_SOCKET:-corvane-bench-anim-$$}
 source "$root/corvane/platform/terminal/tests/tmux_harness.sh"
 work=$(mktemp -d)
 trap 'stop_tmux; rm -rf "$work"' EXIT
-
-source "$root/scripts/cpu_share.sh"
 
 measure() {  # measure NAME KEYS...
     local name=$1

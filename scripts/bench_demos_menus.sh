@@ -5,24 +5,15 @@
 # tones and pauses.
 # Usage: scripts/bench_demos_menus.sh [SECONDS]   (default 5 seconds per measurement)
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
+source "$(dirname "$0")/lib.sh"
 seconds=${1:-5}
 bash "$root/scripts/build.sh" "$root/build" >/dev/null
-pace="$root/build/bin/corvane_demos_menus_pace"
+pace="$root/build/bench/corvane_demos_menus_pace"
 source "$root/corvane/platform/terminal/tests/tmux_harness.sh"
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 
-source "$root/scripts/cpu_share.sh"
-
-xvfb_pid=""
-if [ -z "${DISPLAY:-}" ]; then
-    for n in $(seq 90 120); do [ -e "/tmp/.X11-unix/X$n" ] || break; done
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-    xvfb_pid=$!
-    export DISPLAY=":$n"
-    sleep 1
-fi
-trap 'stop_tmux; [ -n "$xvfb_pid" ] && kill "$xvfb_pid"' EXIT
+start_xvfb
+trap 'stop_tmux; stop_xvfb' EXIT
 
 for code in ${CODES:-36 106 37 108 109}; do
     echo "== code $code (${seconds} s without keys)"

@@ -5,17 +5,15 @@
 # The window runs under Xvfb when no display is set; the terminal in a private tmux server.
 # Usage: scripts/bench_frontends.sh [SECONDS]   (default 5 seconds per measurement)
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
+source "$(dirname "$0")/lib.sh"
 seconds=${1:-5}
 bash "$root/scripts/build.sh" "$root/build" >/dev/null
 corvane="$root/build/bin/corvane"
-probe="$root/build/bin/corvane_front_end_probe"
+probe="$root/build/tests/corvane_front_end_probe"
 source "$root/corvane/platform/terminal/tests/tmux_harness.sh"
 work=$(mktemp -d)
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 ticks=$(getconf CLK_TCK)
-
-source "$root/scripts/cpu_share.sh"
 
 # idle_figures PID: the share of one core and the wake-ups a second (voluntary context
 # switches) of the process over the measuring time.
@@ -31,15 +29,8 @@ idle_figures() {
 }
 
 # A display for the window: the one given, or a private Xvfb.
-xvfb_pid=""
-if [ -z "${DISPLAY:-}" ]; then
-    for n in $(seq 90 120); do [ -e "/tmp/.X11-unix/X$n" ] || break; done
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-    xvfb_pid=$!
-    export DISPLAY=":$n"
-    sleep 1
-fi
-trap 'stop_tmux; [ -n "$xvfb_pid" ] && kill "$xvfb_pid"; rm -rf "$work"' EXIT
+start_xvfb
+trap 'stop_tmux; stop_xvfb; rm -rf "$work"' EXIT
 
 echo "== idle: corvane waiting in its first screen (${seconds} s)"
 start_pane 80 25 "cd $work && CORVANE_DISPLAY=terminal $corvane"

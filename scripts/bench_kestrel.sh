@@ -9,20 +9,18 @@
 # when there is one, so that the disk does not decide the figures.
 # Usage: scripts/bench_kestrel.sh [LINES] [RUNS]    (defaults 250000 and 7)
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
+source "$(dirname "$0")/lib.sh"
 lines=${1:-250000}
 runs=${2:-7}
 dir=$root/build-release
 [ -x /usr/bin/time ] || { echo "bench_kestrel: /usr/bin/time is missing (package time, scripts/setup.sh)" >&2; exit 1; }
-cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$dir" -j"$(nproc)" --target kestrel kestrel_bench_source kestrel_bench_floor \
-    >/dev/null
+release_build "$dir" kestrel kestrel_bench_source kestrel_bench_floor
 
 scratch=/dev/shm
 [ -d "$scratch" ] && [ -w "$scratch" ] || scratch=${TMPDIR:-/tmp}
 work=$(mktemp -d "$scratch/kestrel_bench.XXXXXX")
 trap 'rm -rf "$work"' EXIT
-"$dir/bin/kestrel_bench_source" "$work" "$lines" 2>"$work/generator.txt"
+"$dir/bench/kestrel_bench_source" "$work" "$lines" 2>"$work/generator.txt"
 total=$(cat "$work"/*.ASM | wc -l)
 echo "source: $total lines in $(ls "$work"/*.ASM | wc -l) files ($(cat "$work/generator.txt"))"
 
@@ -48,7 +46,7 @@ run_once() {
 
 # The floor for the files the last assembler run wrote.
 floor_once() {
-    time_once "$dir/bin/kestrel_bench_floor" "$work" \
+    time_once "$dir/bench/kestrel_bench_floor" "$work" \
         "$(stat -c %s "$work/BENCH.LST")" "$(wc -l <"$work/BENCH.LST")" \
         "$(stat -c %s "$work/BENCH.OBJ")" "$(wc -l <"$work/BENCH.OBJ")" "$work"/*.ASM
 }

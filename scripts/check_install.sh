@@ -32,12 +32,15 @@ SCRIPT
   fail "installed corvane did not end with status 0"
 grep -q "Velmora" "$work/menu.txt" || fail "installed corvane did not paint its menu"
 
-pages=("$prefix"/share/man/man1/kestrel.1 "$prefix"/share/man/man1/kestrel-obj.1
-       "$prefix"/share/man/man6/corvane.6)
+pages=("$prefix"/share/man/man1/kestrel.1.gz "$prefix"/share/man/man1/kestrel-obj.1.gz
+       "$prefix"/share/man/man6/corvane.6.gz)
 for page in "${pages[@]}"; do
   [ -f "$page" ] || fail "manual page $page is not installed"
-  warnings=$(groff -ww -man -z "$page" 2>&1)
+  warnings=$(zcat "$page" | groff -ww -man -z 2>&1)
   [ -z "$warnings" ] || fail "$(basename "$page"): $warnings"
   MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null | grep . && fail "man warns on $page"
+done
+for file in changelog.gz copyright; do
+  [ -f "$prefix/share/doc/velmora-tools/$file" ] || fail "$file is not installed"
 done
 echo "check_install: installed programs and manual pages are sound"

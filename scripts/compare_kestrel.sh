@@ -13,22 +13,11 @@
 # Environment: COMPARE_BENCH_LINES (default 250000) sizes the benchmark source; COMPARE_ONLY, a
 # pattern of case names (e.g. "captured-*"), limits the run to those cases.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
+source "$(dirname "$0")/lib.sh"
 [ $# -ge 1 ] || { sed -n 2,14p "$0" | sed 's/^# \{0,1\}//'; exit 2; }
 reference=$(realpath "$1")
 dir=$root/build-release
-# Builds quietly; the output is shown when the build fails.
-build() {  # build DIR TARGET...
-    local into=$1
-    mkdir -p "$into"
-    shift
-    if ! { cmake -S "$root" -B "$into" -DCMAKE_BUILD_TYPE=Release &&
-        cmake --build "$into" -j6 --target "$@"; } >"$into/build.log" 2>&1; then
-        cat "$into/build.log" >&2
-        exit 1
-    fi
-}
-build "$dir" kestrel kestrel_bench_source
+release_build "$dir" kestrel kestrel_bench_source
 candidate=$(realpath "${2:-$dir/bin/kestrel}")
 option_spread=("" -X -C -J -S -K -B -M -D -L8 -T500)
 
@@ -65,7 +54,7 @@ done
 add_folder_sources examples "$root/examples"
 
 mkdir -p "$work/bench"
-"$dir/bin/kestrel_bench_source" "$work/bench" "${COMPARE_BENCH_LINES:-250000}" 2>/dev/null
+"$dir/bench/kestrel_bench_source" "$work/bench" "${COMPARE_BENCH_LINES:-250000}" 2>/dev/null
 add_case bench "$work/bench" BENCH -T8000
 
 # Unusual bytes and lengths: NUL, carriage returns, tabs near the line limit, lines of 128 to 300
@@ -114,7 +103,7 @@ done
 
 # The runs the end-to-end and golden tests make, captured by a wrapper around the binary.
 capture_build=$root/build-compare
-build "$capture_build" kestrel kestrel_end_to_end_tests kestrel_golden_tests
+release_build "$capture_build" kestrel kestrel_end_to_end_tests kestrel_golden_tests
 capture=$work/captured
 mkdir -p "$capture"
 mv "$capture_build/bin/kestrel" "$capture_build/bin/kestrel.real"
@@ -130,8 +119,8 @@ exec "$capture_build/bin/kestrel.real" "\$@"
 EOF
 chmod +x "$capture_build/bin/kestrel"
 restore_binary() { mv -f "$capture_build/bin/kestrel.real" "$capture_build/bin/kestrel"; }
-("$capture_build/bin/kestrel_end_to_end_tests" >/dev/null 2>&1 || true)
-("$capture_build/bin/kestrel_golden_tests" >/dev/null 2>&1 || true)
+("$capture_build/tests/kestrel_end_to_end_tests" >/dev/null 2>&1 || true)
+("$capture_build/tests/kestrel_golden_tests" >/dev/null 2>&1 || true)
 restore_binary
 for case_dir in "$capture"/case.*; do
     mv "$case_dir" "$corpus/captured-$(basename "$case_dir")"

@@ -28,7 +28,7 @@ run_target() {
   local name=$1 corpus=$2 max_len=$3 regressions=$4
   rm -f "$dir/findings/$name"-*
   echo "fuzz: $name for $seconds s"
-  if ! (cd "$dir" && "$dir/bin/$name" -max_total_time="$seconds" -max_len="$max_len" -timeout=10 \
+  if ! (cd "$dir" && "$dir/fuzz/$name" -max_total_time="$seconds" -max_len="$max_len" -timeout=10 \
         -print_final_stats=1 -artifact_prefix="$dir/findings/$name-" "$corpus" \
         >"$dir/$name.log" 2>&1); then
     tail -40 "$dir/$name.log"

@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
 # Builds the Debian package of kestrel, kestrel-obj and corvane in build-package/:
-# a Release build installed under /usr, packed by CPack with the library dependencies that
-# dpkg-shlibdeps finds. Install it with `apt-get install ./build-package/velmora-tools_*.deb`.
+# a Release build installed under /usr with Debian's hardening flags (dpkg-buildflags), packed
+# by CPack with stripped programs and the library dependencies that dpkg-shlibdeps finds.
+# Install it with `apt-get install ./build-package/velmora-tools_*.deb`.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/setup.sh"
 dir="$root/build-package"
-cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
-cmake --build "$dir" -j"$(nproc)" --target kestrel kestrel-obj corvane
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+    -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
+    -DCMAKE_C_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CFLAGS)" \
+    -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" >/dev/null
+cmake --build "$dir" -j"$(nproc)" --target kestrel kestrel-obj corvane compressed_docs
 (cd "$dir" && cpack -G DEB >/dev/null)
 ls "$dir"/velmora-tools_*.deb

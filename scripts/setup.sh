@@ -17,6 +17,7 @@ packages=(
   emscripten node-acorn                     # corvane's web page (WebAssembly)
   chromium                                  # corvane's web page tested in a real browser
   time                                      # /usr/bin/time for peak-memory figures
+  lintian                                   # checks the Debian package (scripts/check_package.sh)
 )
 
 # node and npm (the browser test's puppeteer-core): the machine's own, else Debian's.

@@ -5,7 +5,8 @@
 # two different definitions of one name anywhere in the tree make it fail (-Werror=odr).
 # corvane's web page is built and tested in chromium once, in the normal build (the others
 # would build the same page).
-# Then the fuzz targets of kestrel and kestrel-obj run under the sanitizers.
+# Then the fuzz targets of kestrel and kestrel-obj run under the sanitizers, and the Debian
+# package is built and checked with lintian.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/setup.sh"
@@ -26,3 +27,6 @@ bash "$root/scripts/build.sh" "$root/build-lto" -DCORVANE_WEB=OFF -DCMAKE_INTERP
 
 # Both fuzz targets (assembler and object reader), about 30 seconds each under the sanitizers.
 bash "$root/scripts/fuzz.sh" 30
+
+# The Debian package, built with its hardening flags and checked by lintian.
+bash "$root/scripts/check_package.sh"

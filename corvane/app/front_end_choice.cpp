@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 
 #include "corvane/platform/headless/headless_front_end.h"
@@ -33,8 +34,13 @@ std::unique_ptr<platform::FrontEnd> MakeHeadless(std::string& error) {
     std::vector<platform::ScriptStep> steps;
     std::string path = Environment("CORVANE_SCRIPT");
     if (!path.empty()) {
-        std::ifstream in(path);
-        if (!in) {
+        // Only a regular file: opening a FIFO would wait for a writer, a directory reads as
+        // empty.
+        std::error_code ignored;
+        bool regular = std::filesystem::is_regular_file(path, ignored);
+        std::ifstream in;
+        if (regular) in.open(path);
+        if (!regular || !in) {
             error = "cannot read the script " + path;
             return nullptr;
         }

@@ -18,7 +18,7 @@ int RunProgram(Program program, platform::Platform& platform) {
         return end.status;
     } catch (const std::exception& failure) {
         try {
-            platform.EndWithFailure(failure.what());
+            platform.EndWithFailure(failure);
         } catch (const platform::ProgramEnd& end) {
             return end.status;
         }

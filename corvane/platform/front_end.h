@@ -64,6 +64,11 @@ class FrontEnd {
     // True when LocalSeconds() is not the host's clock (headless); the command interpreter
     // then refuses to set the system clock instead of changing the real one.
     virtual bool VirtualClock() const { return false; }
+
+    // True when the last text screen stays on the console after the program ends (the
+    // terminal front end prints it there), so a failure message shown on the screen needs
+    // no second copy on standard error.
+    virtual bool KeepsLastScreen() const { return false; }
 };
 
 }  // namespace corvane::platform

@@ -98,14 +98,23 @@ bool Platform::TakeRecovery() {
     return true;
 }
 
-void Platform::EndWithFailure(const std::string& name) {
+void Platform::EndWithFailure(const std::string& name, const std::string& detail) {
     std::string message = "Run-time failure: " + name;
-    std::fprintf(stderr, "corvane: %s\n", message.c_str());
+    if (!frontEnd_.KeepsLastScreen()) {
+        std::fprintf(stderr, "corvane: %s\n", message.c_str());
+        if (!detail.empty()) std::fprintf(stderr, "corvane: %s\n", detail.c_str());
+    }
     text_.FollowGraphicsMode();
     if (text_.InGraphicsMode()) text_.SetMode(80);
     if (text_.CursorColumn() != 1) text_.Print("", true);
     text_.Print(message, true);
+    if (!detail.empty()) text_.Print(detail, true);
     throw ProgramEnd{1};
+}
+
+void Platform::EndWithFailure(const std::exception& failure) {
+    const auto* runtimeFailure = dynamic_cast<const RuntimeFailure*>(&failure);
+    EndWithFailure(failure.what(), runtimeFailure ? runtimeFailure->Detail() : "");
 }
 
 }  // namespace corvane::platform

@@ -86,8 +86,12 @@ class Platform {
     bool TakeRecovery();
 
     // Ends the program after a failure that no trap can take: back to the 80-column text
-    // mode, "Run-time failure: <name>" written at the cursor and to standard error, status 1.
-    [[noreturn]] void EndWithFailure(const std::string& name);
+    // mode, "Run-time failure: <name>" written at the cursor, then `detail` (when not
+    // empty) on the next row; both go to standard error too unless the front end keeps the
+    // last screen on the console. Status 1.
+    [[noreturn]] void EndWithFailure(const std::string& name, const std::string& detail = "");
+    // The same for a caught failure: its what() and, for a RuntimeFailure, its Detail().
+    [[noreturn]] void EndWithFailure(const std::exception& failure);
 
   private:
     Platform(FrontEnd& frontEnd, command_shell::ShellHost* host);

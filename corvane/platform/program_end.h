@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace corvane::platform {
 
@@ -15,9 +16,16 @@ struct ProgramEnd {
 };
 
 // A run-time failure; what() names it, for example "Illegal function call".
+// `detail` (may be empty) is one more line shown under the name when the failure ends the
+// program, saying what exactly went wrong (which file, the system's reason).
 class RuntimeFailure : public std::runtime_error {
   public:
-    explicit RuntimeFailure(const std::string& name) : std::runtime_error(name) {}
+    explicit RuntimeFailure(const std::string& name, std::string detail = "")
+        : std::runtime_error(name), detail_(std::move(detail)) {}
+    const std::string& Detail() const { return detail_; }
+
+  private:
+    std::string detail_;
 };
 
 }  // namespace corvane::platform

@@ -43,7 +43,9 @@ MenuSettings LoadSettings(platform::Platform& platform) {
     if (std::optional<MenuSettings> read = ReadSettingsFile(kSettingsFileName)) return *read;
     MenuSettings defaults;
     platform.TakeRecovery();  // just armed, so this use always succeeds
-    if (!WriteSettingsFile(kSettingsFileName, defaults)) platform.EndWithFailure(kWriteFailure);
+    std::string why;
+    if (!WriteSettingsFile(kSettingsFileName, defaults, &why))
+        platform.EndWithFailure(kWriteFailure, why);
     return defaults;
 }
 
@@ -153,7 +155,7 @@ void RunShell(platform::Platform& platform) {
             int code = RunMenu(platform, state.settings, state.labels, title);
             Dispatch(platform, state, code);
         } catch (const std::exception& failure) {
-            if (!platform.TakeRecovery()) platform.EndWithFailure(failure.what());
+            if (!platform.TakeRecovery()) platform.EndWithFailure(failure);
             state.settings = MenuSettings{};
             BackToTextMode(platform);
         }

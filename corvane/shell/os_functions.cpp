@@ -34,7 +34,7 @@ const Sequence kSequences[] = {
      "Press Any Key To Return To V.L.M.R.....", true},
     {24, Start::kClear, 0, nullptr, "time", false, false, nullptr, false},
     {25, Start::kClear, 0, nullptr, "date", false, false, nullptr, false},
-    {26, Start::kClearThenGrey, 4, " Your current memory figures are:", "mem", false, false,
+    {26, Start::kClearThenGrey, 4, " Your current memory specifications are:", "mem", false, false,
      "Press any key to return to V.L.M.R......", true},
     {27, Start::kClear, 0, nullptr, "mode", false, false, nullptr, true},
     {28, Start::kClear, 0, nullptr, "prompt $p$g", false, false,

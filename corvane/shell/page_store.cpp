@@ -103,7 +103,7 @@ const PageText kPages[kPageCount] = {
       "------------------------------------------------------------- ",
       "INFO: Descriptive options about the program explained.        ",
       "MENU: Programable Menu Functions (Color, Back\\Foreground).    ",
-      "DOS : Dos options to reset or observe, Dos Facts As Well.     ",
+      "DOS : Dos options to reset or observe, Dos Specs As Well.     ",
       "OPTS: Complete Programs or Graphics Code Display examples.    ",
       "FILE: Section Displays Selected File Lists Requested.         ",
       "Slot: Nine Additional Slots for your additional Programs.     ",

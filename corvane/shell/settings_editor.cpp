@@ -107,8 +107,9 @@ void EditSettings(platform::Platform& platform, MenuSettings& settings, int code
     for (const Toggle& toggle : kToggles)
         if (toggle.code == code) return ToggleSwitch(platform, settings, toggle);
     if (code == 14) return EditCharacter(platform, settings);
-    if (code == 15 && !WriteSettingsFile(kSettingsFileName, settings))
-        throw platform::RuntimeFailure("Path/File access error");
+    std::string why;
+    if (code == 15 && !WriteSettingsFile(kSettingsFileName, settings, &why))
+        throw platform::RuntimeFailure("Path/File access error", why);
 }
 
 }  // namespace corvane::shell

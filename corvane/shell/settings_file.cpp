@@ -1,7 +1,13 @@
 #include "corvane/shell/settings_file.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <limits>
@@ -101,6 +107,22 @@ float ClampSwitch(float value, float fallback) {
     return value != 0 ? 1.0f : 0.0f;
 }
 
+// Creates or truncates the file and writes `bytes`; 0 or the errno of the first step that
+// failed (a full disk shows at write or close).
+int WriteWhole(const std::string& path, std::string_view bytes) {
+    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return errno;
+    int error = 0;
+    while (error == 0 && !bytes.empty()) {
+        ssize_t n = write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) error = n < 0 ? errno : EIO;
+        if (n > 0) bytes.remove_prefix(static_cast<size_t>(n));
+    }
+    if (close(fd) != 0 && error == 0) error = errno;
+    return error;
+}
+
 }  // namespace
 
 std::string FormatSettings(const MenuSettings& settings) {
@@ -167,13 +189,16 @@ std::optional<MenuSettings> ReadSettingsFile(const std::string& path) {
     return ParseSettings(bytes);
 }
 
-bool WriteSettingsFile(const std::string& path, const MenuSettings& settings) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (!file) return false;
+bool WriteSettingsFile(const std::string& path, const MenuSettings& settings,
+                       std::string* failure) {
     std::string bytes = FormatSettings(settings);
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    file.close();
-    return !file.fail();
+    int error = WriteWhole(path, bytes);
+    if (error != 0 && failure) {
+        std::error_code ignored;
+        std::filesystem::path full = std::filesystem::absolute(path, ignored);
+        *failure = "Cannot write " + full.string() + ": " + std::strerror(error);
+    }
+    return error == 0;
 }
 
 }  // namespace corvane::shell

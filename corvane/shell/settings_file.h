@@ -27,8 +27,11 @@ std::optional<MenuSettings> ParseSettings(std::string_view bytes);
 MenuSettings ClampSettings(const MenuSettings& settings);
 
 // File access in the current directory. Reading returns nothing when the file is missing,
-// unreadable or malformed; writing returns false when the file cannot be written.
+// unreadable or malformed; writing returns false when the file cannot be written, and then
+// sets `failure` (may be null) to a line naming the file by its full path and giving the
+// system's reason: "Cannot write /home/ann/Menu.dat: Permission denied".
 std::optional<MenuSettings> ReadSettingsFile(const std::string& path);
-bool WriteSettingsFile(const std::string& path, const MenuSettings& settings);
+bool WriteSettingsFile(const std::string& path, const MenuSettings& settings,
+                       std::string* failure = nullptr);
 
 }  // namespace corvane::shell

@@ -75,9 +75,11 @@ class ScriptedFrontEnd : public platform::FrontEnd {
     int Finish(int status) override { return status; }
     // The clock is the test's, so a command interpreter under test never sets the host's.
     bool VirtualClock() const override { return true; }
+    bool KeepsLastScreen() const override { return keepsLastScreen; }
 
-    double now = 0.0;        // seconds since the start
-    double localBase = 0.0;  // LocalSeconds() is localBase + now
+    bool keepsLastScreen = false;  // as a terminal that prints the last screen at the end
+    double now = 0.0;              // seconds since the start
+    double localBase = 0.0;        // LocalSeconds() is localBase + now
     int polls = 0;
     int sleeps = 0;
     long changes = 0;

@@ -14,12 +14,13 @@ import datetime
 import pathlib
 import sys
 
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tests"))
+from expected_files import failures, read_tones, report  # noqa: E402
+
 # Code page 437 characters as the snapshots write them.
 BLOCK = "\u2588"
 FRAME = {"tl": "┌", "tr": "┐", "bl": "└", "br": "┘", "h": "─", "v": "│"}
 TODAY = {"tl": "╔", "tr": "╗", "bl": "╚", "br": "╝", "h": "═", "v": "║"}
-
-failures = []
 
 
 class Screen:
@@ -272,8 +273,7 @@ CLOCK_SOUNDS = {
 def check_sounds(root):
     for name, (opened, seconds) in CLOCK_SOUNDS.items():
         computed = clock_sounds(at(opened), seconds)
-        listed = [tuple(float(x) for x in line.split())
-                  for line in (root / name).read_text().splitlines()]
+        listed = read_tones(root / name)
         if len(listed) != len(computed):
             failures.append(name)
             print(f"MISMATCH {name}: {len(listed)} tones listed, {len(computed)} computed")
@@ -299,11 +299,9 @@ def main():
     check_clock_screens(root)
     check_sounds(root)
     check_menus(root, menu)
-    if failures:
-        print(f"{len(failures)} expected files differ from the computed ones")
-        return 1
-    print("all expected files agree with the computed screens and tones")
-    return 0
+    if not failures:
+        print("all expected files agree with the computed screens and tones")
+    return report()
 
 
 if __name__ == "__main__":

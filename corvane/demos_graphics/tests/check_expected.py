@@ -3,10 +3,11 @@
 the title pages, the ring, effect J and the intro's triangle, computed here independently of
 the program: python3 check_expected.py SCENARIOS_DIR. Prints what it checked; status 1 on a
 mismatch."""
-import struct
 import sys
-import zlib
 from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tests"))
+from expected_files import failures, read_png, report  # noqa: E402
 
 BLANK = " " * 80
 STARS = " " * 7 + "*" * 65 + " " * 8
@@ -28,7 +29,6 @@ TITLE = [
 PAGE_ROW = {1: "            V: ------------    W: ------------     X: MAIN MENU TWO             ",
             2: "            V: ------------    W: ------------     X: MAIN MENU ONE             "}
 STAR_TEXT = "*    " * 17
-failures = []
 
 
 def attribute(foreground, background):
@@ -76,46 +76,6 @@ def check_title(directory, stem, page):
                   " (+ a multiple of 100)")
             return
     failures.append(f"{directory.name}/{stem}: not the page {page} title with its ring")
-
-
-def read_png(path):
-    """RGB rows of an 8-bit RGB or RGBA non-interlaced PNG."""
-    data = path.read_bytes()
-    pos, chunks = 8, []
-    width = height = channels = 0
-    while pos < len(data):
-        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
-        body = data[pos + 8:pos + 8 + length]
-        if kind == b"IHDR":
-            width, height, depth, colour = struct.unpack(">IIBB", body[:10])
-            assert depth == 8 and colour in (2, 6)
-            channels = 3 if colour == 2 else 4
-        elif kind == b"IDAT":
-            chunks.append(body)
-        pos += 12 + length
-    raw = zlib.decompress(b"".join(chunks))
-    stride = width * channels
-    rows, previous = [], bytearray(stride)
-    for y in range(height):
-        kind = raw[y * (stride + 1)]
-        line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
-        for i in range(stride):
-            a = line[i - channels] if i >= channels else 0
-            b = previous[i]
-            c = previous[i - channels] if i >= channels else 0
-            if kind == 1:
-                line[i] = (line[i] + a) & 255
-            elif kind == 2:
-                line[i] = (line[i] + b) & 255
-            elif kind == 3:
-                line[i] = (line[i] + (a + b) // 2) & 255
-            elif kind == 4:
-                p = a + b - c
-                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-        rows.append([tuple(line[x * channels:x * channels + 3]) for x in range(width)])
-        previous = line
-    return width, height, rows
 
 
 def check_squares(path):
@@ -212,9 +172,7 @@ def main():
     check_same(root / "title_pages/expected/menu.txt", first_start / "menu.txt")
     check_same(root / "title_pages/expected/menu.attr", first_start / "menu.attr")
     check_same(root / "effect_from_page_two/expected/menu.txt", first_start / "menu.txt")
-    for failure in failures:
-        print("MISMATCH:", failure)
-    return 1 if failures else 0
+    return report()
 
 
 if __name__ == "__main__":

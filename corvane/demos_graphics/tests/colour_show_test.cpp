@@ -13,10 +13,9 @@
 namespace corvane::demos_graphics {
 namespace {
 
-using testing::kEsc;
-
 using corvane::platform::GraphicsMode;
 using corvane::platform::Randomizer;
+using testing::kEsc;
 
 std::vector<uint8_t> Pixels(const Platform& platform) {
     const auto& screen = platform.GraphicsView();

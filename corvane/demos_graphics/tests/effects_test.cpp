@@ -16,12 +16,11 @@
 namespace corvane::demos_graphics {
 namespace {
 
-using testing::kEsc;
-
 using corvane::platform::GraphicsMode;
 using corvane::platform::GraphicsScreen;
 using corvane::platform::Randomizer;
 using corvane::platform::RoundHalfEven;
+using testing::kEsc;
 
 std::vector<uint8_t> PixelsOf(const GraphicsScreen& screen) {
     return {screen.Pixels(), screen.Pixels() + screen.Width() * screen.Height()};

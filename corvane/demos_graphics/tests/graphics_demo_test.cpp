@@ -15,9 +15,8 @@
 namespace corvane::demos_graphics {
 namespace {
 
-using testing::kEsc;
-
 using corvane::platform::TextAttribute;
+using testing::kEsc;
 
 std::string RowText(const Platform& platform, int row) {
     return testing::RowText(platform.TextView(), row, 1, 80);

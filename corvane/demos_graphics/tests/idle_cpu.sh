@@ -11,22 +11,17 @@ source "$here/../../platform/terminal/tests/tmux_harness.sh"
 work=$(mktemp -d)
 trap 'stop_tmux; rm -rf "$work"' EXIT
 
-cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+source "$here/../../../scripts/lib.sh"
+seconds=$span
 
 # measure NAME KEYS...: types KEYS (opening a program from the menu, or a key inside one),
 # lets it settle, then prints the share of one core it used over $span seconds.
 measure() {
-    local name=$1 pid before after hz
+    local name=$1
     shift
     [ $# -gt 0 ] && send "$@"
     sleep 1
-    pid=$(program_pid "$corvane")
-    hz=$(getconf CLK_TCK)
-    before=$(cpu_ticks "$pid")
-    sleep "$span"
-    after=$(cpu_ticks "$pid")
-    awk -v n="$name" -v t=$((after - before)) -v hz="$hz" -v s="$span" \
-        'BEGIN {printf "%-26s %5.1f %% of a core\n", n, 100 * t / hz / s}'
+    printf "%-26s %5s %% of a core\n" "$name" "$(cpu_percent "$(program_pid "$corvane")")"
 }
 
 leave() {

@@ -1,5 +1,5 @@
-// The invoice form against a grid built here from the form's layout tables: frame rows,
-// labels, function-key lines and entry fields, every cell with its attribute.
+// The invoice form against its picture, written here as it stands on the screen: frame,
+// labels, function-key lines and entry fields, every cell with its colours.
 #include "corvane/demos_graphics/invoice_form.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +7,7 @@
 #include "corvane/demos_graphics/tests/screen_grid.h"
 #include "corvane/platform/key_input.h"
 #include "corvane/platform/platform.h"
+#include "corvane/platform/utf8_text.h"
 #include "corvane/testing/scripted_front_end.h"
 
 namespace corvane::demos_graphics {
@@ -14,86 +15,82 @@ namespace {
 
 using corvane::platform::ExtendedKey;
 using corvane::platform::Platform;
+using corvane::platform::Utf8ToCp437;
 
-// Frame rows as (row, first column, last column, character) runs, in 7 on 1; the rest of
-// rows 1-21 are blanks in 7 on 1.
-struct Run {
-    int row, first, last, code;
+// The form as it stands on the screen, rows 1-23 (rows 24 and 25 stay blank in 0 on 0), and
+// the colours of its cells: f frame and blanks (7 on 1), l label (2 on 1), e entry field
+// (6 on 3), k function-key line (7 on 4).
+constexpr const char* kPicture[] = {
+    "╔═══════════════════════════════╦══════════════════════════════════════════════╗",
+    "║  Invoice Number:              ║ Cust. #     :                                ║",
+    "║  Invoice Date  :              ║ Name        :                                ║",
+    "╠═══════════════════════════════╣ Company     :                                ║",
+    "║  P.O. Number   :              ║ Address     :                                ║",
+    "║  P.O. Date     :              ║ City, State :                                ║",
+    "╠══════════════╦════════════════╩═════════════════╦══════════╦══════╦══════════╣",
+    "║ PART NUMBER  ║ DESCRIPTION                      ║ QUANTITY ║ UNIT ║ EXTENDED ║",
+    "╠══════════════╬══════════════════════════════════╬══════════╬══════╬══════════╣",
+    "║              ║                                  ║          ║      ║          ║",
+    "║              ║                                  ║          ║      ║          ║",
+    "║              ║                                  ║          ║      ║          ║",
+    "║              ║                                  ║          ║      ║          ║",
+    "║              ║                                  ║          ║      ║          ║",
+    "╠══════════════╩══════════════════════════════════╬══════════╩══════╩══════════╣",
+    "║ ┌─────────────────────────────────────────────┐ ║   Parts Sum :              ║",
+    "║ │ Payment Method  :                           │ ║   Labor Sum :              ║",
+    "║ │ Credit Card No. :                           │ ║   Sub Total :              ║",
+    "║ │ Authorization   :                           │ ║   Taxes Sum :              ║",
+    "║ └─────────────────────────────────────────────┘ ║   Total Sum :              ║",
+    "╚═════════════════════════════════════════════════╩════════════════════════════╝",
+    " F1 All    F2 Write  F3 Read   F4 Load  F5 Srch  F6 Delete All       (ESC) Exit ",
+    " F6        F7        F8        F9       F10      F11      F12      Rcd #:       ",
 };
-constexpr Run kFrame[] = {
-    {1, 1, 1, 201},    {1, 2, 32, 205},   {1, 33, 33, 203},  {1, 34, 79, 205},  {1, 80, 80, 187},
-    {2, 1, 1, 186},    {2, 33, 33, 186},  {2, 80, 80, 186},  {3, 1, 1, 186},    {3, 33, 33, 186},
-    {3, 80, 80, 186},  {5, 1, 1, 186},    {5, 33, 33, 186},  {5, 80, 80, 186},  {6, 1, 1, 186},
-    {6, 33, 33, 186},  {6, 80, 80, 186},  {4, 1, 1, 204},    {4, 2, 32, 205},   {4, 33, 33, 185},
-    {4, 80, 80, 186},  {7, 1, 1, 204},    {7, 2, 15, 205},   {7, 17, 32, 205},  {7, 34, 50, 205},
-    {7, 52, 61, 205},  {7, 63, 68, 205},  {7, 70, 79, 205},  {7, 16, 16, 203},  {7, 51, 51, 203},
-    {7, 62, 62, 203},  {7, 69, 69, 203},  {7, 33, 33, 202},  {7, 80, 80, 185},  {9, 1, 1, 204},
-    {9, 2, 15, 205},   {9, 17, 50, 205},  {9, 52, 61, 205},  {9, 63, 68, 205},  {9, 70, 79, 205},
-    {9, 16, 16, 206},  {9, 51, 51, 206},  {9, 62, 62, 206},  {9, 69, 69, 206},  {9, 80, 80, 185},
-    {15, 1, 1, 204},   {15, 2, 15, 205},  {15, 17, 50, 205}, {15, 52, 61, 205}, {15, 63, 68, 205},
-    {15, 70, 79, 205}, {15, 16, 16, 202}, {15, 62, 62, 202}, {15, 69, 69, 202}, {15, 51, 51, 206},
-    {15, 80, 80, 185}, {16, 1, 1, 186},   {16, 3, 3, 218},   {16, 4, 48, 196},  {16, 49, 49, 191},
-    {16, 51, 51, 186}, {16, 80, 80, 186}, {20, 1, 1, 186},   {20, 3, 3, 192},   {20, 4, 48, 196},
-    {20, 49, 49, 217}, {20, 51, 51, 186}, {20, 80, 80, 186}, {21, 1, 1, 200},   {21, 2, 50, 205},
-    {21, 51, 51, 202}, {21, 52, 79, 205}, {21, 80, 80, 188},
-};
-
-struct Placed {
-    int row, column;
-    const char* text;
-};
-constexpr Placed kLabels[] = {
-    {2, 2, "  Invoice Number: "},
-    {2, 34, " Cust. #     : "},
-    {3, 2, "  Invoice Date  : "},
-    {3, 34, " Name        : "},
-    {4, 34, " Company     :"},
-    {5, 2, "  P.O. Number   : "},
-    {5, 34, " Address     : "},
-    {6, 2, "  P.O. Date     : "},
-    {6, 34, " City, State : "},
-    {8, 2, " PART NUMBER "},
-    {8, 17, " DESCRIPTION "},
-    {8, 52, " QUANTITY "},
-    {8, 63, " UNIT "},
-    {8, 70, " EXTENDED "},
-    {16, 54, " Parts Sum : "},
-    {17, 4, " Payment Method  : "},
-    {17, 54, " Labor Sum : "},
-    {18, 4, " Credit Card No. : "},
-    {18, 54, " Sub Total : "},
-    {19, 4, " Authorization   : "},
-    {19, 54, " Taxes Sum : "},
-    {20, 54, " Total Sum : "},
+constexpr const char* kColours[] = {
+    "ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff",
+    "flllllllllllllllllleeeeeeeeeeeeffllllllllllllllleeeeeeeeeeeeeeeeeeeeeeeeeeeeeeff",
+    "flllllllllllllllllleeeeeeeeeeeeffllllllllllllllleeeeeeeeeeeeeeeeeeeeeeeeeeeeeeff",
+    "fffffffffffffffffffffffffffffffffllllllllllllllfeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeff",
+    "flllllllllllllllllleeeeeeeeeeeeffllllllllllllllleeeeeeeeeeeeeeeeeeeeeeeeeeeeeeff",
+    "flllllllllllllllllleeeeeeeeeeeeffllllllllllllllleeeeeeeeeeeeeeeeeeeeeeeeeeeeeeff",
+    "ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff",
+    "flllllllllllllfflllllllllllllffffffffffffffffffffffllllllllllfllllllfllllllllllf",
+    "ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff",
+    "ffeeeeeeeeeeeefffeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeefffeeeeeeeefffeeeefffeeeeeeeeff",
+    "ffeeeeeeeeeeeefffeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeefffeeeeeeeefffeeeefffeeeeeeeeff",
+    "ffeeeeeeeeeeeefffeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeefffeeeeeeeefffeeeefffeeeeeeeeff",
+    "ffeeeeeeeeeeeefffeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeefffeeeeeeeefffeeeefffeeeeeeeeff",
+    "ffeeeeeeeeeeeefffeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeefffeeeeeeeefffeeeefffeeeeeeeeff",
+    "ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff",
+    "fffffffffffffffffffffffffffffffffffffffffffffffffffffllllllllllllleeeeeeeeeeeeff",
+    "fffllllllllllllllllllleeeeeeeeeeeeeeeeeeeeeeeeeffffffllllllllllllleeeeeeeeeeeeff",
+    "fffllllllllllllllllllleeeeeeeeeeeeeeeeeeeeeeeeeffffffllllllllllllleeeeeeeeeeeeff",
+    "fffllllllllllllllllllleeeeeeeeeeeeeeeeeeeeeeeeeffffffllllllllllllleeeeeeeeeeeeff",
+    "fffffffffffffffffffffffffffffffffffffffffffffffffffffllllllllllllleeeeeeeeeeeeff",
+    "ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff",
+    "kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk",
+    "kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk",
 };
 
 ScreenGrid ExpectedForm() {
+    struct Colours {
+        char key;
+        int foreground, background;
+    };
+    const Colours colours[] = {{'f', 7, 1}, {'l', 2, 1}, {'e', 6, 3}, {'k', 7, 4}};
     ScreenGrid grid(0, 0);
-    grid.Fill(1, 21, 1, 80, ' ', 7, 1);
-    for (const Run& run : kFrame) grid.Fill(run.row, run.row, run.first, run.last, run.code, 7, 1);
-    for (int row : {8, 10, 11, 12, 13, 14})
-        for (int column : {1, 16, 51, 62, 69, 80}) grid.Put(row, column, 186, 7, 1);
-    for (int row : {17, 18, 19}) {
-        for (int column : {1, 51, 80}) grid.Put(row, column, 186, 7, 1);
-        for (int column : {3, 49}) grid.Put(row, column, 179, 7, 1);
+    for (int row = 1; row <= 23; ++row) {
+        const std::string cells = Utf8ToCp437(kPicture[row - 1]);
+        const std::string keys = kColours[row - 1];
+        EXPECT_EQ(cells.size(), 80u) << row;
+        EXPECT_EQ(keys.size(), 80u) << row;
+        for (int column = 1; column <= 80; ++column) {
+            for (const Colours& c : colours) {
+                if (c.key != keys[static_cast<std::size_t>(column - 1)]) continue;
+                grid.Put(row, column, static_cast<unsigned char>(cells[column - 1]), c.foreground,
+                         c.background);
+            }
+        }
     }
-    for (const Placed& label : kLabels) grid.Text(label.row, label.column, label.text, 2, 1);
-    grid.Text(22, 1,
-              " F1 All    F2 Write  F3 Read   F4 Load  F5 Srch  F6 Delete All       (ESC) Exit ", 7,
-              4);
-    grid.Text(23, 1,
-              " F6        F7        F8        F9       F10      F11      F12      Rcd #:       ", 7,
-              4);
-    // Entry fields: rows, column, width.
-    for (int row : {2, 3, 5, 6}) grid.Fill(row, row, 20, 31, ' ', 6, 3);
-    grid.Fill(2, 6, 49, 78, ' ', 6, 3);
-    grid.Fill(10, 14, 3, 14, ' ', 6, 3);
-    grid.Fill(10, 14, 18, 49, ' ', 6, 3);
-    grid.Fill(10, 14, 53, 60, ' ', 6, 3);
-    grid.Fill(10, 14, 64, 67, ' ', 6, 3);
-    grid.Fill(10, 14, 71, 78, ' ', 6, 3);
-    grid.Fill(16, 20, 67, 78, ' ', 6, 3);
-    grid.Fill(17, 19, 23, 47, ' ', 6, 3);
     return grid;
 }
 
@@ -137,7 +134,7 @@ TEST_F(InvoiceFormTest, OnlyEscDoesAnything) {
 }
 
 // The scenario of the real program compares its snapshots with these files; they must be the
-// form of the table above.
+// form of the picture above.
 TEST(InvoiceFormScenario, ExpectedFilesAreTheForm) {
     ScreenGrid form = ExpectedForm();
     EXPECT_EQ(ScenarioFile("invoice_form", "form.txt"), GridText(form));

@@ -21,13 +21,12 @@
 namespace corvane::demos_graphics {
 namespace {
 
-using testing::kEsc;
-
 using corvane::platform::BlinkPhase;
 using corvane::platform::CharacterRom;
 using corvane::platform::ComposePicture;
 using corvane::platform::DisplayPicture;
 using corvane::platform::WritePng;
+using testing::kEsc;
 
 std::string FileBytes(const std::string& path) {
     std::ifstream file(path, std::ios::binary);

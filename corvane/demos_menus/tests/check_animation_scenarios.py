@@ -8,71 +8,11 @@ independently of the C++ code.
 Prints one line per failed check and exits 1 when there is any.
 """
 import os
-import struct
+import pathlib
 import sys
-import zlib
 
-failures = []
-
-
-def check(ok, what):
-    if not ok:
-        failures.append(what)
-
-
-def read_text(path):
-    with open(path, encoding="utf-8") as f:
-        return f.read().split("\n")[:25]
-
-
-def read_bytes(path):
-    with open(path, "rb") as f:
-        return f.read()
-
-
-def read_tones(path):
-    with open(path) as f:
-        return [tuple(float(v) for v in line.split()) for line in f if line.strip()]
-
-
-def read_png(path):
-    """(width, height, rows of (r, g, b)) of an 8-bit RGB PNG."""
-    data = read_bytes(path)
-    pos, idat = 8, b""
-    while pos < len(data):
-        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
-        body = data[pos + 8:pos + 8 + length]
-        if kind == b"IHDR":
-            width, height, depth, colour = struct.unpack(">IIBB", body[:10])
-            assert depth == 8 and colour == 2, "8-bit RGB expected"
-        elif kind == b"IDAT":
-            idat += body
-        pos += 12 + length
-    raw = zlib.decompress(idat)
-    stride = width * 3
-    rows, previous, i = [], bytearray(stride), 0
-    for _ in range(height):
-        kind, line = raw[i], bytearray(raw[i + 1:i + 1 + stride])
-        i += 1 + stride
-        for x in range(stride):
-            a = line[x - 3] if x >= 3 else 0
-            b = previous[x]
-            c = previous[x - 3] if x >= 3 else 0
-            if kind == 1:
-                line[x] = (line[x] + a) & 255
-            elif kind == 2:
-                line[x] = (line[x] + b) & 255
-            elif kind == 3:
-                line[x] = (line[x] + (a + b) // 2) & 255
-            elif kind == 4:
-                p = a + b - c
-                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-                pred = a if pa <= pb and pa <= pc else (b if pb <= pc else c)
-                line[x] = (line[x] + pred) & 255
-        rows.append([tuple(line[x:x + 3]) for x in range(0, stride, 3)])
-        previous = line
-    return width, height, rows
-
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tests"))
+from expected_files import check, read_bytes, read_png, read_text, read_tones, report  # noqa: E402
 
 # ------------------------------------------------------------------ the menu after return
 
@@ -273,9 +213,7 @@ def main():
     check_scope_attract(path("scope_attract_escape", "expected"))
     check_scope_settings(path("scope_settings", "expected"))
     check_fade_show(path("fade_show", "expected"))
-    for f in failures:
-        print(f)
-    return 1 if failures else 0
+    return report()
 
 
 if __name__ == "__main__":

@@ -10,86 +10,18 @@ there is any.
 """
 import math
 import os
+import pathlib
 import re
 import struct
 import sys
-import zlib
 
-failures = []
-
-
-def check(ok, what):
-    if not ok:
-        failures.append(what)
-
-
-# ---------------------------------------------------------------- files
-
-
-def read_text(path):
-    with open(path, encoding="utf-8") as f:
-        rows = f.read().split("\n")
-    return rows[:25]
-
-
-def read_attr(path):
-    with open(path) as f:
-        lines = f.read().split("\n")[:25]
-    return [[int(line[i:i + 2], 16) for i in range(0, len(line), 2)] for line in lines]
-
-
-def read_tones(path):
-    tones = []
-    with open(path) as f:
-        for line in f:
-            start, frequency, duration = line.split()
-            tones.append((float(start), float(frequency), float(duration)))
-    return tones
-
-
-def read_png(path):
-    """RGB rows of an 8-bit RGB PNG (all five filter types)."""
-    with open(path, "rb") as f:
-        data = f.read()
-    pos, idat, width, height = 8, b"", 0, 0
-    while pos < len(data):
-        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
-        body = data[pos + 8:pos + 8 + length]
-        if kind == b"IHDR":
-            width, height, depth, colour = struct.unpack(">IIBB", body[:10])
-            assert depth == 8 and colour == 2, "8-bit RGB expected"
-        elif kind == b"IDAT":
-            idat += body
-        pos += 12 + length
-    raw = zlib.decompress(idat)
-    stride = width * 3
-    rows, previous = [], bytearray(stride)
-    for y in range(height):
-        kind = raw[y * (stride + 1)]
-        line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
-        for i in range(stride):
-            a = line[i - 3] if i >= 3 else 0
-            b = previous[i]
-            c = previous[i - 3] if i >= 3 else 0
-            if kind == 1:
-                line[i] = (line[i] + a) & 255
-            elif kind == 2:
-                line[i] = (line[i] + b) & 255
-            elif kind == 3:
-                line[i] = (line[i] + (a + b) // 2) & 255
-            elif kind == 4:
-                p = a + b - c
-                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-                pred = a if pa <= pb and pa <= pc else (b if pb <= pc else c)
-                line[i] = (line[i] + pred) & 255
-        rows.append(line)
-        previous = line
-    return width, height, rows
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tests"))
+from expected_files import check, read_attr, read_png, read_text, read_tones, report  # noqa: E402
 
 
 def pixel(png, x, y):
     _, _, rows = png
-    return tuple(rows[y][3 * x:3 * x + 3])
+    return rows[y][x]
 
 
 def ega_rgb(colour):
@@ -501,10 +433,7 @@ def main():
     check_scrolling(scenarios)
     check_slide_centre(os.path.join(scenarios, "slide_centre", "expected"))
     check_bar_meters(os.path.join(scenarios, "bar_meters", "expected"))
-    for f in failures:
-        print(f)
-    print(f"{len(failures)} failed checks")
-    return 1 if failures else 0
+    return report()
 
 
 if __name__ == "__main__":

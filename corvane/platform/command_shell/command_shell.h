@@ -25,8 +25,9 @@ class CommandShell {
     // Runs one command line in the process's current directory, its output going to the
     // console at the cursor, and returns when it ends. An empty (or blank) line starts an
     // interactive session that shows the prompt, reads and runs lines, and returns when
-    // the user types EXIT. A CD changes the process's current directory for good; the
-    // prompt and ECHO state last only for one call, as for a child interpreter.
+    // the user types EXIT. Each call is a child interpreter: its current directory (CD),
+    // environment (SET), prompt and ECHO state are its own and end with it; the process's
+    // current directory never changes.
     void Run(const std::string& commandLine);
 
   private:

@@ -8,37 +8,11 @@
 #include "corvane/platform/command_shell/directory_entries.h"
 #include "corvane/platform/command_shell/dos_path.h"
 #include "corvane/platform/command_shell/text_format.h"
-#include "corvane/platform/command_shell/wildcard.h"
 
 namespace corvane::command_shell {
 namespace {
 
 constexpr int kWideSlot = 16;
-
-struct Listing {
-    bool found = false;
-    std::string dir;
-    std::string pattern = "*";
-};
-
-// Which directory and pattern a DIR argument names: a directory itself, or a pattern (or
-// one name) in a directory.
-Listing Locate(const std::string& path, const std::string& cwd) {
-    Listing listing;
-    std::string whole = ToLinuxPath(path, cwd);
-    if (IsDirectory(whole) && !HasWildcards(path)) {
-        listing.found = true;
-        listing.dir = whole;
-        return listing;
-    }
-    size_t sep = path.find_last_of("\\/");
-    std::string dirPart = sep == std::string::npos ? "" : path.substr(0, sep + 1);
-    std::string name = sep == std::string::npos ? path : path.substr(sep + 1);
-    listing.dir = ToLinuxPath(dirPart, cwd);
-    listing.found = IsDirectory(listing.dir);
-    if (!name.empty()) listing.pattern = name;
-    return listing;
-}
 
 // DIR shows a link as what it leads to (TREE, which must end, does not follow links).
 bool ShownAsDirectory(const DirectoryEntry& entry) {
@@ -104,31 +78,15 @@ void WriteTotals(CommandContext& context, const std::vector<DirectoryEntry>& ent
     context.out.Write(text + "\n");
 }
 
-// Reports a bad switch or a second path; false when the arguments are unusable.
-bool CheckArguments(CommandContext& context, const Arguments& args) {
-    std::string bad = args.badSwitch;
-    for (char sw : args.switches) {
-        if (bad.empty() && sw != 'p' && sw != 'w') bad = std::string("/") + sw;
-    }
-    if (!bad.empty()) {
-        context.out.Write("Invalid switch - " + ToUpper(bad) + "\n");
-        return false;
-    }
-    if (args.words.size() > 1) {
-        context.out.Write("Too many parameters - " + args.words[1] + "\n");
-        return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 void DirCommand(CommandContext& context) {
-    Arguments args = ParseArguments(context.rest);
-    if (!CheckArguments(context, args)) return;
+    std::optional<Arguments> checked = CheckedArguments(context, "pw", 0, 1);
+    if (!checked) return;
+    const Arguments& args = *checked;
     DosPath target = SplitDrive(args.words.empty() ? "" : args.words[0]);
     if (!DriveUsable(context, target.drive)) return;
-    Listing listing = Locate(target.path, CurrentDirectory());
+    FileSelection listing = SelectFiles(target.path, context.state.place.directory);
     if (!listing.found) {
         context.out.Write("File not found\n");
         return;

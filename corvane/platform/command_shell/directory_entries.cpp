@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "corvane/platform/command_shell/dos_path.h"
 #include "corvane/platform/command_shell/wildcard.h"
 
 namespace corvane::command_shell {
@@ -24,7 +25,7 @@ bool NameBefore(const DirectoryEntry& a, const DirectoryEntry& b) {
 DirectoryEntry Describe(const std::string& dir, const std::string& name) {
     DirectoryEntry entry;
     entry.name = name;
-    std::string path = dir == "/" ? "/" + name : dir + "/" + name;
+    std::string path = JoinPath(dir, name);
     struct stat st;
     if (lstat(path.c_str(), &st) != 0) return entry;
     entry.isLink = S_ISLNK(st.st_mode);
@@ -44,6 +45,36 @@ DirectoryEntry Describe(const std::string& dir, const std::string& name) {
 bool IsDirectory(const std::string& path) {
     struct stat st;
     return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::vector<DirectoryEntry> FilesOnly(const std::vector<DirectoryEntry>& entries) {
+    std::vector<DirectoryEntry> files;
+    for (const DirectoryEntry& entry : entries) {
+        if (!entry.isDirectory && !entry.linksToDirectory) files.push_back(entry);
+    }
+    return files;
+}
+
+std::string JoinPath(const std::string& dir, const std::string& name) {
+    return dir == "/" ? "/" + name : dir + "/" + name;
+}
+
+FileSelection SelectFiles(const std::string& path, const std::string& cwd) {
+    FileSelection selection;
+    std::string whole = ToLinuxPath(path, cwd);
+    if (IsDirectory(whole) && !HasWildcards(path)) {
+        selection.found = true;
+        selection.wholeDirectory = true;
+        selection.dir = whole;
+        return selection;
+    }
+    size_t sep = path.find_last_of("\\/");
+    std::string dirPart = sep == std::string::npos ? "" : path.substr(0, sep + 1);
+    std::string name = sep == std::string::npos ? path : path.substr(sep + 1);
+    selection.dir = ToLinuxPath(dirPart, cwd);
+    selection.found = IsDirectory(selection.dir);
+    if (!name.empty()) selection.pattern = name;
+    return selection;
 }
 
 std::vector<DirectoryEntry> ReadEntries(const std::string& dir, const std::string& pattern) {

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <cstdio>
 #include <map>
 #include <sstream>
 
+#include "corvane/platform/command_shell/command_line.h"
 #include "corvane/platform/command_shell/text_format.h"
 
 namespace corvane::command_shell {
@@ -61,6 +63,32 @@ std::string PortList(const std::vector<std::string>& devices, const std::string&
     return text;
 }
 
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// A mountinfo field with its octal escapes ("\\040" for a blank) undone.
+std::string Unescape(const std::string& field) {
+    std::string text;
+    for (size_t i = 0; i < field.size(); ++i) {
+        if (field[i] == '\\' && i + 3 < field.size() && IsDigit(field[i + 1]) &&
+            IsDigit(field[i + 2]) && IsDigit(field[i + 3])) {
+            text += static_cast<char>(std::stoi(field.substr(i + 1, 3), nullptr, 8));
+            i += 3;
+        } else {
+            text += field[i];
+        }
+    }
+    return text;
+}
+
+// True when `mountPoint` is `path` or a directory above it.
+bool Holds(const std::string& mountPoint, const std::string& path) {
+    if (mountPoint == "/") return true;
+    return path.compare(0, mountPoint.size(), mountPoint) == 0 &&
+           (path.size() == mountPoint.size() || path[mountPoint.size()] == '/');
+}
+
 }  // namespace
 
 std::string VerText(const KernelInfo& kernel) {
@@ -95,6 +123,31 @@ std::string ModeText(const std::vector<std::string>& devices, int rows, int colu
     text += "Parallel ports:\n" + PortList(devices, "lp", "LPT", columns);
     text += "Serial ports:\n" + PortList(devices, "ttyS", "COM", columns);
     return text;
+}
+
+std::string VolText(const VolumeInfo& volume) {
+    std::string label = ToUpper(volume.label.substr(0, 11));
+    char serial[16];
+    std::snprintf(serial, sizeof serial, "%04X-%04X", volume.serial >> 16, volume.serial & 0xFFFF);
+    return std::string("\n Volume in drive C ") + (label.empty() ? "has no label" : "is " + label) +
+           "\n Volume Serial Number is " + serial + "\n";
+}
+
+MountFacts MountFor(const std::string& mountinfo, const std::string& path) {
+    MountFacts found;
+    std::istringstream lines(mountinfo);
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::istringstream fields(line);
+        std::vector<std::string> words;
+        for (std::string word; fields >> word;) words.push_back(word);
+        auto dash = std::find(words.begin(), words.end(), "-");
+        if (words.size() < 5 || dash == words.end() || words.end() - dash < 3) continue;
+        std::string mountPoint = Unescape(words[4]);
+        if (!Holds(mountPoint, path) || mountPoint.size() < found.mountPoint.size()) continue;
+        found = {mountPoint, Unescape(dash[1]), Unescape(dash[2])};
+    }
+    return found;
 }
 
 }  // namespace corvane::command_shell

@@ -6,9 +6,11 @@
 #include <cerrno>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "corvane/platform/command_shell/host_report.h"
 #include "corvane/platform/command_shell/shell_host.h"
 
 namespace corvane::command_shell {
@@ -39,6 +41,45 @@ std::int64_t OsShellHost::FreeDiskBytes(const std::string& path) const {
     struct statvfs fs;
     if (statvfs(path.c_str(), &fs) != 0) return -1;
     return static_cast<std::int64_t>(fs.f_bavail) * static_cast<std::int64_t>(fs.f_frsize);
+}
+
+namespace {
+
+// The name under /dev/disk/by-label of the device `source`, or "".
+std::string DeviceLabel(const std::string& source) {
+    std::error_code error;
+    std::filesystem::path device = std::filesystem::canonical(source, error);
+    if (error) return "";
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/disk/by-label", error)) {
+        std::error_code ignored;
+        if (std::filesystem::canonical(entry.path(), ignored) == device)
+            return entry.path().filename().string();
+    }
+    return "";
+}
+
+// What VOL calls a file system: its label, else its device's name, else its source or type.
+std::string VolumeName(const MountFacts& mount) {
+    if (mount.source.compare(0, 5, "/dev/") == 0) {
+        std::string label = DeviceLabel(mount.source);
+        return label.empty() ? std::filesystem::path(mount.source).filename().string() : label;
+    }
+    return mount.source.empty() || mount.source == "none" ? mount.type : mount.source;
+}
+
+}  // namespace
+
+VolumeInfo OsShellHost::Volume(const std::string& path) const {
+    std::ifstream file("/proc/self/mountinfo");
+    std::ostringstream text;
+    text << file.rdbuf();
+    VolumeInfo volume;
+    std::error_code error;
+    std::filesystem::path real = std::filesystem::canonical(path, error);
+    volume.label = VolumeName(MountFor(text.str(), error ? path : real.string()));
+    struct statvfs fs;
+    if (statvfs(path.c_str(), &fs) == 0) volume.serial = static_cast<std::uint32_t>(fs.f_fsid);
+    return volume;
 }
 
 ShellDateTime OsShellHost::Now() const {

@@ -13,6 +13,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <vector>
 
 #include "corvane/platform/command_shell/console_text.h"
 #include "corvane/platform/command_shell/signal_forwarding.h"
@@ -121,6 +123,36 @@ void PrepareAttributes(posix_spawnattr_t& attributes) {
         &attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
 }
 
+// A path as a program started in `place` sees it.
+std::string InPlace(const ProgramPlace* place, const std::string& path) {
+    return place && path[0] != '/' ? place->directory + "/" + path : path;
+}
+
+// The PATH of `place` (or of this process); nothing when it has none.
+std::optional<std::string> PathVariable(const ProgramPlace* place) {
+    if (!place) {
+        const char* path = std::getenv("PATH");
+        return path ? std::optional<std::string>(path) : std::nullopt;
+    }
+    for (const std::string& variable : place->environment) {
+        if (variable.compare(0, 5, "PATH=") == 0) return variable.substr(5);
+    }
+    return std::nullopt;
+}
+
+// The environment block for posix_spawn: that of `place`, or this process's own.
+std::vector<char*> EnvironmentPointers(const ProgramPlace* place) {
+    std::vector<char*> pointers;
+    if (place) {
+        for (const std::string& variable : place->environment)
+            pointers.push_back(const_cast<char*>(variable.c_str()));
+    } else {
+        for (char** variable = environ; *variable; ++variable) pointers.push_back(*variable);
+    }
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
 ProgramStatus WaitFor(pid_t pid) {
     ProgramStatus status;
     status.started = true;
@@ -135,28 +167,28 @@ ProgramStatus WaitFor(pid_t pid) {
 
 }  // namespace
 
-bool ProgramExists(std::string_view word) {
+bool ProgramExists(std::string_view word, const ProgramPlace* place) {
     if (word.empty()) return false;
     if (HasShellSyntax(word)) return true;
     for (std::string_view shellWord : kShellWords) {
         if (word == shellWord) return true;
     }
     std::string name(word);
-    if (name.find('/') != std::string::npos) return IsExecutableFile(name);
-    const char* path = std::getenv("PATH");
-    std::string dirs = path ? path : "/usr/local/bin:/usr/bin:/bin";
+    if (name.find('/') != std::string::npos) return IsExecutableFile(InPlace(place, name));
+    std::optional<std::string> path = PathVariable(place);
+    std::string dirs = path ? *path : "/usr/local/bin:/usr/bin:/bin";
     size_t begin = 0;
     for (;;) {
         size_t end = dirs.find(':', begin);
         std::string dir = dirs.substr(begin, end == std::string::npos ? end : end - begin);
-        if (IsExecutableFile((dir.empty() ? "." : dir) + "/" + name)) return true;
+        if (IsExecutableFile(InPlace(place, (dir.empty() ? "." : dir) + "/" + name))) return true;
         if (end == std::string::npos) return false;
         begin = end + 1;
     }
 }
 
 ProgramStatus RunProgram(const std::string& line, const std::string* input, ShellOutput& out,
-                         ShellConsole* console) {
+                         ShellConsole* console, const ProgramPlace* place) {
     ProgramStatus status;
     int inFd = InputDescriptor(input);
     int pipeFds[2];
@@ -170,6 +202,8 @@ ProgramStatus RunProgram(const std::string& line, const std::string* input, Shel
     posix_spawn_file_actions_adddup2(&actions, inFd, 0);
     posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 1);
     posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 2);
+    if (place) posix_spawn_file_actions_addchdir_np(&actions, place->directory.c_str());
+    std::vector<char*> environment = EnvironmentPointers(place);
     char sh[] = "sh", dashC[] = "-c";
     std::string command = line;
     char* argv[] = {sh, dashC, command.data(), nullptr};
@@ -177,7 +211,7 @@ ProgramStatus RunProgram(const std::string& line, const std::string* input, Shel
     PrepareAttributes(attributes);
     pid_t pid = 0;
     SignalForwarding forwarding;
-    int error = posix_spawn(&pid, "/bin/sh", &actions, &attributes, argv, environ);
+    int error = posix_spawn(&pid, "/bin/sh", &actions, &attributes, argv, environment.data());
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     close(inFd);

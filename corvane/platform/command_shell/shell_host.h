@@ -26,6 +26,12 @@ struct KernelInfo {
     std::string machine;  // e.g. "x86_64"
 };
 
+// The file system a directory lies on, as VOL shows it.
+struct VolumeInfo {
+    std::string label;         // its label, or else its device or type; "" for none
+    std::uint32_t serial = 0;  // from the file system's id
+};
+
 class ShellHost {
   public:
     virtual ~ShellHost() = default;
@@ -37,6 +43,8 @@ class ShellHost {
     virtual std::vector<std::string> DeviceNames() const = 0;
     // Bytes free for an unprivileged user on the file system holding `path`; -1 if unknown.
     virtual std::int64_t FreeDiskBytes(const std::string& path) const = 0;
+    // The file system that holds the directory `path`.
+    virtual VolumeInfo Volume(const std::string& path) const = 0;
 
     // The current local time.
     virtual ShellDateTime Now() const = 0;
@@ -45,14 +53,16 @@ class ShellHost {
     virtual std::string SetClock(const ShellDateTime& when) = 0;
 };
 
-// The running Linux system: uname, /proc/meminfo, /dev, statvfs, clock_gettime and
-// clock_settime. Derive from it to replace single facts (for example a virtual clock).
+// The running Linux system: uname, /proc/meminfo, /dev, statvfs, /proc/self/mountinfo with
+// /dev/disk/by-label, clock_gettime and clock_settime. Derive from it to replace single facts (for
+// example a virtual clock).
 class OsShellHost : public ShellHost {
   public:
     KernelInfo Kernel() const override;
     std::string Meminfo() const override;
     std::vector<std::string> DeviceNames() const override;
     std::int64_t FreeDiskBytes(const std::string& path) const override;
+    VolumeInfo Volume(const std::string& path) const override;
     ShellDateTime Now() const override;
     std::string SetClock(const ShellDateTime& when) override;
 };

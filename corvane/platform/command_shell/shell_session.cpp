@@ -7,6 +7,7 @@
 #include "corvane/platform/command_shell/host_report.h"
 #include "corvane/platform/command_shell/program_runner.h"
 #include "corvane/platform/command_shell/prompt_text.h"
+#include "corvane/platform/command_shell/session_environment.h"
 
 namespace corvane::command_shell {
 namespace {
@@ -22,6 +23,11 @@ bool IsBuiltin(const std::string& stage) {
 }
 
 }  // namespace
+
+ShellSession::ShellSession(ShellConsole& console, ShellHost& host)
+    : console_(console), host_(host) {
+    state_.place = {CurrentDirectory(), ProcessEnvironment()};
+}
 
 void ShellSession::Execute(const std::string& line) {
     std::string text = Trim(line);
@@ -49,7 +55,7 @@ void ShellSession::Execute(const std::string& line) {
 // Programs only: sh runs the whole line, pipes and all, once every program is known.
 void ShellSession::RunPrograms(const std::string& line, const std::vector<std::string>& stages) {
     for (const std::string& stage : stages) {
-        if (!ProgramExists(SplitCommand(stage).program)) {
+        if (!ProgramExists(SplitCommand(stage).program, &state_.place)) {
             console_.Write(kBadCommand);
             return;
         }
@@ -73,9 +79,13 @@ void ShellSession::RunPipeline(const std::vector<std::string>& stages) {
 void ShellSession::RunStage(const std::string& stage, const std::string* input, ShellOutput& out) {
     CommandWords words = SplitCommand(stage);
     if (BuiltinCommand command = FindBuiltin(words.builtinName)) {
+        if (AsksForHelp(words.builtinRest)) {
+            out.Write(BuiltinHelp(words.builtinName));
+            return;
+        }
         CommandContext context{console_, host_, state_, words.builtinRest, input, out};
         command(context);
-    } else if (ProgramExists(words.program)) {
+    } else if (ProgramExists(words.program, &state_.place)) {
         RunExternal(stage, input, out);
     } else {
         console_.Write(kBadCommand);
@@ -84,7 +94,7 @@ void ShellSession::RunStage(const std::string& stage, const std::string* input, 
 
 void ShellSession::RunExternal(const std::string& line, const std::string* input,
                                ShellOutput& out) {
-    ProgramStatus status = RunProgram(line, input, out, &console_);
+    ProgramStatus status = RunProgram(line, input, out, &console_, &state_.place);
     if (!status.started) {
         console_.Write("Cannot start /bin/sh: " + status.startError + "\n");
     } else if (status.signal != 0) {
@@ -103,7 +113,7 @@ void ShellSession::ChangeDrive(char drive) {
 
 std::string ShellSession::PromptText() {
     std::string version = VerText(host_.Kernel());
-    PromptFacts facts{DosForm(CurrentDirectory()), host_.Now(),
+    PromptFacts facts{DosForm(state_.place.directory), host_.Now(),
                       Trim(version.substr(1, version.size() - 2))};
     return ExpandPrompt(state_.prompt, facts);
 }

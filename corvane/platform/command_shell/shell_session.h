@@ -12,7 +12,8 @@ namespace corvane::command_shell {
 
 class ShellSession {
   public:
-    ShellSession(ShellConsole& console, ShellHost& host) : console_(console), host_(host) {}
+    // Starts in the process's current directory with a copy of its environment.
+    ShellSession(ShellConsole& console, ShellHost& host);
 
     // Runs one command line.
     void Execute(const std::string& line);

@@ -1,14 +1,16 @@
-// The small built-ins: VER, MEM, MODE, PROMPT, CLS, CD, ECHO, EXIT and MORE.
+// The small built-ins: VER, VOL, MEM, MODE, PROMPT, SET, CLS, CD, ECHO, EXIT and MORE.
 #include <unistd.h>
 
-#include <fstream>
-#include <sstream>
+#include <cstdint>
 
 #include "corvane/platform/command_shell/builtins.h"
 #include "corvane/platform/command_shell/command_line.h"
-#include "corvane/platform/command_shell/console_text.h"
+#include "corvane/platform/command_shell/directory_entries.h"
 #include "corvane/platform/command_shell/dos_path.h"
+#include "corvane/platform/command_shell/file_access.h"
 #include "corvane/platform/command_shell/host_report.h"
+#include "corvane/platform/command_shell/session_environment.h"
+#include "corvane/platform/command_shell/text_format.h"
 
 namespace corvane::command_shell {
 namespace {
@@ -21,19 +23,47 @@ std::string WithoutQuotes(std::string_view text) {
     return result;
 }
 
-bool read_file(const std::string& path, std::string& text) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return false;
-    std::ostringstream content;
-    content << file.rdbuf();
-    text = content.str();
-    return true;
-}
-
 }  // namespace
 
+// VER [/R]: the kernel's version; /R also says what the command interpreter is.
 void VerCommand(CommandContext& context) {
+    std::optional<Arguments> args = CheckedArguments(context, "r", 0, SIZE_MAX);
+    if (!args) return;
     context.out.Write(VerText(context.host.Kernel()));
+    if (args->switches.find('r') != std::string::npos)
+        context.out.Write("Command interpreter: corvane's own; programs run through /bin/sh\n");
+}
+
+// VOL [drive:]: the volume of the file system that holds the current directory.
+void VolCommand(CommandContext& context) {
+    std::optional<Arguments> args = CheckedArguments(context, "", 0, 1);
+    if (!args) return;
+    std::optional<DosPath> target =
+        OnUsableDrive(context, args->words.empty() ? "" : args->words[0]);
+    if (!target) return;
+    if (!target->path.empty()) {
+        context.out.Write("Invalid parameter - " + ToUpper(args->words[0]) + "\n");
+        return;
+    }
+    context.out.Write(VolText(context.host.Volume(context.state.place.directory)));
+}
+
+// SET [name=[value]]: lists, sets or removes variables of the session's environment.
+void SetCommand(CommandContext& context) {
+    std::vector<std::string>& environment = context.state.place.environment;
+    std::string text = Trim(context.rest);
+    if (text.empty()) {
+        for (const std::string& variable : environment)
+            context.out.Write(Printable(variable) + "\n");
+        return;
+    }
+    size_t equals = text.find('=');
+    std::string name = Trim(text.substr(0, equals));
+    if (equals == std::string::npos || name.empty()) {
+        context.out.Write("Syntax error\n");
+        return;
+    }
+    SetVariable(environment, name, text.substr(equals + 1));
 }
 
 void MemCommand(CommandContext& context) {
@@ -61,16 +91,22 @@ void ClsCommand(CommandContext& context) {
     context.state.screenCleared = true;
 }
 
-// CD [drive:][path]: without a path it shows the current directory.
+// CD [drive:][path]: changes the session's directory (never the process's); without a path
+// it shows the current directory.
 void CdCommand(CommandContext& context) {
     DosPath target = SplitDrive(WithoutQuotes(Trim(context.rest)));
     if (!DriveUsable(context, target.drive)) return;
-    std::string cwd = CurrentDirectory();
+    std::string& cwd = context.state.place.directory;
     if (target.path.empty()) {
         context.out.Write(DosForm(cwd) + "\n");
         return;
     }
-    if (chdir(ToLinuxPath(target.path, cwd).c_str()) != 0) context.out.Write("Invalid directory\n");
+    std::string wanted = ToLinuxPath(target.path, cwd);
+    if (IsDirectory(wanted) && access(wanted.c_str(), X_OK) == 0) {
+        cwd = wanted;
+    } else {
+        context.out.Write("Invalid directory\n");
+    }
 }
 
 // ECHO shows its text ("ECHO." an empty line); ECHO ON and OFF switch the prompt.
@@ -98,7 +134,7 @@ void MoreCommand(CommandContext& context) {
     if (!name.empty()) {
         DosPath target = SplitDrive(name);
         if (!DriveUsable(context, target.drive)) return;
-        if (!read_file(ToLinuxPath(target.path, CurrentDirectory()), text)) {
+        if (ReadWholeFile(ToLinuxPath(target.path, context.state.place.directory), text) != 0) {
             context.out.Write("File not found - " + ToUpper(name) + "\n");
             return;
         }
@@ -107,11 +143,8 @@ void MoreCommand(CommandContext& context) {
     } else {
         return;
     }
-    ConsoleText console_text;
-    text = console_text.Clean(text) + console_text.Finish();
-    if (!text.empty() && text.back() != '\n') text += '\n';
     context.out.PageWith("-- More --");
-    context.out.Write(text);
+    context.out.Write(ShownText(text));
 }
 
 }  // namespace corvane::command_shell

@@ -59,22 +59,12 @@ bool WriteSubtree(CommandContext& context, const std::string& dir, const std::st
 }  // namespace
 
 void TreeCommand(CommandContext& context) {
-    Arguments args = ParseArguments(context.rest);
-    std::string bad = args.badSwitch;
-    for (char sw : args.switches) {
-        if (bad.empty() && sw != 'f' && sw != 'a') bad = std::string("/") + sw;
-    }
-    if (!bad.empty()) {
-        context.out.Write("Invalid switch - " + ToUpper(bad) + "\n");
-        return;
-    }
-    if (args.words.size() > 1) {
-        context.out.Write("Too many parameters - " + args.words[1] + "\n");
-        return;
-    }
+    std::optional<Arguments> checked = CheckedArguments(context, "fa", 0, 1);
+    if (!checked) return;
+    const Arguments& args = *checked;
     DosPath target = SplitDrive(args.words.empty() ? "" : args.words[0]);
     if (!DriveUsable(context, target.drive)) return;
-    std::string dir = ToLinuxPath(target.path, CurrentDirectory());
+    std::string dir = ToLinuxPath(target.path, context.state.place.directory);
     if (!IsDirectory(dir)) {
         context.out.Write("Invalid path - " + ToUpper(target.path) + "\n");
         return;

@@ -1,6 +1,7 @@
 #include "corvane/platform/command_shell/wildcard.h"
 
 #include <cctype>
+#include <utility>
 
 namespace corvane::command_shell {
 namespace {
@@ -32,7 +33,41 @@ bool GlobMatch(std::string_view pattern, std::string_view name) {
     return p == pattern.size();
 }
 
+// One part (base name or extension) of a target name.
+std::string FormPart(std::string_view pattern, std::string_view part) {
+    std::string result;
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '*') {
+            if (i < part.size()) result += part.substr(i);
+            break;
+        }
+        if (pattern[i] != '?') {
+            result += pattern[i];
+        } else if (i < part.size()) {
+            result += part[i];
+        }
+    }
+    return result;
+}
+
+// Base name and extension, split at the last '.' (a leading '.' starts the base name).
+std::pair<std::string_view, std::string_view> SplitExtension(std::string_view name) {
+    size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos || dot == 0) return {name, {}};
+    return {name.substr(0, dot), name.substr(dot + 1)};
+}
+
 }  // namespace
+
+std::string ApplyNameTemplate(std::string_view pattern, std::string_view name) {
+    if (pattern == "*" || pattern == "*.*") return std::string(name);
+    auto [patternBase, patternExtension] = SplitExtension(pattern);
+    auto [base, extension] = SplitExtension(name);
+    std::string result = FormPart(patternBase, base);
+    std::string formed = FormPart(patternExtension, extension);
+    if (!formed.empty()) result += "." + formed;
+    return result;
+}
 
 bool HasWildcards(std::string_view pattern) {
     return pattern.find_first_of("*?") != std::string_view::npos;

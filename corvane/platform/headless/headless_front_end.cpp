@@ -26,14 +26,14 @@ void HeadlessFrontEnd::Attach(Platform& platform) {
 
 double HeadlessFrontEnd::LocalSeconds() {
     elapsed_ += ClockStep;
-    RunScript();
+    RunScriptInProgram();
     return localBase_ + elapsed_;
 }
 
 void HeadlessFrontEnd::PumpKeys(KeyBuffer& keys) {
     if (exhausted_ && keys.Empty()) throw ProgramEnd{3};
     elapsed_ += ClockStep;
-    RunScript();
+    RunScriptInProgram();
     if (keys.Empty()) {
         ++emptyPolls_;
     } else {
@@ -45,7 +45,7 @@ void HeadlessFrontEnd::Sleep(double seconds, bool untilKey) {
     double end = elapsed_ + std::max(0.0, seconds);
     std::size_t delivered = keysDelivered_;
     for (;;) {
-        RunScript();
+        RunScriptInProgram();
         if (untilKey && keysDelivered_ != delivered) return;
         // Waiting for a key that the used-up script can no longer give: as a poll then.
         if (untilKey && exhausted_) throw ProgramEnd{3};
@@ -59,7 +59,7 @@ void HeadlessFrontEnd::Sleep(double seconds, bool untilKey) {
 int HeadlessFrontEnd::Finish(int status) {
     ended_ = true;
     RunScript();
-    return status;
+    return writeFailed_ ? 1 : status;
 }
 
 KeyBuffer& HeadlessFrontEnd::Keys() {
@@ -74,10 +74,17 @@ std::vector<Tone> HeadlessFrontEnd::TonesStarted() const {
     return started;
 }
 
+// A snapshot or sound file that could not be written ends the run with status 1, so that no
+// test passes without its file.
+void HeadlessFrontEnd::RunScriptInProgram() {
+    RunScript();
+    if (writeFailed_) throw ProgramEnd{1};
+}
+
 void HeadlessFrontEnd::RunScript() {
     if (running_ || platform_ == nullptr) return;
     running_ = true;
-    while (next_ < steps_.size() && Ready(steps_[next_])) {
+    while (!writeFailed_ && next_ < steps_.size() && Ready(steps_[next_])) {
         Carry(steps_[next_]);
         ++next_;
         waitStarted_ = false;
@@ -150,6 +157,7 @@ void HeadlessFrontEnd::Snap(const ScriptStep& step) {
     if (!written) {
         std::fprintf(stderr, "corvane: script line %d: cannot write %s\n", step.line,
                      step.file.c_str());
+        writeFailed_ = true;  // the steps after it are not carried out
     }
 }
 

@@ -36,6 +36,7 @@ class HeadlessFrontEnd : public FrontEnd {
 
   private:
     void RunScript();
+    void RunScriptInProgram();
     bool Ready(const ScriptStep& step);
     void Carry(const ScriptStep& step);
     void Snap(const ScriptStep& step);
@@ -53,6 +54,7 @@ class HeadlessFrontEnd : public FrontEnd {
     bool exhausted_ = false;
     bool ended_ = false;
     bool running_ = false;
+    bool writeFailed_ = false;
     std::vector<Tone> tones_;
 };
 

@@ -112,8 +112,8 @@ ScriptStep ParseStep(const std::string& raw, int line) {
     }
     if (command == "wait") {
         step.kind = StepKind::Wait;
-        if (!(rest >> step.seconds) || step.seconds < 0) {
-            throw ScriptError(line, "wait wants a number of seconds");
+        if (!(rest >> step.seconds) || !(step.seconds >= 0 && step.seconds <= kLongestWait)) {
+            throw ScriptError(line, "wait wants a number of seconds from 0 to 3600");
         }
         return step;
     }

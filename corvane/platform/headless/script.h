@@ -11,6 +11,10 @@
 
 namespace corvane::platform {
 
+// The longest `wait` step: virtual time passes one poll at a time while the program runs, so a
+// wait without bound would never end.
+inline constexpr double kLongestWait = 3600.0;
+
 enum class StepKind { Clock, Keys, Idle, Wait, SnapText, SnapAttr, SnapPng, Sound, Memory };
 
 struct ScriptStep {

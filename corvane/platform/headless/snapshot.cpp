@@ -47,7 +47,8 @@ std::string SoundListing(const std::vector<Tone>& tones) {
 bool WriteTextFile(const std::string& path, const std::string& text) {
     std::ofstream out(path, std::ios::binary);
     out << text;
-    return static_cast<bool>(out);
+    out.close();  // a write that fails while the buffer is flushed counts too
+    return !out.fail();
 }
 
 }  // namespace corvane::platform

@@ -169,6 +169,10 @@ void TerminalFrontEnd::ReadKeys(int firstTimeoutMs) {
     }
 }
 
+bool TerminalFrontEnd::KeepsLastScreen() const {
+    return started_ && COLS >= 80 && LINES >= 25;
+}
+
 bool TerminalFrontEnd::TooSmall() const {
     if (Model() == nullptr) return false;
     if (Model()->GraphicsView().Active()) return COLS < 40 || LINES < 12;

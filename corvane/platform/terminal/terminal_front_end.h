@@ -35,6 +35,8 @@ class TerminalFrontEnd : public RealTimeFrontEnd {
     void Present() override;
     void ToneQueued(const Tone& tone) override;
     int Finish(int status) override;
+    // True while the terminal can hold the 80 x 25 text screen that Finish prints.
+    bool KeepsLastScreen() const override;
 
     // For the benchmark: the number of frames drawn so far.
     long FramesPresented() const { return frames_; }

@@ -51,6 +51,33 @@ TEST_F(PlatformTest, FailureWithoutRecoveryEndsInTextModeNamingTheFailure) {
               "Run-time failure: Illegal function call");
 }
 
+// The message and its detail line stand on the screen once; standard error gets a copy only
+// when the screen does not stay on the console after the end.
+TEST(PlatformFailureTest, TheDetailLineFollowsTheMessageOnceOnTheConsole) {
+    for (bool keeps : {false, true}) {
+        testing::ScriptedFrontEnd front;
+        front.keepsLastScreen = keeps;
+        Platform platform(front);
+        platform.Text().Locate(3, 7);
+        platform.Text().Print("x", false);
+        ::testing::internal::CaptureStderr();
+        try {
+            platform.EndWithFailure(RuntimeFailure(
+                "Path/File access error", "Cannot write /ro/Menu.dat: Read-only file system"));
+        } catch (const ProgramEnd& end) {
+            EXPECT_EQ(end.status, 1);
+        }
+        std::string errors = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(RowText(platform.TextView(), 4, 1, 41),
+                  "Run-time failure: Path/File access error ");
+        EXPECT_EQ(RowText(platform.TextView(), 5, 1, 50),
+                  "Cannot write /ro/Menu.dat: Read-only file system  ");
+        EXPECT_EQ(errors, keeps ? ""
+                                : "corvane: Run-time failure: Path/File access error\n"
+                                  "corvane: Cannot write /ro/Menu.dat: Read-only file system\n");
+    }
+}
+
 TEST_F(PlatformTest, FixedMemoryFiguresWinOverTheHost) {
     MemoryFigures host = platform.FreeMemory();
     EXPECT_GT(host.largestBlock, 0);

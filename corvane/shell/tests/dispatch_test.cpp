@@ -153,6 +153,28 @@ TEST_F(DispatchTest, TrapTakenAtStartUpLeavesNoRecoveryForLater) {
     EXPECT_EQ(RunWholeShell(platform_), 1);
 }
 
+// A save that fails once the trap is spent ends the program with the failure and, on the
+// next row, the file that could not be written (full path) and the system's reason.
+TEST_F(DispatchTest, AFailedSaveAfterTheRecoveryNamesTheFileAndTheReason) {
+    front_.Check([] {
+        std::filesystem::remove("Menu.dat");
+        std::filesystem::create_directory("Menu.dat");
+    });
+    front_.Type("M5");
+    EXPECT_EQ(RunWholeShell(platform_), 1);
+    const std::string detail = "Cannot write " +
+                               (std::filesystem::current_path() / "Menu.dat").string() +
+                               ": Is a directory";
+    int messageRow = 0;
+    for (int row = 1; row <= 25; ++row)
+        if (RowText(Screen(), row, 1, 40) == "Run-time failure: Path/File access error")
+            messageRow = row;
+    ASSERT_GT(messageRow, 0);
+    ASSERT_LT(messageRow, 24);
+    std::string below = RowText(Screen(), messageRow + 1) + RowText(Screen(), messageRow + 2);
+    EXPECT_EQ(below.substr(0, detail.size()), detail);  // the menu screen stays behind it
+}
+
 TEST_F(DispatchTest, CodesWithoutAFunctionComeBackAtOnce) {
     ShellState state;
     for (int code : {0, 10, 20, 30, 50, 52, 59, 61, 79, 91, 99, 102, 105, 110, 112, 999, -1}) {

@@ -51,6 +51,16 @@ TEST_F(OsFunctionsTest, DosVersion) {
     EXPECT_TRUE(RunToEnd(23));
 }
 
+TEST_F(OsFunctionsTest, MemoryHeadingStandsOnRowFour) {
+    platform_.FixMemoryFigures({654321, 1000});
+    front_.Key("x");
+    EXPECT_TRUE(RunToEnd(26));
+    const platform::TextScreen& s = Screen();
+    EXPECT_EQ(RowText(s, 4, 1, 41), " Your current memory specifications are: ");
+    EXPECT_TRUE(AttrRun(s, 4, 1, 40, 0x07));
+    EXPECT_GT(FindRow(s, "Press any key to return to V.L.M.R......"), 4);
+}
+
 TEST_F(OsFunctionsTest, FreeMemoryIsWrittenOverTheScreen) {
     platform_.FixMemoryFigures({654321, 1000});
     platform_.Text().Color(14, 1);

@@ -1,19 +1,27 @@
 #!/usr/bin/env bash
 # Runs a headless scenario of the corvane binary and compares the files in SCENARIO/masked/
 # line by line with what the run produced; an expected line "<any>" stands for any line
-# that is not blank (text that depends on the host, such as its kernel version).
+# that is not blank (text that depends on the host, such as its kernel version or a
+# temporary path). The exit status must be that in SCENARIO/status (default 0).
 #
 #   run_masked_scenario.sh BINARY SCENARIO_DIR
 set -euo pipefail
 binary=$(realpath "$1")
 scenario=$(realpath "$2")
+want_status=0
+[ -f "$scenario/status" ] && want_status=$(cat "$scenario/status")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 if [ -d "$scenario/files" ]; then cp -r "$scenario/files/." "$work/"; fi
+status=0
 (cd "$work" && CORVANE_DISPLAY=headless CORVANE_SCRIPT="$scenario/script" \
-    timeout 60 "$binary" >stdout.log 2>stderr.log) || true
+    timeout 60 "$binary" >stdout.log 2>stderr.log) || status=$?
 
 failed=0
+if [ "$status" != "$want_status" ]; then
+    echo "exit status $status, expected $want_status"
+    failed=1
+fi
 for expected in "$scenario"/masked/*; do
     name=$(basename "$expected")
     produced="$work/$name"

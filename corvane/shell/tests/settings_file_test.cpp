@@ -234,5 +234,31 @@ TEST_F(SettingsFileOnDisk, MissingFileAndUnwritablePath) {
     EXPECT_FALSE(ReadSettingsFile(dir_.string()));  // a directory is not a settings file
 }
 
+// A failed write names the file by its full path and gives the system's reason.
+TEST_F(SettingsFileOnDisk, AFailedWriteSaysWhichFileAndWhy) {
+    std::ofstream(dir_ / "plain") << "a file, not a folder";
+    std::filesystem::create_directory(dir_ / "Menu.dat");
+    struct Case {
+        std::filesystem::path path;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {dir_ / "plain" / "Menu.dat", "Not a directory"},
+        {dir_ / "missing" / "Menu.dat", "No such file or directory"},
+        {dir_ / "Menu.dat", "Is a directory"},
+    };
+    for (const Case& c : cases) {
+        std::string failure;
+        EXPECT_FALSE(WriteSettingsFile(c.path.string(), {}, &failure));
+        EXPECT_EQ(failure, "Cannot write " + c.path.string() + ": " + c.reason);
+    }
+    std::string failure;
+    std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(dir_);
+    EXPECT_FALSE(WriteSettingsFile("Menu.dat", {}, &failure));  // relative: the full path
+    EXPECT_EQ(failure, "Cannot write " + (dir_ / "Menu.dat").string() + ": Is a directory");
+    std::filesystem::current_path(before);
+}
+
 }  // namespace
 }  // namespace corvane::shell

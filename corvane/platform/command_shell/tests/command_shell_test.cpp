@@ -1,6 +1,6 @@
-// The interpreter as a whole: unknown commands, CD, ECHO, PROMPT, CLS, drive changes, the
-// host reports, programs through sh with their status, mixed pipes and the interactive
-// session up to EXIT.
+// The interpreter as a whole: unknown commands, CD (the session's own directory), ECHO, PROMPT,
+// CLS, drive changes, the host reports, programs through sh with their status, mixed pipes and the
+// interactive session up to EXIT.
 #include "corvane/platform/command_shell/command_shell.h"
 
 #include <gtest/gtest.h>
@@ -50,24 +50,38 @@ TEST_F(CommandShellTest, EchoForms) {
     for (const Case& c : cases) EXPECT_EQ(Run(c.line), c.shown) << c.line;
 }
 
-TEST_F(CommandShellTest, CdChangesTheProcessDirectory) {
+// CD moves the session only: later commands and programs of the session see the new
+// directory, the process stays where it was, and the next run starts there again.
+TEST_F(CommandShellTest, CdChangesTheSessionDirectoryOnly) {
     MakeDir("Sub/Deep");
-    EXPECT_EQ(Run("cd sub"), "");
-    EXPECT_EQ(CurrentDirectory(), dir_ + "/Sub");
-    EXPECT_EQ(Run("cd"), DosForm(dir_ + "/Sub") + "\n");
-    EXPECT_EQ(Run("CD DEEP"), "");
-    EXPECT_EQ(CurrentDirectory(), dir_ + "/Sub/Deep");
-    EXPECT_EQ(Run("cd.."), "");
-    EXPECT_EQ(CurrentDirectory(), dir_ + "/Sub");
-    EXPECT_EQ(Run("chdir ..\\sub\\deep"), "");
-    EXPECT_EQ(CurrentDirectory(), dir_ + "/Sub/Deep");
-    EXPECT_EQ(Run("cd c:"), DosForm(dir_ + "/Sub/Deep") + "\n");
-    EXPECT_EQ(Run("cd nowhere"), "Invalid directory\n");
-    EXPECT_EQ(CurrentDirectory(), dir_ + "/Sub/Deep");
-    EXPECT_EQ(Run("cd " + DosForm(dir_)), "");
+    MakeFile("Sub/Deep/inside.txt", "deep down\n");
+    console_.lines = {"cd sub",
+                      "cd",
+                      "CD DEEP",
+                      "cd..",
+                      "chdir ..\\sub\\deep",
+                      "cd c:",
+                      "cd nowhere",
+                      "pwd",
+                      "more inside.txt",
+                      "cd " + DosForm(dir_),
+                      "cd",
+                      "cd\\",
+                      "cd",
+                      "exit"};
+    std::string screen = Run("");
+    std::string sub = DosForm(dir_ + "/Sub"), deep = DosForm(dir_ + "/Sub/Deep");
+    for (const std::string& shown : std::vector<std::string>{
+             ">cd\n" + sub + "\n", ">cd c:\n" + deep + "\n", ">cd nowhere\nInvalid directory\n",
+             ">pwd\n" + dir_ + "/Sub/Deep\n", ">more inside.txt\ndeep down\n",
+             ">cd\n" + DosForm(dir_) + "\n", "C:\\>cd\nC:\\\n"}) {
+        EXPECT_NE(screen.find(shown), std::string::npos) << shown << "\nin:\n" << screen;
+    }
     EXPECT_EQ(CurrentDirectory(), dir_);
-    EXPECT_EQ(Run("cd\\"), "");
-    EXPECT_EQ(CurrentDirectory(), "/");
+    EXPECT_EQ(Run("cd"), DosForm(dir_) + "\n");
+    EXPECT_EQ(Run("cd sub"), "");
+    EXPECT_EQ(Run("cd"), DosForm(dir_) + "\n");
+    EXPECT_EQ(CurrentDirectory(), dir_);
 }
 
 TEST_F(CommandShellTest, CdToADiskDriveIsNotReady) {
@@ -136,7 +150,7 @@ TEST_F(CommandShellTest, InteractiveSessionRunsLinesUntilExit) {
                   "\n" +
                   work + ">EXIT\n");
     EXPECT_TRUE(console_.lines.empty());
-    EXPECT_EQ(CurrentDirectory(), dir_ + "/work");
+    EXPECT_EQ(CurrentDirectory(), dir_);
 }
 
 TEST_F(CommandShellTest, SessionPromptEchoAndCls) {

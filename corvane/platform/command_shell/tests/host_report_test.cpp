@@ -1,4 +1,5 @@
-// VER, MEM and MODE texts from host facts, and the real host's facts.
+// VER, MEM, MODE and VOL texts from host facts, the mount of a path, and the real host's
+// facts.
 #include "corvane/platform/command_shell/host_report.h"
 
 #include <gtest/gtest.h>
@@ -55,6 +56,52 @@ TEST(HostReport, MemoryWithoutAvailableUsesFreeAndCaches) {
         MemText("MemTotal: 1000 kB\nMemFree: 100 kB\nBuffers: 50 kB\nCached: 250 kB\n");
     EXPECT_NE(text.find("Largest executable program size  400K (409,600 bytes)"), std::string::npos)
         << text;
+}
+
+TEST(HostReport, VolumeInDosForm) {
+    EXPECT_EQ(VolText({"rootfs", 0x00ABCDEF}),
+              "\n Volume in drive C is ROOTFS\n Volume Serial Number is 00AB-CDEF\n");
+    EXPECT_EQ(VolText({"a-very-long-label", 0xFFFFFFFF}),
+              "\n Volume in drive C is A-VERY-LONG\n Volume Serial Number is FFFF-FFFF\n");
+    EXPECT_EQ(VolText({"", 0}),
+              "\n Volume in drive C has no label\n Volume Serial Number is 0000-0000\n");
+}
+
+// The mount that holds a path: the longest mount point above it, the later of two equal
+// ones; blanks in mount points are escaped as \040.
+TEST(HostReport, FindsTheMountOfAPath) {
+    const std::string mountinfo =
+        "22 1 8:2 / / rw,relatime shared:1 - ext4 /dev/sda2 rw\n"
+        "30 22 0:25 / /home rw shared:2 - btrfs /dev/sdb1 rw\n"
+        "31 22 0:26 / /home2 rw - tmpfs tmpfs rw\n"
+        "40 22 0:27 / /media/My\\040Disk rw - vfat /dev/sdc1 rw\n"
+        "41 31 0:28 / /home2 rw - tmpfs second rw\n"
+        "garbage line\n";
+    struct Case {
+        const char* path;
+        const char* mountPoint;
+        const char* type;
+        const char* source;
+    };
+    const Case cases[] = {
+        {"/", "/", "ext4", "/dev/sda2"},
+        {"/etc/x", "/", "ext4", "/dev/sda2"},
+        {"/home/ann", "/home", "btrfs", "/dev/sdb1"},
+        {"/homework", "/", "ext4", "/dev/sda2"},
+        {"/home2", "/home2", "tmpfs", "second"},
+        {"/media/My Disk/photos", "/media/My Disk", "vfat", "/dev/sdc1"},
+    };
+    for (const Case& c : cases) {
+        MountFacts mount = MountFor(mountinfo, c.path);
+        EXPECT_EQ(mount.mountPoint, c.mountPoint) << c.path;
+        EXPECT_EQ(mount.type, c.type) << c.path;
+        EXPECT_EQ(mount.source, c.source) << c.path;
+    }
+    EXPECT_EQ(MountFor("", "/").mountPoint, "");
+}
+
+TEST(HostReport, TheRunningSystemNamesTheRootVolume) {
+    EXPECT_FALSE(OsShellHost().Volume("/").label.empty());
 }
 
 TEST(HostReport, MemoryNotAvailable) {

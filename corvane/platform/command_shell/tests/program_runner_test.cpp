@@ -3,12 +3,14 @@
 #include "corvane/platform/command_shell/program_runner.h"
 
 #include "corvane/platform/command_shell/console_text.h"
+#include "corvane/platform/command_shell/dos_path.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
 #include <string>
 
 #include "corvane/platform/command_shell/tests/shell_fakes.h"
@@ -122,10 +124,12 @@ TEST(RunProgram, PassesLargeOutputWhole) {
 }
 
 // Ctrl-C typed at a terminal reaches this program as SIGINT (the program runs in a group of
-// its own): it must stop the program, not end the caller and leave the program running.
+// its own): it must stop the program, not end the caller and leave the program running. The
+// signal is sent while the program sleeps, so a forwarded one ends it at once; one that is not
+// forwarded lets it sleep its second and write "survived".
 TEST(RunProgram, PassesSignalsToTheProgram) {
     CapturedOutput out;
-    ProgramStatus status = RunProgram("kill -INT $PPID; sleep 5; echo survived", nullptr, out);
+    ProgramStatus status = RunProgram("kill -INT $PPID & sleep 1; echo survived", nullptr, out);
     EXPECT_EQ(status.signal, SIGINT);
     EXPECT_EQ(out.Text().find("survived"), std::string::npos);
 }
@@ -181,6 +185,24 @@ TEST(ConsoleText, KeepsUtf8SplitAcrossChunks) {
     EXPECT_EQ(text.Finish(), "?");
     ConsoleText tabs;  // a multi-byte character counts one column for the tab stops
     EXPECT_EQ(tabs.Clean("é\tz"), "é       z");
+}
+
+// A place gives the program its directory and its whole environment.
+TEST_F(TempDirTest, AProgramStartsInItsPlace) {
+    MakeDir("elsewhere");
+    MakeFile("elsewhere/tool", "#!/bin/sh\necho tool ran\n");
+    std::filesystem::permissions(dir_ + "/elsewhere/tool", std::filesystem::perms::owner_all);
+    ProgramPlace place{dir_ + "/elsewhere", {"PATH=/usr/bin:/bin", "ONLY_THIS=1"}};
+    CapturedOutput out;
+    RunProgram("pwd; env | sort; ./tool", nullptr, out, nullptr, &place);
+    EXPECT_EQ(out.Text(), dir_ + "/elsewhere\nONLY_THIS=1\nPATH=/usr/bin:/bin\nPWD=" + dir_ +
+                              "/elsewhere\ntool ran\n");
+    EXPECT_EQ(CurrentDirectory(), dir_);
+    EXPECT_TRUE(ProgramExists("./tool", &place));
+    EXPECT_FALSE(ProgramExists("./tool"));
+    ProgramPlace noPath{dir_, {"PATH=" + dir_ + "/elsewhere"}};
+    EXPECT_TRUE(ProgramExists("tool", &noPath));
+    EXPECT_FALSE(ProgramExists("tool"));
 }
 
 TEST(ProgramExists, FindsProgramsOnPathAndShellWords) {

@@ -1,4 +1,5 @@
-// The pure text pieces of the interpreter: DOS wildcards, command-line splitting, time
+// The pure text pieces of the interpreter: DOS wildcards and target names, command-line
+// splitting, time
 // and date parsing, prompt codes and number formatting.
 #include <gtest/gtest.h>
 
@@ -41,6 +42,32 @@ TEST(Wildcard, MatchesLikeDos) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(WildcardMatch(c.pattern, c.name), c.match) << c.pattern << " vs " << c.name;
+    }
+}
+
+TEST(Wildcard, FormsTargetNamesLikeDos) {
+    struct Case {
+        const char* pattern;
+        const char* name;
+        const char* formed;
+    };
+    const Case cases[] = {
+        {"*.bak", "notes.txt", "notes.bak"},
+        {"*", "a.b.c", "a.b.c"},
+        {"*.*", "noext", "noext"},
+        {"new.*", "old.txt", "new.txt"},
+        {"x?.*", "ab.c", "xb.c"},
+        {"?b*.doc", "xyz.txt", "xbz.doc"},
+        {"*.", "a.txt", "a"},
+        {"a*.t?t", "report.txt", "aeport.txt"},
+        {"*.bak", "archive.tar.gz", "archive.tar.bak"},
+        {"*.bak", "noext", "noext.bak"},
+        {"fixed.dat", "a.txt", "fixed.dat"},
+        {"????????.x", "ab.txt", "ab.x"},
+        {"*.txt", ".profile", ".profile.txt"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ApplyNameTemplate(c.pattern, c.name), c.formed) << c.pattern << " on " << c.name;
     }
 }
 

@@ -31,6 +31,7 @@ class HeadlessTest : public ::testing::Test {
             text.replace(at, 1, dir.string() + "/");
         }
         std::istringstream in(text);
+        platform.reset();  // the platform of an earlier start goes before its front end
         frontEnd = std::make_unique<HeadlessFrontEnd>(ParseScript(in), 0.0);
         platform = std::make_unique<Platform>(*frontEnd);
     }
@@ -147,6 +148,24 @@ TEST_F(HeadlessTest, StepsAfterTheProgramsEndWriteTheFinalScreenAndIgnoreKeys) {
     EXPECT_EQ(Read("end.txt").substr(0, 3), "bye");
     EXPECT_EQ(Read("end.attr").substr(0, 6), "1E1E1E");
     EXPECT_TRUE(platform->Keys().Buffer().Empty());  // z came after the end
+}
+
+// A snapshot or sound file that cannot be written (here: a directory stands in its place)
+// ends the run with status 1, while the program runs or after its end, and the steps after it
+// are not carried out.
+TEST_F(HeadlessTest, AFileThatCannotBeWrittenEndsTheRunWithStatus1) {
+    for (const char* step : {"snap text", "snap attr", "snap png", "sound"}) {
+        fs::create_directory(dir / "blocked");
+        Start(std::string(step) + " @blocked\nsnap text @after.txt\n");
+        EXPECT_EQ(PollUntilEnd(), 1) << step;
+        EXPECT_EQ(frontEnd->Finish(1), 1) << step;
+        EXPECT_FALSE(Exists("after.txt")) << step;
+
+        Start(std::string("key q\n") + step + " @blocked\nsnap text @after.txt\n");
+        EXPECT_EQ(platform->Keys().Poll(), "q");
+        EXPECT_EQ(frontEnd->Finish(0), 1) << step;
+        EXPECT_FALSE(Exists("after.txt")) << step;
+    }
 }
 
 TEST_F(HeadlessTest, MemoryStepFixesTheFigures) {

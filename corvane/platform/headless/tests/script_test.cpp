@@ -78,13 +78,19 @@ TEST(ScriptTest, StepsCommentsAndTheRestOfATypeLine) {
     EXPECT_EQ(steps[9].textSpace, 45056);
 }
 
+TEST(ScriptTest, TheLongestWaitIsAnHour) {
+    EXPECT_EQ(Parse("wait 3600\n")[0].seconds, 3600.0);
+    EXPECT_EQ(Parse("wait 0\n")[0].seconds, 0.0);
+}
+
 TEST(ScriptTest, FaultsNameTheirLine) {
     const char* bad[] = {"jump",           "key",
                          "key Foo",        "wait",
                          "wait -1",        "snap gif x.gif",
                          "snap text",      "clock 2026-13-01 00:00:00",
                          "clock tomorrow", "memory 5",
-                         "sound"};
+                         "sound",          "wait 3600.5",
+                         "wait 1e300",     "wait nan"};
     for (const char* line : bad) {
         try {
             Parse(std::string("idle\n") + line + "\n");

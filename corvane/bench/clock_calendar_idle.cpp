@@ -1,5 +1,6 @@
 // corvane_clock_calendar_idle: runs the calendar or the clock alone on the front end that
-// CORVANE_DISPLAY picks, so that idle_cpu.sh can measure what they cost while they wait.
+// CORVANE_DISPLAY picks, so that clock_calendar_idle_cpu.sh can measure what they cost while
+// they wait.
 //   corvane_clock_calendar_idle calendar|clock
 #include <cstring>
 

@@ -1,26 +1,17 @@
 #!/usr/bin/env bash
 # Share of one core that the calendar and the clock take while they wait, in the terminal
 # front end (inside tmux) and the window front end (inside Xvfb):
-#   idle_cpu.sh BUILD_DIR [SECONDS]
+#   clock_calendar_idle_cpu.sh BUILD_DIR [SECONDS]
 # Each program runs alone for a second to settle, then its CPU time is read from /proc over
 # SECONDS (default 10) and the program is stopped.
 set -euo pipefail
-program=$(realpath "$1/bin/corvane_clock_calendar_idle")
+source "$(dirname "$0")/../../scripts/lib.sh"
+program=$(realpath "$1/bench/corvane_clock_calendar_idle")
 seconds=${2:-10}
-ticks=$(getconf CLK_TCK)
-
-cpu_of() {  # cpu_of PID: user + system clock ticks so far
-    awk '{print $14 + $15}' "/proc/$1/stat"
-}
 
 measure() {  # measure PID LABEL
     sleep 1
-    local t0 t1
-    t0=$(cpu_of "$1")
-    sleep "$seconds"
-    t1=$(cpu_of "$1")
-    awk -v d=$((t1 - t0)) -v s="$seconds" -v t="$ticks" -v l="$2" \
-        'BEGIN { printf "%-20s %5.2f %% of a core\n", l, 100 * d / (s * t) }'
+    printf "%-20s %5s %% of a core\n" "$2" "$(cpu_percent "$1")"
 }
 
 for which in calendar clock; do
