@@ -5,11 +5,12 @@
 
 namespace corvane::command_shell {
 
-bool ProgramExists(std::string_view) {
+bool ProgramExists(std::string_view, const ProgramPlace*) {
     return false;
 }
 
-ProgramStatus RunProgram(const std::string&, const std::string*, ShellOutput&, ShellConsole*) {
+ProgramStatus RunProgram(const std::string&, const std::string*, ShellOutput&, ShellConsole*,
+                         const ProgramPlace*) {
     ProgramStatus status;
     status.startError = "no programs can be started here";
     return status;
