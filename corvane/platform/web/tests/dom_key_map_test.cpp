@@ -77,9 +77,9 @@ TEST(DomKeyMap, DeliversWhatTheWindowDeliversForTheSameKey) {
 }
 
 TEST(DomKeyMap, KeysWithoutAPlaceDeliverNothing) {
-    for (const char* code : {"", "ShiftLeft", "ControlRight", "AltLeft", "MetaLeft", "CapsLock",
-                             "NumLock", "Key", "KeyAA", "Keya", "Digit", "DigitA", "F13",
-                             "Numpad", "ContextMenu"}) {
+    for (const char* code :
+         {"", "ShiftLeft", "ControlRight", "AltLeft", "MetaLeft", "CapsLock", "NumLock", "Key",
+          "KeyAA", "Keya", "Digit", "DigitA", "F13", "Numpad", "ContextMenu"}) {
         EXPECT_EQ(KeyPositionOfCode(code), KeyPosition::kNone) << code;
         EXPECT_EQ(PcKeyForCode(code, 0), "") << code;
     }
