@@ -315,8 +315,11 @@ async function checkChime(browser, address) {
 
   const page = await openPage(browser, address, kChimeClock);
   await typeKeys(page, [['O'], ['2']]);
-  await new Promise((resolve) => setTimeout(resolve, 6000));
-  const heard = (await page.evaluate(() => window.toneFrequencies)).map((f) => Number(f.toFixed(2)));
+  let heard = [];
+  for (let waited = 0; waited < 20000 && heard.length < expected.length; waited += 250) {
+    await new Promise((resolve) => setTimeout(resolve, 250));
+    heard = (await page.evaluate(() => window.toneFrequencies)).map((f) => Number(f.toFixed(2)));
+  }
   const length = Math.min(heard.length, expected.length);
   check(length >= 4 && heard.slice(0, length).join(' ') === expected.slice(0, length).join(' '),
         `the page's oscillator gets the chime's frequencies (${heard.join(' ')})`);
