@@ -555,7 +555,7 @@ TEST_F(WindowFrontEndTest, ScreenshotIsThePictureAsPng) {
 
 TEST_F(WindowFrontEndTest, CtrlF12WritesAScreenshotIntoTheCurrentDirectory) {
     namespace fs = std::filesystem;
-    fs::path dir = fs::path(::testing::TempDir()) / "corvane-shots";
+    fs::path dir = fs::path(::testing::TempDir()) / ("corvane-shots-" + std::to_string(getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     fs::path before = fs::current_path();
