@@ -7,11 +7,14 @@
 # reading the sources twice and writing a listing and an object file of the same sizes through
 # buffered C streams (kestrel_bench_floor). Everything runs on a memory file system (/dev/shm)
 # when there is one, so that the disk does not decide the figures.
-# Usage: scripts/bench_kestrel.sh [LINES] [RUNS]    (defaults 250000 and 7)
+# With OPTIONS (for example -E) it instead times the same source without and with those options,
+# run after run in turn (without, with, without, ...), and prints both medians and their ratio.
+# Usage: scripts/bench_kestrel.sh [LINES] [RUNS] [OPTIONS]    (defaults 250000, 7, none)
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 lines=${1:-250000}
 runs=${2:-7}
+compared_options=${3:-}
 dir=$root/build-release
 [ -x /usr/bin/time ] || { echo "bench_kestrel: /usr/bin/time is missing (package time, scripts/setup.sh)" >&2; exit 1; }
 release_build "$dir" kestrel kestrel_bench_source kestrel_bench_floor
@@ -72,6 +75,29 @@ measure() {
                  label, lines / (best / 1e6), best / 1e6, cpu, lines / (median / 1e6),
                  median / 1e6, peak / 1024, best / floor, floor / 1e6 }'
 }
+
+# Times the runs without and with the options in turn and prints the medians and their ratio.
+measure_options() {
+    local plain=() optioned=() t
+    read -r -a extra <<<"$compared_options"
+    for _ in $(seq "$runs"); do
+        t=$(run_once | cut -d' ' -f1)
+        plain+=("$t")
+        t=$(run_once "${extra[@]}" | cut -d' ' -f1)
+        optioned+=("$t")
+    done
+    local median_plain median_optioned
+    median_plain=$(printf '%s\n' "${plain[@]}" | sort -n | sed -n "$(( (runs + 1) / 2 ))p")
+    median_optioned=$(printf '%s\n' "${optioned[@]}" | sort -n | sed -n "$(( (runs + 1) / 2 ))p")
+    awk -v a="$median_plain" -v b="$median_optioned" -v o="$compared_options" -v n="$runs" \
+        'BEGIN { printf "median of %d runs each, in turn: without %.3f s, with %s %.3f s, ratio %.3f\n",
+                 n, a / 1e6, o, b / 1e6, b / a }'
+}
+
+if [ -n "$compared_options" ]; then
+    measure_options
+    exit 0
+fi
 
 measure "kestrel BENCH"
 measure "kestrel BENCH -X" -X

@@ -91,6 +91,7 @@ for finding in "$root"/kestrel/core/fuzz/regressions/*; do
     ((selector & 8)) && letters+=T20
     ((selector & 16)) && letters+=X
     ((selector & 32)) && letters+=B
+    ((selector & 64)) && letters+=E
     mkdir -p "$work/fuzz"
     tail -c +2 "$finding" >"$work/fuzz/FUZZ.ASM"
     if [ "$letters" = - ]; then
@@ -122,7 +123,23 @@ restore_binary() { mv -f "$capture_build/bin/kestrel.real" "$capture_build/bin/k
 ("$capture_build/tests/kestrel_end_to_end_tests" >/dev/null 2>&1 || true)
 ("$capture_build/tests/kestrel_golden_tests" >/dev/null 2>&1 || true)
 restore_binary
+# Runs with option E (the conventions of other assemblers) are left out: a reference from before
+# E refuses the letter, and E's output has no earlier form to match.
+uses_option_e() {  # uses_option_e CASE_DIR
+    local -a args=()
+    mapfile -d '' args <"$1/.args"
+    local arg
+    for arg in "${args[@]}"; do
+        case $arg in -*[eE]* | /*[eE]*) return 0 ;; esac
+    done
+    [ -f "$1/.kestrel" ] && grep -qi e "$1/.kestrel"
+}
+skipped_e=0
 for case_dir in "$capture"/case.*; do
+    if uses_option_e "$case_dir"; then
+        ((skipped_e += 1))
+        continue
+    fi
     mv "$case_dir" "$corpus/captured-$(basename "$case_dir")"
 done
 
@@ -165,7 +182,8 @@ for case_dir in "$corpus"/${COMPARE_ONLY:-*}/; do
         rm -rf "$work/expected" "$work/actual" "$work/expected.console" "$work/actual.console"
     done
 done
-echo "compare_kestrel: $cases cases, $runs runs with each binary, $differences different"
+echo "compare_kestrel: $cases cases, $runs runs with each binary, $differences different" \
+    "($skipped_e captured runs with option E left out)"
 if [ "$differences" -ne 0 ]; then
     trap - EXIT
     echo "compare_kestrel: the cases are in $corpus"

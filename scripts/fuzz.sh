@@ -19,6 +19,10 @@ mkdir -p "$dir/corpus-asm" "$dir/corpus-obj" "$dir/findings"
 for f in "$golden"/*/*.ASM; do
   { printf '\0'; cat "$f"; } >"$dir/corpus-asm/seed-$(basename "$(dirname "$f")")-$(basename "$f")"
 done
+# Option E (selector bit 64) is seeded with the example in the conventions of other assemblers.
+for f in "$root"/examples/conventions/*.a99 "$root"/examples/conventions/*.asm; do
+  { printf '\x40'; cat "$f"; } >"$dir/corpus-asm/seed-e-$(basename "$f")"
+done
 cp "$golden"/*/*.OBJ "$dir/corpus-obj/"
 cp "$root"/kestrel/objtool/fuzz/regressions/* "$dir/corpus-obj/" 2>/dev/null || true
 rm -f "$dir/corpus-obj/README"

@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "kestrel/core/directives.h"
+
 namespace kestrel {
 
 assembler_run::assembler_run(console_sink& console_out, output_sinks sinks, run_environment e)
@@ -57,6 +59,7 @@ void reset_pass_state(assembler_run& run) {
     dir.stack_register = 10;
     dir.text_mask = 0;
 
+    end_extended_section(run);  // an XORG section that the source left open
     run.program_length = run.loc.relocatable_counter;
     run.loc = location_state{};
     run.code = code_buffer{};
@@ -67,6 +70,16 @@ void reset_pass_state(assembler_run& run) {
     run.last_error_line = 0;
     run.last_error_tag = ' ';
     run.far_jumps.new_far_jump = false;
+
+    macro_state& macros = run.macros;
+    macros.macros.clear();
+    macros.bodies.clear();
+    macros.line_starts.clear();
+    macros.recording = false;
+    macros.depth = 0;
+
+    run.locals.next = 0;
+    run.locals.pending = nullptr;
 
     run.listing.listing_off = false;
     run.listing.text_continuation_off = false;

@@ -54,6 +54,7 @@ struct copy_frame {
     uint16_t line_number = 0;
     char tag = ' ';
     uint16_t file_number = 1;
+    std::string directory;  // with E: the folder of the file that was being read
 };
 
 struct file_entry {
@@ -76,7 +77,8 @@ struct source_state {
     uint16_t next_file_number = 2;       // COPY files are opened in the same order in every pass
     std::vector<file_entry> file_table;  // built in pass 1
     std::string main_path;               // composed name of the source file
-    bool end_seen = false;               // END directive met
+    std::string directory;  // with E: the folder of the current file, for the COPY files it names
+    bool end_seen = false;  // END directive met
     bool end_of_source = false;
     uint32_t lines_read = 0;           // this pass
     uint32_t previous_lines_read = 0;  // the finished pass
@@ -99,6 +101,10 @@ struct line_state {
     bool no_location = false;       // listed without location
     bool shows_value = false;       // EQU or SET: the listing shows the label's value
     bool continuation_off = false;  // list only the first row of code
+    // With E: the line as the listing shows it when the scanner's text differs (a generated
+    // macro line, or one the line layer rewrote).
+    bool listed_apart = false;
+    char listed[clean_line_size] = {};
 
     // Sets the text (cut at a NUL or at clean_line_size - 1 characters) and its length together,
     // for whoever puts a line into the run other than the source reader.
@@ -129,6 +135,13 @@ struct location_state {
     uint16_t absolute_counter = 0;
     uint16_t line_location = 0;  // location at the start of the line (listed)
     bool load_address_pending = false;
+    // With E: DORG's dummy section places nothing; in an XORG section the labels take the XORG
+    // addresses while the words are placed `placement_offset` bytes further on, in the mode
+    // the section interrupted.
+    bool dummy = false;
+    bool xorg = false;
+    uint16_t placement_offset = 0;
+    bool placement_relocatable = false;
 };
 
 // Listing controls shared by the directives and the listing writer.
@@ -159,6 +172,68 @@ struct directive_state {
     bool entry_relocatable = false;
     std::vector<problem_line> location_problems;     // kept for the run, in line order
     std::vector<problem_line> conditional_problems;  // kept for the run, in line order
+};
+
+inline constexpr int max_macro_depth = 16;  // invocations within invocations
+inline constexpr int max_macro_arguments = 9;
+
+struct macro_definition {
+    std::string name;         // folded to upper case unless C
+    uint32_t first_line = 0;  // index of its first body line in macro_state::line_starts
+    uint32_t line_count = 0;
+};
+
+// One macro invocation being expanded: which body line comes next, and the argument texts.
+struct macro_frame {
+    uint32_t macro = 0;
+    uint32_t next_line = 0;
+    char arguments[clean_line_size] = {};
+    uint8_t argument_start[max_macro_arguments] = {};
+    uint8_t argument_length[max_macro_arguments] = {};
+    int argument_count = 0;
+};
+
+// The line layer of option E (macro_layer.h). The definitions are made again in every pass
+// from the same lines; the store grows only with E.
+struct macro_state {
+    std::vector<macro_definition> macros;
+    std::string bodies;                 // body lines, each ended by a NUL
+    std::vector<uint32_t> line_starts;  // offsets into bodies
+    bool recording = false;             // between .defm and .endm
+    uint32_t definition_position = 0;   // lines_read of the open .defm
+    std::FILE* binary = nullptr;        // the file of the BCOPY being turned into BYTE lines
+    long binary_left = 0;               // bytes it may still give (a file that grows is cut)
+    std::array<macro_frame, max_macro_depth> frames{};
+    int depth = 0;  // invocations being expanded
+    // The outermost invocation's line: generated lines are numbered and diagnosed with it.
+    uint16_t invocation_number = 0;
+    char invocation_tag = ' ';
+    uint16_t invocation_file = 1;
+    // Kept for the run, from pass 1: positions (lines_read) of the dot-conditionals that held, and
+    // of the .defm lines that no .endm closed.
+    std::vector<uint32_t> held_conditions;
+    std::vector<uint32_t> unclosed_definitions;
+};
+
+// A local label of option E ("!" or "!name"), collected in pass 1 in line order.
+struct local_label {
+    uint32_t position = 0;  // lines_read of its line
+    uint16_t value = 0;
+    bool relocatable = false;
+    uint8_t name_length = 0;
+    char name[max_name_length] = {};  // without the "!", folded unless C
+};
+
+struct local_label_state {
+    std::vector<local_label> labels;  // grown in pass 1 only, with E
+    std::size_t next = 0;             // the next definition of this pass
+    // The record a local label's line uses as its label, so that alignment and EQU treat it as
+    // every label; its value goes into the table when the line is finished.
+    symbol_record scratch;
+    char name[max_name_length] = {};  // of the label of the line being assembled
+    uint8_t name_length = 0;
+    symbol_record* pending = nullptr;    // a label alone with its colon labels the next statement
+    symbol_record* companion = nullptr;  // such a label on a line with a label of its own
 };
 
 struct far_jump_state {
@@ -213,6 +288,8 @@ struct assembler_run {
     directive_state directives;
     far_jump_state far_jumps;
     cross_reference_store xref;
+    macro_state macros;
+    local_label_state locals;
 
     bool diagnostics_on = false;          // KESTREL_DIAGNOSTICS set, not empty and not "0"
     std::vector<error_line> error_lines;  // this output pass, with diagnostics on

@@ -115,6 +115,7 @@ int emit_fixed_word(assembler_run& run, uint16_t word) {
 void align_even(assembler_run& run) {
     if ((run.loc.counter & 1) == 0) return;
     if (run.line.label) ++run.line.label->value;
+    if (run.locals.companion) ++run.locals.companion->value;  // option E: a colon label beside it
     emit_byte(run, 0);
 }
 

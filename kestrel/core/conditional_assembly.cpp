@@ -47,6 +47,16 @@ bool assembling_lines(const assembler_run& run) {
     return state == conditional_state::outside || state == conditional_state::assembling;
 }
 
+bool open_evaluated_conditional(assembler_run& run, bool condition) {
+    if (!assembling_lines(run)) {
+        push_state(run, conditional_state::nested_skip);
+        return false;
+    }
+    const bool holds = condition_holds(run, condition ? 1 : 0);
+    push_state(run, holds ? conditional_state::assembling : conditional_state::skipping);
+    return holds;
+}
+
 void handle_asmif(assembler_run& run) {
     if (!assembling_lines(run)) {
         push_state(run, conditional_state::nested_skip);

@@ -3,6 +3,7 @@
 #include "kestrel/core/assembler_run.h"
 #include "kestrel/core/conditional_assembly.h"
 #include "kestrel/core/fatal_error.h"
+#include "kestrel/core/macro_layer.h"
 #include "kestrel/core/operation_dispatch.h"
 #include "kestrel/core/operation_table.h"
 
@@ -48,11 +49,39 @@ constexpr handler handlers[] = {
     handle_popj,     // 31
     handle_push,     // 32 PUSH, PSHR
     handle_pop,      // 33 POP, POPR
+    // Found only with option E (find_extended_operation).
+    handle_dorg,   // 34
+    handle_bes,    // 35
+    handle_xorg,   // 36
+    handle_stri,   // 37
+    handle_bcopy,  // 38
 };
 
-static_assert(std::size(handlers) == static_cast<size_t>(directive::pop) + 1);
+constexpr int first_extended = static_cast<int>(directive::pop) + 1;
+static_assert(std::size(handlers) == static_cast<size_t>(first_extended) + 5);
+
+constexpr operation_match extended_operations[] = {
+    {first_directive_code + first_extended, false, false},
+    {first_directive_code + first_extended + 1, false, false},
+    {first_directive_code + first_extended + 2, false, false},
+    {first_directive_code + first_extended + 3, false, false},
+    {first_directive_code + first_extended + 4, false, false},
+};
+constexpr std::string_view extended_names[] = {"DORG", "BES", "XORG", "STRI", "BCOPY"};
 
 }  // namespace
+
+const operation_match* find_extended_operation(std::string_view name) {
+    for (std::size_t i = 0; i < std::size(extended_names); ++i) {
+        const std::string_view known = extended_names[i];
+        if (name.size() != known.size()) continue;
+        bool same = true;
+        for (std::size_t k = 0; k < known.size() && same; ++k)
+            same = (name[k] >= 'a' && name[k] <= 'z' ? name[k] - 32 : name[k]) == known[k];
+        if (same) return &extended_operations[i];
+    }
+    return nullptr;
+}
 
 void run_directive(assembler_run& run, int number) {
     if (number < 0 || number >= static_cast<int>(std::size(handlers))) {

@@ -3,6 +3,8 @@
 // expression evaluator, starting on the blank before the operand field.
 #pragma once
 
+#include <string_view>
+
 namespace kestrel {
 
 struct assembler_run;
@@ -40,6 +42,17 @@ void handle_dun(assembler_run& run);
 void handle_copy(assembler_run& run);
 void handle_option(assembler_run& run);
 void handle_dreg(assembler_run& run);
+
+// Option E: DORG, BES, XORG and STRI (extended_directives.cpp), found only with E, as is BCOPY
+// (macro_layer.h).
+void handle_dorg(assembler_run& run);
+void handle_bes(assembler_run& run);
+void handle_xorg(assembler_run& run);
+void handle_stri(assembler_run& run);
+// The code of an option-E directive by its name (any case), or nullptr.
+const struct operation_match* find_extended_operation(std::string_view name);
+// Ends a DORG or XORG section: the location counter continues where the words were placed.
+void end_extended_section(assembler_run& run);
 
 // Software stack.
 void handle_dstk(assembler_run& run);

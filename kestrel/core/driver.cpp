@@ -75,18 +75,35 @@ void take_date_and_time(assembler_run& run) {
 
 // The stream gets a buffer of its own of buffer_size bytes, held by the run until the run ends
 // (the C library would otherwise choose the size itself: setvbuf takes the size only with a
-// buffer).
-std::FILE* open_file(const std::string& argument, const char* extension, const char* mode,
+// buffer). The file is stem.extension ("Cannot open stem.extension for mode" when it fails).
+std::FILE* open_file(const std::string& stem, const char* extension, const char* mode,
                      std::unique_ptr<char[]>& buffer, int buffer_size) {
     char name[name_buffer_size];
-    std::snprintf(name, sizeof name, "%s.%s", argument.c_str(), extension);
+    std::snprintf(name, sizeof name, "%s.%s", stem.c_str(), extension);
     std::FILE* file = std::strcmp(mode, "r") == 0 ? open_source_text(name) : std::fopen(name, mode);
     if (!file) {
-        fatal_exit(format_text("Cannot open %s.%s for %s", argument.c_str(), extension, mode).text);
+        fatal_exit(format_text("Cannot open %s.%s for %s", stem.c_str(), extension, mode).text);
     }
     buffer = std::make_unique<char[]>(static_cast<std::size_t>(buffer_size));
     std::setvbuf(file, buffer.get(), _IOFBF, static_cast<std::size_t>(buffer_size));
     return file;
+}
+
+// Where the extension of a file argument begins: its last "." within the last path component,
+// not as its first character; npos when it has none.
+std::size_t extension_start(const std::string& argument) {
+    const std::size_t dot = argument.find_last_of('.');
+    if (dot == std::string::npos) return dot;
+    const std::size_t cut = argument.find_last_of("\\/");
+    const std::size_t component = cut == std::string::npos ? 0 : cut + 1;
+    return dot > component && dot + 1 < argument.size() ? dot : std::string::npos;
+}
+
+// The argument without its extension: with E the main file is the argument as given when it
+// carries one, and the listing and object file take the name without it.
+std::string file_stem(const assembler_run& run, const std::string& argument) {
+    if (!run.opts.extended) return argument;
+    return argument.substr(0, extension_start(argument));
 }
 
 void take_file_argument(assembler_run& run, const std::string& argument, bool& taken) {
@@ -94,11 +111,16 @@ void take_file_argument(assembler_run& run, const std::string& argument, bool& t
     if (argument.size() > max_file_argument || argument.find('\0') != std::string::npos)
         fatal_exit("Filename too long (at most 168 characters)");
     taken = true;
-    run.source.main_file = open_file(argument, "ASM", "r", run.source_buffer, source_buffer_size);
+    const std::string stem = file_stem(run, argument);
+    const std::string extension =
+        stem.size() < argument.size() ? argument.substr(stem.size() + 1) : std::string("ASM");
+    run.source.main_file =
+        open_file(stem, extension.c_str(), "r", run.source_buffer, source_buffer_size);
     run.source.current = run.source.main_file;
-    run.source.main_path = argument + ".ASM";
-    run.listing_file = open_file(argument, "LST", "w", run.listing_buffer, listing_buffer_size);
-    run.listing_name = argument + ".LST";
+    run.source.main_path = stem + "." + extension;
+    set_main_directory(run);
+    run.listing_file = open_file(stem, "LST", "w", run.listing_buffer, listing_buffer_size);
+    run.listing_name = stem + ".LST";
 }
 
 void set_module_name(assembler_run& run, const std::string& argument) {
@@ -109,6 +131,21 @@ void set_module_name(assembler_run& run, const std::string& argument) {
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
 }
 
+bool is_option_argument(const std::string& arg) {
+    return !arg.empty() && (arg[0] == '-' || arg[0] == '/');
+}
+
+// Whether E is among the options, looked for before the file argument is opened (it may stand
+// anywhere on the command line). Letters are read as the real reading reads them, so that an
+// unknown letter ends an argument there as it ends the run.
+bool extended_wanted(const assembler_run& run) {
+    options scratch;
+    if (run.env.kestrel) read_option_letters(scratch, *run.env.kestrel);
+    for (const std::string& arg : run.arguments)
+        if (is_option_argument(arg)) read_option_letters(scratch, std::string_view(arg).substr(1));
+    return scratch.extended;
+}
+
 // Options from the environment, then the arguments from the last to the first.
 void start_up(assembler_run& run) {
     run.console.write(format_text("\n%s\n", version_text).text);
@@ -116,11 +153,12 @@ void start_up(assembler_run& run) {
     take_date_and_time(run);
     if (run.env.kestrel && !read_option_letters(run.opts, *run.env.kestrel))
         fatal_exit("Unknown option specified");
+    run.opts.extended = run.opts.extended || extended_wanted(run);
     bool taken = false;
     std::string file_argument;
     for (auto it = run.arguments.rbegin(); it != run.arguments.rend(); ++it) {
         const std::string& arg = *it;
-        if (!arg.empty() && (arg[0] == '-' || arg[0] == '/')) {
+        if (is_option_argument(arg)) {
             if (!read_option_letters(run.opts, std::string_view(arg).substr(1)))
                 fatal_exit("Unknown option specified");
         } else {
@@ -132,10 +170,12 @@ void start_up(assembler_run& run) {
         run.console.write(usage_text);
         fatal_exit("");
     }
-    run.object_file = open_file(file_argument, "OBJ", run.opts.binary ? "wb" : "w",
-                                run.object_buffer, object_buffer_size);
-    run.object_name = file_argument + ".OBJ";
-    set_module_name(run, file_argument);
+    run.opts.settle();
+    const std::string stem = file_stem(run, file_argument);
+    run.object_file =
+        open_file(stem, "OBJ", run.opts.binary ? "wb" : "w", run.object_buffer, object_buffer_size);
+    run.object_name = stem + ".OBJ";
+    set_module_name(run, stem);
     run.console.write(format_text("== %s ==\n", run.module_name).text);
     run.symbols.create(run.opts.table_size);
 }

@@ -2,6 +2,7 @@
 
 #include "kestrel/core/assembler_run.h"
 #include "kestrel/core/error_flags.h"
+#include "kestrel/core/local_labels.h"
 #include "kestrel/core/scanner.h"
 #include "kestrel/core/symbol_table.h"
 
@@ -18,8 +19,15 @@ enum class operation {
     bit_or,
     bit_xor,
     complement,
-    no_computation
+    no_computation,
+    // Option E only.
+    shift_left,
+    shift_right,
+    remainder
 };
+
+// Parentheses nest at most this deep (option E); a deeper one is a bad term.
+constexpr int max_parenthesis_depth = 32;
 
 struct term {
     uint16_t value = 0;
@@ -114,8 +122,11 @@ void symbol_term(assembler_run& run, term& t) {
     if (!sym->has(sym_predefined) && run.out.listing) run.out.listing->count_reference(run, *sym);
 }
 
-// Reads one term; false when no term can start here (flag G set).
-bool read_term(assembler_run& run, term& t) {
+bool read_extended_term(assembler_run& run, term& t, int depth);
+
+// Reads one term; false when no term can start here (flag G set). `depth` counts the
+// parentheses around it (option E).
+bool read_term(assembler_run& run, term& t, int depth = 0) {
     t = term{};
     switch (classes.start[run.line.ch]) {
         case term_start::symbol:
@@ -141,6 +152,7 @@ bool read_term(assembler_run& run, term& t) {
             t.value = scan_decimal(run);
             return true;
         case term_start::none:
+            if (run.opts.extended && read_extended_term(run, t, depth)) return true;
             break;
     }
     run.line.error_flags |= flag_term;
@@ -189,8 +201,52 @@ void apply(assembler_run& run, operation op, const term& t, uint16_t& value, boo
             // "./" and ".-" between two terms have no computation: flag G, keep the left value.
             run.line.error_flags |= flag_term;
             return;
+        case operation::shift_left:
+            value = t.value >= 16 ? 0 : static_cast<uint16_t>(value << t.value);
+            break;
+        case operation::shift_right:
+            value = t.value >= 16 ? 0 : static_cast<uint16_t>(value >> t.value);
+            break;
+        case operation::remainder:
+            // As the quotient: no remainder for 0, flag R and 0.
+            if (right == 0) {
+                run.line.error_flags |= flag_range;
+                value = 0;
+            } else {
+                value = static_cast<uint16_t>(static_cast<int>(left) % right);
+            }
+            break;
     }
     relocatable = false;
+}
+
+// The operators of option E beside the dialect's: & | ^ << >> and % (remainder).
+bool read_extended_operator(assembler_run& run, operation& op) {
+    const uint16_t c = run.line.ch;
+    switch (c) {
+        case '&':
+            op = operation::bit_and;
+            break;
+        case '|':
+            op = operation::bit_or;
+            break;
+        case '^':
+            op = operation::bit_xor;
+            break;
+        case '%':
+            op = operation::remainder;
+            break;
+        case '<':
+        case '>':
+            if (peek_char(run) != c) return false;
+            next_char(run);
+            op = c == '<' ? operation::shift_left : operation::shift_right;
+            break;
+        default:
+            return false;
+    }
+    next_char(run);
+    return true;
 }
 
 // Reads the operator at the current character; false when the expression ends here.
@@ -234,7 +290,7 @@ bool read_operator(assembler_run& run, operation& op) {
             break;
         }
         default:
-            return false;
+            return run.opts.extended && read_extended_operator(run, op);
     }
     next_char(run);
     return true;
@@ -242,38 +298,121 @@ bool read_operator(assembler_run& run, operation& op) {
 
 }  // namespace
 
-uint16_t eval_expr(assembler_run& run) {
+namespace {
+
+struct evaluation {
     uint16_t value = 0;
     bool relocatable = false;
-    operation op = operation::add;
-    run.expr = expression_result{};
+    uint16_t last_term_flags = 0;
+};
 
+// The evaluation from the current character, strictly left to right; `depth` counts the
+// parentheses around the expression (option E).
+evaluation evaluate(assembler_run& run, int depth) {
+    evaluation e;
+    operation op = operation::add;
     const uint16_t first = run.line.ch;
+    const bool local_reference = run.opts.extended && first == '-' && peek_char(run) == '!';
     if (first == '+') {
         next_char(run);
-    } else if (first == '-') {
+    } else if (first == '-' && !local_reference) {
         next_char(run);
         op = operation::subtract;
     } else if (first == '.') {
         if (peek_char(run) != '-') {
             run.line.error_flags |= flag_term;
-            return 0;
+            return e;
         }
         next_char(run);
+        next_char(run);
+        op = operation::complement;
+    } else if (first == '~' && run.opts.extended) {
         next_char(run);
         op = operation::complement;
     }
 
     for (;;) {
         term t;
-        if (!read_term(run, t)) break;
-        apply(run, op, t, value, relocatable);
-        run.expr.last_term_flags = t.flags;
+        if (!read_term(run, t, depth)) break;
+        apply(run, op, t, e.value, e.relocatable);
+        e.last_term_flags = t.flags;
         if (!read_operator(run, op)) break;
     }
-    run.expr.value = value;
-    run.expr.relocatable = relocatable;
-    return value;
+    return e;
+}
+
+// The local label reference of option E at the current character ("!", "-!", "!!name", ...):
+// the label's value and relocation; flag U when no such label is found.
+void local_label_term(assembler_run& run, term& t, const local_reference& ref) {
+    move_to(run.line, run.line.pos + ref.length);
+    const local_label* label = find_local_label(run, ref.backward, ref.count, ref.name);
+    if (!label) {
+        run.line.error_flags |= flag_undefined;
+        run.line.undefined_used = true;
+        return;
+    }
+    t.value = label->value;
+    t.flags = label->relocatable ? sym_relocatable : 0;
+}
+
+// A value in binary digits after ":" (option E).
+void binary_term(assembler_run& run, term& t) {
+    line_state& line = run.line;
+    int pos = line.pos + 1;
+    for (; line.text[pos] == '0' || line.text[pos] == '1'; ++pos)
+        t.value = static_cast<uint16_t>(t.value << 1 | (line.text[pos] - '0'));
+    move_to(line, pos);
+}
+
+// "(" expression ")", with its relocation and last symbol's flags; an unclosed one is flag S.
+void parenthesized_term(assembler_run& run, term& t, int depth) {
+    next_char(run);
+    const evaluation inner = evaluate(run, depth + 1);
+    t.value = inner.value;
+    t.flags = static_cast<uint16_t>((inner.last_term_flags & ~sym_relocatable) |
+                                    (inner.relocatable ? sym_relocatable : 0));
+    if (run.line.ch == ')')
+        next_char(run);
+    else
+        run.line.error_flags |= flag_syntax;
+}
+
+// The terms of option E that no dialect term starts with: parentheses, "~" and "-" before a
+// term, binary numbers and local labels. False when none starts here.
+bool read_extended_term(assembler_run& run, term& t, int depth) {
+    const uint16_t c = run.line.ch;
+    const local_reference ref = read_local_reference(run.line.text, run.line.pos, true);
+    if (ref.length > 0) {
+        local_label_term(run, t, ref);
+        return true;
+    }
+    if (c == ':' && (peek_char(run) == '0' || peek_char(run) == '1')) {
+        binary_term(run, t);
+        return true;
+    }
+    if (c == '(' && depth < max_parenthesis_depth) {
+        parenthesized_term(run, t, depth);
+        return true;
+    }
+    if ((c == '~' || c == '-') && depth < max_parenthesis_depth) {
+        next_char(run);
+        if (!read_term(run, t, depth + 1)) return false;
+        t.value = static_cast<uint16_t>(c == '~' ? ~t.value : 0 - t.value);
+        t.flags = static_cast<uint16_t>(t.flags & ~sym_relocatable);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+uint16_t eval_expr(assembler_run& run) {
+    run.expr = expression_result{};
+    const evaluation e = evaluate(run, 0);
+    run.expr.value = e.value;
+    run.expr.relocatable = e.relocatable;
+    run.expr.last_term_flags = e.last_term_flags;
+    return e.value;
 }
 
 uint16_t eval_next(assembler_run& run) {

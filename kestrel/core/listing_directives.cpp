@@ -100,8 +100,14 @@ void handle_copy(assembler_run& run) {
     run.line.no_location = true;
     char name[max_copy_name + 1];
     size_t length = 0;
-    for (next_char(run); run.line.ch != ' ' && run.line.ch != 0; next_char(run)) {
-        if (length < max_copy_name) name[length++] = static_cast<char>(run.line.ch);
+    if (run.opts.extended) {
+        length = extended_file_name(run.line.text + run.line.pos + 1, name, max_copy_name);
+        run.line.pos = run.line.text_length;
+        run.line.ch = 0;
+    } else {
+        for (next_char(run); run.line.ch != ' ' && run.line.ch != 0; next_char(run)) {
+            if (length < max_copy_name) name[length++] = static_cast<char>(run.line.ch);
+        }
     }
     flag(run, open_copy_file(run, std::string_view(name, length)));
 }

@@ -49,6 +49,7 @@ void report_unknown_in_pass_one(assembler_run& run) {
 }  // namespace
 
 void handle_aorg(assembler_run& run) {
+    end_extended_section(run);
     bool operand = peek_char(run) != 0;
     if (!resumes(run)) {
         uint16_t value = eval_next(run);
@@ -64,6 +65,7 @@ void handle_aorg(assembler_run& run) {
 }
 
 void handle_rorg(assembler_run& run) {
+    end_extended_section(run);
     bool operand = peek_char(run) != 0;
     if (!resumes(run)) {
         uint16_t value = eval_next(run);
@@ -94,6 +96,7 @@ void handle_even(assembler_run& run) {
 }
 
 void handle_end(assembler_run& run) {
+    end_extended_section(run);
     run.source.end_seen = true;
     run.line.no_location = true;
     align_even(run);

@@ -34,6 +34,9 @@ bool read_option_letters(options& opts, std::string_view letters) {
             case 'D':
                 opts.debug = true;
                 break;
+            case 'E':
+                opts.extended = true;
+                break;
             case 'J':
                 opts.far_jumps = true;
                 break;
@@ -51,7 +54,10 @@ bool read_option_letters(options& opts, std::string_view letters) {
                 break;
             case 'L': {
                 int n = read_number(letters, i);
-                if (n >= 6 && n <= 32) opts.label_length = n;
+                if (n >= 6 && n <= 32) {
+                    opts.label_length = n;
+                    opts.label_length_given = true;
+                }
                 break;
             }
             case 'T': {

@@ -37,6 +37,11 @@ struct symbol_char_tables {
 };
 inline constexpr symbol_char_tables symbol_chars;
 
+// A character of a name as the symbol table keeps it: a-z folded to upper case unless C is on.
+inline char name_char(const assembler_run& run, char c) {
+    return !run.opts.case_sensitive && c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
+}
+
 // Moves one character on; at the end of the line stays on the NUL with run.line.ch == 0.
 inline void next_char(assembler_run& run) {
     line_state& line = run.line;

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <bit>
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,6 +14,7 @@
 
 #include "kestrel/core/assembler_run.h"
 #include "kestrel/core/error_flags.h"
+#include "kestrel/core/macro_layer.h"
 
 namespace kestrel {
 
@@ -116,6 +119,7 @@ void pop_copy_frame(source_state& src) {
     src.line_number = frame.line_number;
     src.tag = frame.tag;
     src.file_number = frame.file_number;
+    src.directory = frame.directory;
 }
 
 }  // namespace
@@ -161,6 +165,11 @@ std::FILE* open_source_text(const char* name) {
 }
 
 bool read_line(assembler_run& run) {
+    if (run.opts.extended) return read_extended_line(run);
+    return read_source_line(run);
+}
+
+bool read_source_line(assembler_run& run) {
     source_state& src = run.source;
     for (;;) {
         if (src.end_seen) src.end_of_source = true;
@@ -211,18 +220,107 @@ std::FILE* open_on_path(std::string_view name, const std::optional<std::string>&
 
 }  // namespace
 
+namespace {
+
+// The folder part of a path ("" for a name without one), with its final "/".
+std::string folder_of(std::string_view path) {
+    const std::size_t cut = path.find_last_of('/');
+    return cut == std::string_view::npos ? std::string() : std::string(path.substr(0, cut + 1));
+}
+
+// The name as written, then with its last component in upper and in lower case.
+int name_variants(std::string_view name, std::string (&variants)[3]) {
+    const std::size_t start = name.find_last_of('/') + 1;  // npos + 1 is 0
+    variants[0] = std::string(name);
+    variants[1] = variants[0];
+    variants[2] = variants[0];
+    for (std::size_t i = start; i < name.size(); ++i) {
+        const auto c = static_cast<unsigned char>(name[i]);
+        variants[1][i] = static_cast<char>(std::toupper(c));
+        variants[2][i] = static_cast<char>(std::tolower(c));
+    }
+    return variants[1] == variants[0] && variants[2] == variants[0] ? 1 : 3;
+}
+
+// With E: the name tried as written and in upper and lower case, first in the including file's
+// folder, then in the places the dialect searches. `opened` gets the path that was opened.
+}  // namespace
+
+std::FILE* open_named_file(const assembler_run& run, std::string_view name, std::string& opened) {
+    std::string variants[3];
+    const int count = name_variants(name, variants);
+    if (name.front() != '/' && !run.source.directory.empty()) {
+        for (int i = 0; i < count; ++i) {
+            opened = run.source.directory + variants[i];
+            if (std::FILE* f = open_source_text(opened.c_str())) return f;
+        }
+    }
+    for (int i = 0; i < count; ++i) {
+        opened = variants[i];
+        if (std::FILE* f = open_source_text(opened.c_str())) return f;
+        if (std::FILE* f = open_on_path(variants[i], run.env.path)) return f;
+    }
+    return nullptr;
+}
+
+namespace {
+
+// A device prefix of the family's file names (DSK1., WDS2., ...): a drive, not a file.
+bool is_device_prefix(std::string_view device) {
+    static constexpr std::string_view devices[] = {"DSK", "WDS", "HDS", "IDE", "SCS", "RD", "TIPI"};
+    if (!device.empty() && device.back() >= '0' && device.back() <= '9') device.remove_suffix(1);
+    for (std::string_view known : devices) {
+        if (device.size() != known.size()) continue;
+        bool same = true;
+        for (std::size_t i = 0; i < known.size() && same; ++i)
+            same = std::toupper(static_cast<unsigned char>(device[i])) == known[i];
+        if (same) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::size_t extended_file_name(const char* operand, char* name, std::size_t room) {
+    const char quote = operand[0] == '"' || operand[0] == '\'' ? operand[0] : '\0';
+    const char* p = quote ? operand + 1 : operand;
+    std::size_t length = 0;
+    for (; *p != '\0' && (quote ? *p != quote : *p != ' '); ++p)
+        if (length < room) name[length++] = *p == '\\' ? '/' : *p;
+    const std::string_view written(name, length);
+    const std::size_t point = written.find('.');
+    if (point != std::string_view::npos && written.find('/') == std::string_view::npos &&
+        is_device_prefix(written.substr(0, point))) {
+        std::memmove(name, name + point + 1, length - point - 1);
+        length -= point + 1;
+    }
+    return length;
+}
+
+void set_main_directory(assembler_run& run) {
+    run.source.directory = folder_of(run.source.main_path);
+}
+
 uint16_t open_copy_file(assembler_run& run, std::string_view name) {
     source_state& src = run.source;
     if (src.depth >= max_copy_depth || name.empty() || name.size() >= name_buffer_size)
         return flag_file;
-    char file_name[name_buffer_size];
-    std::memcpy(file_name, name.data(), name.size());
-    file_name[name.size()] = '\0';
-    std::FILE* file = open_source_text(file_name);
-    if (!file) file = open_on_path(name, run.env.path);
+    std::FILE* file = nullptr;
+    std::string opened;
+    if (run.opts.extended) {
+        file = open_named_file(run, name, opened);
+    } else {
+        char file_name[name_buffer_size];
+        std::memcpy(file_name, name.data(), name.size());
+        file_name[name.size()] = '\0';
+        file = open_source_text(file_name);
+        if (!file) file = open_on_path(name, run.env.path);
+    }
     if (!file) return flag_file;
 
-    src.stack[src.depth++] = copy_frame{src.current, src.line_number, src.tag, src.file_number};
+    src.stack[src.depth++] =
+        copy_frame{src.current, src.line_number, src.tag, src.file_number, src.directory};
+    if (run.opts.extended) src.directory = folder_of(opened);
     src.file_number = src.next_file_number++;
     src.tag = src.next_tag;
     src.next_tag = src.next_tag >= '~' ? 'A' : static_cast<char>(src.next_tag + 1);
@@ -241,6 +339,10 @@ uint16_t open_copy_file(assembler_run& run, std::string_view name) {
 
 void close_copy_files(assembler_run& run) {
     source_state& src = run.source;
+    if (run.macros.binary) {  // a BCOPY that END or the end of the source interrupted
+        std::fclose(run.macros.binary);
+        run.macros.binary = nullptr;
+    }
     while (src.depth > 0) pop_copy_frame(src);
     src.current = src.main_file;
 }

@@ -2,7 +2,11 @@
 
 #include "kestrel/core/assembler_run.h"
 #include "kestrel/core/diagnostics.h"
+#include "kestrel/core/directives.h"
 #include "kestrel/core/error_flags.h"
+#include "kestrel/core/line_tidy.h"
+#include "kestrel/core/local_labels.h"
+#include "kestrel/core/macro_layer.h"
 #include "kestrel/core/operation_dispatch.h"
 #include "kestrel/core/operation_table.h"
 #include "kestrel/core/scanner.h"
@@ -37,6 +41,19 @@ bool is_conditional_line(const line_state& line) {
     return match && is_conditional_directive(match->code);
 }
 
+// Option E, in a skipped conditional block: a line whose operation starts with a point goes to
+// the line layer, which opens and closes the dot-conditionals and skips the rest. True for such
+// a line.
+bool skipped_dot_statement(assembler_run& run) {
+    const line_state& line = run.line;
+    int pos = line.pos + symbol_run_length(line.text, line.pos);
+    if (line.text[pos] == ':') ++pos;
+    while (line.text[pos] == ' ') ++pos;
+    if (line.text[pos] != '.') return false;
+    take_dot_statement(run);
+    return true;
+}
+
 void define_label_location(assembler_run& run) {
     symbol_record* label = run.line.label;
     if (run.pass == 1) {
@@ -56,9 +73,29 @@ void mark_label_defined(assembler_run& run) {
     if (run.line.label) run.line.label->flags |= sym_defined;
 }
 
-// The label field and the blanks after it.
+// The kept colon label of E, defined at the location counter as a label of its own.
+void define_pending_label(assembler_run& run) {
+    symbol_record* own = run.line.label;
+    run.line.label = run.locals.pending;
+    run.locals.pending = nullptr;
+    define_label_location(run);
+    mark_label_defined(run);
+    run.line.label = own;
+}
+
+// With E, a label "!" or "!name" is a local label.
+void scan_local_label(assembler_run& run) {
+    line_state& line = run.line;
+    const int length = symbol_run_length(line.text, line.pos + 1);
+    start_local_label(run, std::string_view(line.text + line.pos + 1, static_cast<size_t>(length)));
+    move_to(line, line.pos + 1 + length);
+}
+
+// The label field and the blanks after it; with E, "!" starts a local label.
 void scan_label(assembler_run& run) {
-    if (run.line.ch != ' ') {
+    if (run.line.ch == '!' && run.opts.extended) {
+        scan_local_label(run);
+    } else if (run.line.ch != ' ') {
         run.line.label = scan_symbol(run);
         if (run.line.label && run.opts.mdex && run.line.ch == '*') {
             run.line.label->flags |= sym_external_definition;
@@ -75,6 +112,12 @@ bool look_up_operation(assembler_run& run, std::string_view name, operation_matc
     if (const operation_match* entry = find_operation(name)) {
         match = *entry;
         return true;
+    }
+    if (run.opts.extended) {
+        if (const operation_match* entry = find_extended_operation(name)) {
+            match = *entry;
+            return true;
+        }
     }
     symbol_record* sym = run.symbols.find(name);
     // An XOP name is an operation only after its DXOP line in this pass, as in pass 1.
@@ -113,19 +156,87 @@ void dispatch(assembler_run& run, const operation_match& match) {
         run_directive(run, match.code & 0x00FF);
 }
 
+// Whether the label field, all that the line holds, ends in a colon.
+bool ends_in_colon(const line_state& line) {
+    int i = line.pos;
+    while (i > 0 && (line.text[i] == ' ' || line.text[i] == '\0')) --i;
+    return line.text[i] == ':';
+}
+
+// With E: a label alone with its colon ("START:") labels the next statement: it is kept until
+// a line with an operation comes, and becomes that line's label. True when the line's label was
+// kept. When that line has a label of its own, the kept one becomes its companion, which an
+// alignment moves with it.
+bool keep_colon_label(assembler_run& run, bool empty_operation) {
+    line_state& line = run.line;
+    symbol_record*& pending = run.locals.pending;
+    if (empty_operation) {
+        if (!line.label || line.label == &run.locals.scratch || !ends_in_colon(line)) return false;
+        if (pending) define_pending_label(run);
+        pending = line.label;
+        line.label = nullptr;
+        return true;
+    }
+    if (!pending) return false;
+    if (line.label) {
+        run.locals.companion = pending;
+        define_pending_label(run);
+        return false;
+    }
+    line.label = pending;
+    pending = nullptr;
+    return false;
+}
+
+// Where the operation field starts once the label field and its blanks are read.
+int operation_start(const line_state& line) {
+    return line.ch == ' ' ? line.pos + 1 : line.pos;
+}
+
+// Option E at the operation field: a ";" there ends the line, and a point starts a statement of
+// the line layer (macro_layer.h). True when no operation is left for the scanner; a line left
+// without label and operation is listed as a comment.
+bool extended_operation(assembler_run& run) {
+    line_state& line = run.line;
+    const int start = operation_start(line);
+    bool done = line.text[start] == '.' && take_dot_statement(run);
+    if (!done && cut_operation_comment(line, start)) {
+        line.ch = static_cast<unsigned char>(line.text[line.pos]);
+        done = line.text[start] == '\0';
+    }
+    if (done && !line.label) line.no_location = true;
+    return done;
+}
+
+// Option E: an operand field with a ";" comment or with blanks beside its commas and operators
+// is tidied into the dialect's form (line_tidy.h); nearly every line is left as it is.
+void tidy_operands(assembler_run& run) {
+    line_state& line = run.line;
+    if (plain_operands(line.text, line.pos + 1)) return;
+    tidy_line(line);
+    line.ch = static_cast<unsigned char>(line.text[line.pos]);
+}
+
 // Label, operation field and operands of a line that is assembled.
 void assemble_fields(assembler_run& run) {
     scan_label(run);
     operation_match match;
     bool found = false;
-    if (run.line.ch != 0 && peek_char(run) != 0) {
+    bool empty_operation = run.line.ch == 0 || peek_char(run) == 0;
+    if (run.opts.extended) {
+        if (!empty_operation && extended_operation(run)) empty_operation = true;
+        if (keep_colon_label(run, empty_operation)) return;
+    }
+    if (!empty_operation) {
         if (peek_char(run) == '.') next_char(run);
         found = scan_operation(run, match);
+        if (found && run.opts.extended) tidy_operands(run);
     }
     bool own_label = found && match.defines_label;
     if (run.line.label && !own_label) define_label_location(run);
     if (found) dispatch(run, match);
     if (!own_label) mark_label_defined(run);
+    if (run.line.label == &run.locals.scratch) finish_local_label(run);
 }
 
 }  // namespace
@@ -139,6 +250,7 @@ void start_line(assembler_run& run) {
     line.no_location = false;
     line.shows_value = false;
     line.continuation_off = false;
+    run.locals.companion = nullptr;
     start_line_code(run.code);
     run.loc.line_location = run.loc.counter;
     if (run.loc.relocatable) run.loc.relocatable_counter = run.loc.counter;
@@ -149,6 +261,7 @@ bool assemble_statement(assembler_run& run) {
     if (!read_line(run)) {
         run.source.end_of_source = true;
         align_even(run);
+        if (run.locals.pending) define_pending_label(run);  // a colon label at the very end
         return false;
     }
     rewind_line(run);
@@ -163,6 +276,10 @@ bool assemble_statement(assembler_run& run) {
         // Every line read while skipping is listed without location; only the conditional
         // directives among them are assembled.
         run.line.no_location = true;
+        if (run.opts.extended && skipped_dot_statement(run)) {
+            finish_line(run);
+            return true;
+        }
         if (!is_conditional_line(run.line)) {
             finish_line(run);
             return true;

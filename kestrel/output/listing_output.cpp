@@ -1,6 +1,7 @@
 #include "kestrel/output/listing_output.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "kestrel/core/assembler_run.h"
 #include "kestrel/output/symbol_listing.h"
@@ -85,8 +86,10 @@ plain_line listing_output::plain_fields(const assembler_run& run) {
     line.word_count = code.word_count;
     line.words = code.words;
     line.relocatable = code.relocatable;
-    line.source = source.text;
-    line.source_length = std::min(source.text_length, listing_writer::source_width);
+    line.source = source.listed_apart ? source.listed : source.text;
+    const int length =
+        source.listed_apart ? static_cast<int>(std::strlen(source.listed)) : source.text_length;
+    line.source_length = std::min(length, listing_writer::source_width);
     return line;
 }
 
@@ -110,7 +113,7 @@ void listing_output::list_line_by_fields(const assembler_run& run) {
         line.value_relocatable = source.label->has(sym_relocatable);
     }
     line.continuation_off = source.continuation_off;
-    line.source = source.text;
+    line.source = source.listed_apart ? source.listed : source.text;
     static_assert(sizeof source.text >= listing_writer::source_width);
     line.source_padded = true;
     line.previous_error_line = run.last_error_line;

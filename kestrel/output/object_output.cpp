@@ -22,11 +22,18 @@ void object_output::load_address(assembler_run& run) {
     run.loc.load_address_pending = false;
     close_half_word(code);
     write_words(run, code.word_count);
-    const uint16_t address = restart_at(code, run.loc.line_location);
-    writer_.write_field(run.loc.relocatable ? 'A' : '9', address);
+    const location_state& loc = run.loc;
+    // In an XORG section (option E) the words go where the counter stood, not to the labels'
+    // addresses.
+    const uint16_t address =
+        restart_at(code, loc.xorg ? static_cast<uint16_t>(loc.line_location + loc.placement_offset)
+                                  : loc.line_location);
+    const bool relocatable = loc.xorg ? loc.placement_relocatable : loc.relocatable;
+    writer_.write_field(relocatable ? 'A' : '9', address);
 }
 
 void object_output::line_code(assembler_run& run) {
+    if (run.loc.dummy) return;  // DORG (option E): nothing is placed
     if (run.loc.load_address_pending) load_address(run);
     write_words(run, run.code.word_count);
 }

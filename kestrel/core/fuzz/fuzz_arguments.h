@@ -1,6 +1,6 @@
 // How the assembler's fuzz target turns an input into a run: the first byte picks the options
 // (case folding, MDEX numbers, label length, a small symbol table, cross-reference, compressed
-// object), the rest is the source. The regression test replays kept findings the same way.
+// object, the conventions of option E), the rest is the source. The regression test replays kept findings the same way.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +18,7 @@ inline std::vector<std::string> fuzz_arguments(uint8_t selector) {
     if (selector & 8) letters += "T20";
     if (selector & 16) letters += 'X';
     if (selector & 32) letters += 'B';
+    if (selector & 64) letters += 'E';
     if (letters.size() > 1) args.push_back(letters);
     return args;
 }

@@ -1,6 +1,6 @@
 // libFuzzer target: runs the whole assembler in-process on arbitrary source bytes. The first
-// byte picks options, so that case folding, MDEX numbers, label length and small symbol tables
-// are all reached.
+// byte picks options, so that case folding, MDEX numbers, label length, small symbol tables and
+// the conventions of option E are all reached.
 #include <unistd.h>
 
 #include <cstdint>

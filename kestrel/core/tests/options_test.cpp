@@ -64,5 +64,21 @@ TEST(OptionLetters, BinaryKeepsKTagOff) {
     EXPECT_TRUE(k_only.use_k_tag());
 }
 
+// E makes names significant up to 32 characters, unless an L gave a length (in range).
+TEST(OptionLetters, ExtendedConventionsSettleTheLabelLength) {
+    const option_case cases[] = {
+        {"E", true, 32, 2000},   {"e", true, 32, 2000},    {"EL8", true, 8, 2000},
+        {"L8E", true, 8, 2000},  {"EL5", true, 32, 2000},  {"L", true, 6, 2000},
+        {"L12", true, 12, 2000}, {"ET500", true, 32, 500},
+    };
+    for (const option_case& c : cases) {
+        options opts;
+        EXPECT_EQ(read_option_letters(opts, c.letters), c.valid) << c.letters;
+        opts.settle();
+        EXPECT_EQ(opts.label_length, c.label_length) << c.letters;
+        EXPECT_EQ(opts.table_size, c.table_size) << c.letters;
+    }
+}
+
 }  // namespace
 }  // namespace kestrel

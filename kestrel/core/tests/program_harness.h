@@ -56,7 +56,7 @@ class recording_listing : public listing_sink {
     void set_heading(assembler_run&, heading_kind) override {}
     void source_line(assembler_run& run) override {
         assembled_line line;
-        line.source = run.line.text;
+        line.source = run.line.listed_apart ? run.line.listed : run.line.text;  // as listed
         line.location = run.loc.line_location;
         line.no_location = run.line.no_location;
         statement_harness::describe(run, line.code, line.flags);
@@ -104,29 +104,41 @@ class keeping_console : public console_sink {
     std::string errors;
 };
 
-// Writes `source` to a fresh PROG.ASM in a temporary folder, with `files` (name, text) beside
-// it, and assembles it. "{DIR}" in the source stands for the folder, as a relative path.
-inline program_result run_program(std::string source, std::vector<std::string> options = {},
-                                  const std::map<std::string, std::string>& files = {}) {
+// Writes the files (name, text; a name may hold folders) into a fresh temporary folder and
+// assembles there with the file argument `argument` (relative to the folder) and the options.
+inline program_result run_program_files(const std::map<std::string, std::string>& files,
+                                        const std::string& argument,
+                                        std::vector<std::string> options = {}) {
     namespace fs = std::filesystem;
     fs::path dir = fs::temp_directory_path() / ("kestrel_ops_" + std::to_string(::getpid()));
     fs::create_directories(dir);
     // Relative names: an argument starting with "/" would be read as options.
     std::string relative_dir = fs::relative(dir).string();
-    for (size_t at; (at = source.find("{DIR}")) != std::string::npos;) {
-        source.replace(at, 5, relative_dir);
+    for (const auto& [name, text] : files) {
+        fs::create_directories((dir / name).parent_path());
+        std::string contents = text;
+        for (size_t at; (at = contents.find("{DIR}")) != std::string::npos;)
+            contents.replace(at, 5, relative_dir);
+        std::ofstream(dir / name) << contents;
     }
-    std::ofstream(dir / "PROG.ASM") << source;
-    for (const auto& [name, text] : files) std::ofstream(dir / name) << text;
     recording_listing listing;
     realigning_object object;
     keeping_console console;
-    std::vector<std::string> args{relative_dir + "/PROG"};
+    std::vector<std::string> args{relative_dir + "/" + argument};
     args.insert(args.end(), options.begin(), options.end());
     run_assembler(args, run_environment{}, console, output_sinks{&listing, &object, nullptr});
     fs::remove_all(dir);
     listing.result.console = console.output;
     return listing.result;
+}
+
+// Writes `source` to a fresh PROG.ASM in a temporary folder, with `files` (name, text) beside
+// it, and assembles it. "{DIR}" in the source stands for the folder, as a relative path.
+inline program_result run_program(std::string source, std::vector<std::string> options = {},
+                                  const std::map<std::string, std::string>& files = {}) {
+    std::map<std::string, std::string> all = files;
+    all["PROG.ASM"] = std::move(source);
+    return run_program_files(all, "PROG", std::move(options));
 }
 
 inline std::vector<assembled_line> assemble_program(const std::string& source,
