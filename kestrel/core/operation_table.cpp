@@ -140,10 +140,8 @@ constexpr operation_entry pseudo_list[] = {
     {"RT", 0x045B},
 };
 
-// Lookup goes through a hash table built at compile time: a name of up to seven characters,
-// folded to upper case, is packed into one 64-bit key (the characters in the low bytes, the
-// length in the top byte), so that a probe is one integer comparison.
-constexpr size_t max_packed_length = 7;
+// Lookup goes through a hash table built at compile time over the names' keys
+// (operation_dispatch.h), so that a probe is one integer comparison.
 constexpr int slot_bits = 9;  // 512 slots for 125 names: short probe sequences
 constexpr size_t slot_count = size_t{1} << slot_bits;
 
@@ -151,19 +149,6 @@ struct operation_slot {
     uint64_t key = 0;  // 0: empty (every name has a length)
     operation_match match;
 };
-
-constexpr char fold(char c) {
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-// The key of a name, or 0 for a name too long (or too short) to be an operation.
-constexpr uint64_t pack_name(std::string_view name) {
-    if (name.empty() || name.size() > max_packed_length) return 0;
-    uint64_t key = 0;
-    for (size_t i = name.size(); i-- > 0;)
-        key = key << 8 | static_cast<unsigned char>(fold(name[i]));
-    return key | uint64_t{name.size()} << 56;
-}
 
 constexpr size_t home_slot(uint64_t key) {
     return static_cast<size_t>((key * 0x9E3779B97F4A7C15) >> (64 - slot_bits));
@@ -176,10 +161,10 @@ constexpr bool defines_label(uint16_t code) {
 
 constexpr void insert(std::array<operation_slot, slot_count>& slots, const operation_entry& e,
                       bool pseudo) {
-    size_t slot = home_slot(pack_name(e.name));
+    size_t slot = home_slot(operation_key(e.name));
     while (slots[slot].key != 0) slot = (slot + 1) % slot_count;
     const bool own_label = !pseudo && defines_label(e.code);
-    slots[slot] = operation_slot{pack_name(e.name), operation_match{e.code, pseudo, own_label}};
+    slots[slot] = operation_slot{operation_key(e.name), operation_match{e.code, pseudo, own_label}};
 }
 
 // The pseudo-instructions come after the table; their names are not in it.
@@ -198,8 +183,7 @@ std::span<const operation_entry> operation_table() {
     return operations;
 }
 
-const operation_match* find_operation(std::string_view name) {
-    const uint64_t key = pack_name(name);
+const operation_match* find_operation_by_key(uint64_t key) {
     if (key == 0) return nullptr;
     for (size_t slot = home_slot(key); slots[slot].key != 0; slot = (slot + 1) % slot_count) {
         if (slots[slot].key == key) return &slots[slot].match;

@@ -107,9 +107,10 @@ void scan_label(assembler_run& run) {
 }
 
 // The operation table, the pseudo-instructions, then the XOP names of the symbol table; false
-// when the name is none of them.
-bool look_up_operation(assembler_run& run, std::string_view name, operation_match& match) {
-    if (const operation_match* entry = find_operation(name)) {
+// when the name (whose operation key is `key`) is none of them.
+bool look_up_operation(assembler_run& run, std::string_view name, uint64_t key,
+                       operation_match& match) {
+    if (const operation_match* entry = find_operation_by_key(key)) {
         match = *entry;
         return true;
     }
@@ -128,20 +129,21 @@ bool look_up_operation(assembler_run& run, std::string_view name, operation_matc
 }
 
 // Reads the operation field after the current character, up to a blank or the line's end, and
-// finds its operation; false, with flag O, for a field that names none.
+// finds its operation; false, with flag O, for a field that names none. A field with other
+// characters than symbol characters names none: no operation or symbol holds them.
 bool scan_operation(assembler_run& run, operation_match& match) {
     line_state& line = run.line;
     const char* field = line.text + line.pos + 1;
     int length = 0;
-    bool valid = true;
+    uint64_t key = 0;
     for (char c; (c = field[length]) != ' ' && c != '\0'; ++length)
-        valid = valid && symbol_chars.as_is[static_cast<unsigned char>(c)] != 0;
+        key = operation_key_add(key, length, c);
+    key = operation_key_close(key, length);
     if (length > 0) move_to(line, line.pos + length);
+    skip_blanks(run);
     // A field longer than any operation name cannot name one.
-    valid = valid && length <= max_operation_length;
-    if (valid) skip_blanks(run);
-    if (valid &&
-        look_up_operation(run, std::string_view(field, static_cast<size_t>(length)), match))
+    if (length <= max_operation_length &&
+        look_up_operation(run, std::string_view(field, static_cast<size_t>(length)), key, match))
         return true;
     line.error_flags |= flag_operation;
     return false;
@@ -293,7 +295,7 @@ bool assemble_statement(assembler_run& run) {
 namespace {
 
 // Out of line (the attribute is a hint other compilers ignore): few lines have errors, and the
-// diagnostics inlined into finish_line gave every line a large stack frame.
+// diagnostics inlined into finish_line would give it a large stack frame.
 [[gnu::noinline]] void count_error_line(assembler_run& run) {
     ++run.error_count;
     // The line's own tag: after a COPY line the file being read is already the COPY file.

@@ -1,8 +1,5 @@
 #include "kestrel/output/listing_output.h"
 
-#include <algorithm>
-#include <cstring>
-
 #include "kestrel/core/assembler_run.h"
 #include "kestrel/output/symbol_listing.h"
 
@@ -44,56 +41,6 @@ void listing_output::set_heading(assembler_run&, heading_kind kind) {
 
 void listing_output::source_line(assembler_run& run) {
     sync(run);
-    if (!list_plain_line(run)) list_line_by_fields(run);
-}
-
-// Nearly every line: no flags, no value field, no half word and at most two code words, within
-// the page. Its fields go from the run to the writer without a listed_line in between.
-bool listing_output::list_plain_line(const assembler_run& run) {
-    const line_state& source = run.line;
-    const code_buffer& code = run.code;
-    if (source.error_flags != 0 || code.half_word_open || code.first_word_carried ||
-        (source.shows_value && source.label != nullptr))
-        return false;
-    if (code.word_count > 2) return list_plain_rows(run);
-    if (!writer_.takes_plain_line()) return false;
-    writer_.list_plain_line(plain_fields(run));
-    return true;
-}
-
-// A plain line of more than two code words: the words after the first two on rows of their
-// own, unless the line's continuation rows are switched off.
-bool listing_output::list_plain_rows(const assembler_run& run) {
-    const code_buffer& code = run.code;
-    const bool continuation_rows = !run.line.continuation_off;
-    if (!writer_.takes_plain_line(continuation_rows ? (code.word_count + 1) / 2 : 1)) return false;
-    writer_.list_plain_line(plain_fields(run));
-    if (continuation_rows)
-        writer_.list_continuation_rows(code.words + 2, code.relocatable + 2, code.word_count - 2);
-    return true;
-}
-
-plain_line listing_output::plain_fields(const assembler_run& run) {
-    const line_state& source = run.line;
-    const code_buffer& code = run.code;
-    static_assert(sizeof source.text >= listing_writer::source_width);
-    static_assert(sizeof source.number == 2, "line numbers up to 99999 fit the plain line");
-    plain_line line;
-    line.line_number = source.number;
-    line.tag = source.tag;
-    line.has_location = !source.no_location;
-    line.location = run.loc.line_location;
-    line.word_count = code.word_count;
-    line.words = code.words;
-    line.relocatable = code.relocatable;
-    line.source = source.listed_apart ? source.listed : source.text;
-    const int length =
-        source.listed_apart ? static_cast<int>(std::strlen(source.listed)) : source.text_length;
-    line.source_length = std::min(length, listing_writer::source_width);
-    return line;
-}
-
-void listing_output::list_line_by_fields(const assembler_run& run) {
     const line_state& source = run.line;
     const code_buffer& code = run.code;
     listed_line line;
@@ -113,8 +60,11 @@ void listing_output::list_line_by_fields(const assembler_run& run) {
         line.value_relocatable = source.label->has(sym_relocatable);
     }
     line.continuation_off = source.continuation_off;
-    line.source = source.listed_apart ? source.listed : source.text;
-    static_assert(sizeof source.text >= listing_writer::source_width);
+    line.source = source.listed_apart
+                      ? std::string_view(source.listed)
+                      : std::string_view(source.text, static_cast<std::size_t>(source.text_length));
+    static_assert(sizeof source.text >= listing_writer::source_width &&
+                  sizeof source.listed >= listing_writer::source_width);
     line.source_padded = true;
     line.previous_error_line = run.last_error_line;
     line.previous_error_tag = run.last_error_tag;

@@ -25,11 +25,6 @@ class listing_output : public listing_sink {
 
   private:
     void sync(const assembler_run& run);
-    bool list_plain_line(const assembler_run& run);
-    [[gnu::noinline]] bool list_plain_rows(const assembler_run& run);
-    static plain_line plain_fields(const assembler_run& run);
-    // Out of line, so that the plain path keeps its registers and stack frame small.
-    [[gnu::noinline]] void list_line_by_fields(const assembler_run& run);
 
     listing_writer writer_;
     reference_store references_;

@@ -1,6 +1,5 @@
 #include "kestrel/output/listing_writer.h"
 
-#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -90,16 +89,29 @@ void listing_writer::end_line(bool forced) {
         line_dropped_ = true;
         return;
     }
+    end_listed_line();
+}
+
+// A line end that is written (the pass is kept, the line listed, the stream attached).
+void listing_writer::end_listed_line() {
     line_dropped_ = false;
+    if (heading_due_ || lines_on_page_ + 1 >= page_lines) {
+        turn_page();
+        return;
+    }
+    ++lines_on_page_;
+    put_char('\n');
+}
+
+// A line end that begins a page: after a page header, or under the header of a page just begun
+// when its heading is still due. Out of line (the attribute is a hint other compilers ignore),
+// so that end_line, which runs for every row, keeps a small stack frame.
+[[gnu::noinline]] void listing_writer::turn_page() {
     if (heading_due_) {
         // The empty line under the header is written: this line end begins the page again.
         heading_due_ = false;
         lines_on_page_ = 0;
         write_heading();
-        return;
-    }
-    if (++lines_on_page_ < page_lines) {
-        put_char('\n');
         return;
     }
     write_page_header();
@@ -154,58 +166,55 @@ void listing_writer::compose_header() {
     header_length_ = length;
 }
 
+// The first row holds the flags, line number, tag and location, up to two code fields (or the
+// value field) and the source text; more code fields go on continuation rows of two, unless the
+// line's continuation rows are switched off. Each row is composed in the room of the longest.
 void listing_writer::list_source_line(const listed_line& line) {
-    if (!is_plain(line) || !takes_plain_line()) {
-        list_line_by_fields(line);
-        return;
-    }
-    plain_line plain;
-    plain.line_number = static_cast<unsigned>(line.line_number);
-    plain.tag = line.tag;
-    plain.has_location = line.has_location;
-    plain.location = line.location;
-    plain.word_count = line.complete_words;
-    plain.words = line.words;
-    plain.relocatable = line.relocatable;
-    plain.source = line.source;
-    plain.source_length = static_cast<int>(strnlen(line.source, source_width));
-    char padded[source_width] = {};
-    if (!line.source_padded) {
-        std::memcpy(padded, line.source, static_cast<size_t>(plain.source_length));
-        plain.source = padded;
-    }
-    list_plain_line(plain);
-}
-
-void listing_writer::list_line_by_fields(const listed_line& line) {
     if (discarded_) return;
     const bool forced = line.flags != 0;
     if (listing_off_ && !forced) return;
-    end_line(forced);
-    if (file_ == nullptr) return;
+    if (file_ == nullptr) {
+        end_line(forced);
+        return;
+    }
+    end_listed_line();
 
-    if (line.flags == 0) {
-        put_blank_run(3);
-    } else {
-        char field[4];
-        format_flags_field(line.flags, field);
-        put(field, 3);
+    // A half word carried in from the previous line and still open was listed there.
+    const bool open_listed = line.half_open && !(line.complete_words == 0 && line.carried_byte);
+    const int field_count = line.complete_words + (open_listed ? 1 : 0);
+    char* const start = room(row_room);
+    char* out = format_line_start(line, start);
+    int field = 0;
+    for (; field < field_count && field < fields_per_row; ++field)
+        out = format_code_field(line, field, out);
+    int fields = field;
+    if (field_count <= fields_per_row && line.value_field) {
+        format_hex_word(line.value, out);
+        out[4] = line.value_relocatable ? '\'' : ' ';
+        out += 5;
+        ++fields;
     }
-    if (line.line_number >= 0 && line.line_number <= 99999)
-        row_length_ += format_line_number(static_cast<unsigned>(line.line_number), room(5));
+    for (; fields < fields_per_row; ++fields, out += 5) std::memcpy(out, "     ", 5);
+    const std::string_view source = line.source.substr(0, source_width);
+    if (line.source_padded)
+        std::memcpy(out, source.data(), source_width);
     else
-        put_decimal(line.line_number, 4);
-    put_char(line.tag);
-    if (line.has_location) {
-        put_hex_word(line.location);
-        put_char(' ');
-    } else {
-        put_blank_run(5);
+        std::memcpy(out, source.data(), source.size());
+    row_length_ += static_cast<int>(out + source.size() - start);
+
+    while (field < field_count && !line.continuation_off) {
+        end_listed_line();
+        char* const row = room(row_room);
+        constexpr int indent = sizeof continuation_indent - 1;
+        std::memcpy(row, continuation_indent, indent);
+        out = row + indent;
+        for (int i = 0; i < fields_per_row && field < field_count; ++i, ++field)
+            out = format_code_field(line, field, out);
+        row_length_ += static_cast<int>(out - row);
     }
-    write_code_fields(line, forced);
 
     if (is_error_line(line.flags) && line.previous_error_line != 0) {
-        end_line(forced);
+        end_listed_line();
         static const char pointer[] = "<><><><> Previous Error on line ";
         put(pointer, sizeof pointer - 1);
         put_decimal(line.previous_error_line, 0);
@@ -214,114 +223,41 @@ void listing_writer::list_line_by_fields(const listed_line& line) {
     }
 }
 
-// Up to two fields per row; the source text follows the first row, more fields
-// go on continuation rows unless the line's continuation rows are switched off.
-void listing_writer::write_code_fields(const listed_line& line, bool forced) {
-    code_row row;
-    for (int i = 0; i < line.complete_words && begin_field(line, forced, row); ++i) {
-        if (i == 0 && line.carried_byte) {
-            put_blank_run(2);
-            put_hex_byte(static_cast<uint8_t>(line.words[i] & 0xFF));
-        } else {
-            put_hex_word(line.words[i]);
-        }
-        end_field(line.relocatable[i], row);
-    }
-    // A half word carried in from the previous line and still open was listed there.
-    const bool only_carried = line.complete_words == 0 && line.carried_byte;
-    if (line.half_open && !only_carried && begin_field(line, forced, row)) {
-        const int open = line.complete_words;
-        put_hex_byte(static_cast<uint8_t>(line.words[open] >> 8));
-        put_blank_run(2);
-        end_field(line.relocatable[open], row);
-    }
-    if (row.source_written) return;
-    if (line.value_field) {
-        put_hex_word(line.value);
-        end_field(line.value_relocatable, row);
-    }
-    for (; row.fields < fields_per_row; ++row.fields) put_blank_run(5);
-    put(line.source, static_cast<int>(strnlen(line.source, source_width)));
-}
-
-// Makes room for one more code field: a full row ends (after the source text, the
-// first time) and a continuation row begins. False when no more fields are listed.
-bool listing_writer::begin_field(const listed_line& line, bool forced, code_row& row) {
-    if (row.fields < fields_per_row) return true;
-    if (!row.source_written) put(line.source, static_cast<int>(strnlen(line.source, source_width)));
-    row.source_written = true;
-    if (line.continuation_off) return false;
-    end_line(forced);
-    put(continuation_indent, sizeof continuation_indent - 1);
-    row.fields = 0;
-    return true;
-}
-
-void listing_writer::end_field(bool relocatable, code_row& row) {
-    put_char(relocatable ? '\'' : ' ');
-    ++row.fields;
-}
-
-// Nearly every listed line has no flags, at most two code words and its line end within the
-// page. Such a line is composed straight into the row after one check of the room, instead of
-// field by field.
-bool listing_writer::is_plain(const listed_line& line) const {
-    return line.flags == 0 && line.complete_words <= fields_per_row && !line.half_open &&
-           !line.carried_byte && !line.value_field && line.line_number >= 0 &&
-           line.line_number <= 99999;
-}
-
-void listing_writer::list_plain_line(const plain_line& line) {
-    ++lines_on_page_;
-    line_dropped_ = false;
-    char* const start = room(plain_line_room);
-    char* out = start;
-    std::memcpy(out, "\n   ", 4);  // line end and the empty flags field
-    out += 4;
-    out += format_line_number(line.line_number, out);
+// The flags, line number, tag and location fields at out; the position after them.
+char* listing_writer::format_line_start(const listed_line& line, char* out) {
+    if (line.flags == 0)
+        std::memcpy(out, "   ", 3);
+    else
+        format_flags_field(line.flags, out);
+    out += 3;
+    if (line.line_number >= 0 && line.line_number <= 99999)
+        out += format_line_number(static_cast<unsigned>(line.line_number), out);
+    else
+        out += format_decimal(line.line_number, 4, out);
     *out++ = line.tag;
-    // The location and the two code fields begin blank (two fixed stores); the source text
-    // overwrites the sixteenth blank.
-    std::memcpy(out, "                ", 16);
-    if (line.has_location) format_hex_word(line.location, out);
-    out += 5;
-    if (line.word_count > 0) {
-        format_hex_word(line.words[0], out);
-        out[4] = line.relocatable[0] ? '\'' : ' ';
-        if (line.word_count > 1) {
-            format_hex_word(line.words[1], out + 5);
-            out[9] = line.relocatable[1] ? '\'' : ' ';
-        }
+    if (line.has_location) {
+        format_hex_word(line.location, out);
+        out[4] = ' ';
+    } else {
+        std::memcpy(out, "     ", 5);
     }
-    out += 2 * 5;
-    out = copy_source(line.source, line.source_length, out);
-    row_length_ += static_cast<int>(out - start);
+    return out + 5;
 }
 
-void listing_writer::list_continuation_rows(const uint16_t* words, const bool* relocatable,
-                                            int count) {
-    for (int i = 0; i < count; i += fields_per_row) {
-        ++lines_on_page_;
-        constexpr int indent = sizeof continuation_indent - 1;
-        char* const start = room(1 + indent + fields_per_row * 5);
-        char* out = start;
-        *out++ = '\n';
-        std::memcpy(out, continuation_indent, indent);
-        out += indent;
-        for (int field = i; field < count && field < i + fields_per_row; ++field) {
-            format_hex_word(words[field], out);
-            out[4] = relocatable[field] ? '\'' : ' ';
-            out += 5;
-        }
-        row_length_ += static_cast<int>(out - start);
+// Code field `index` of the line at out: a complete word, the low byte of a word begun on the
+// previous line, or the high byte of the open half word; then the relocation mark.
+char* listing_writer::format_code_field(const listed_line& line, int index, char* out) {
+    if (index == line.complete_words) {
+        format_hex_byte(static_cast<uint8_t>(line.words[index] >> 8), out);
+        std::memcpy(out + 2, "  ", 2);
+    } else if (index == 0 && line.carried_byte) {
+        std::memcpy(out, "  ", 2);
+        format_hex_byte(static_cast<uint8_t>(line.words[0] & 0xFF), out + 2);
+    } else {
+        format_hex_word(line.words[index], out);
     }
-}
-
-// The source text of a listed line, `length` characters: copied as one block of source_width
-// (the buffer holds as many), the row then taking only the text.
-char* listing_writer::copy_source(const char* source, int length, char* out) {
-    std::memcpy(out, source, source_width);
-    return out + length;
+    out[4] = line.relocatable[index] ? '\'' : ' ';
+    return out + 5;
 }
 
 void listing_writer::put_text(const char* text) {
@@ -348,56 +284,8 @@ void listing_writer::put_char(char c) {
     ++row_length_;
 }
 
-void listing_writer::put_blank_run(int count) {
-    memset(room(count), ' ', static_cast<size_t>(count));
-    row_length_ += count;
-}
-
-void listing_writer::put_hex_word(uint16_t word) {
-    row_length_ += format_hex_word(word, room(4));
-}
-
-void listing_writer::put_hex_byte(uint8_t byte) {
-    row_length_ += format_hex_byte(byte, room(2));
-}
-
-namespace {
-
-const decimal_pairs& decimal = decimal_digit_pairs;
-
-}  // namespace
-
-// Page numbers and previous-error lines take the first path: five digits at most, made with
-// zeros in front, which then become blanks.
 void listing_writer::put_decimal(long value, int width) {
-    char* out = room(20);
-    if (value < 0 || value > 99999 || width > 5) {
-        row_length_ += format_decimal(value, width, out);
-        return;
-    }
-    const auto number = static_cast<uint32_t>(value);
-    char text[8] = {};
-    text[0] = static_cast<char>('0' + number / 10000);
-    std::memcpy(text + 1, decimal.digits[number / 100 % 100], 2);
-    std::memcpy(text + 3, decimal.digits[number % 100], 2);
-    const int digits = number < 10      ? 1
-                       : number < 100   ? 2
-                       : number < 1000  ? 3
-                       : number < 10000 ? 4
-                                        : 5;
-    for (int i = 0; i < 5 - digits; ++i) text[i] = ' ';
-    const int length = digits > width ? digits : width;
-    // The last `length` of the five characters, moved to the front of eight bytes and stored at
-    // once (the row has room for 20): no copy of a length known only now.
-    if constexpr (std::endian::native == std::endian::little) {
-        uint64_t field;
-        std::memcpy(&field, text, 8);
-        field >>= 8 * (5 - length);
-        std::memcpy(out, &field, 8);
-    } else {
-        std::memmove(out, text + 5 - length, static_cast<size_t>(length));
-    }
-    row_length_ += length;
+    row_length_ += format_decimal(value, width, room(20));
 }
 
 void listing_writer::flush_row() {

@@ -30,27 +30,13 @@ struct listed_line {
     uint16_t value = 0;
     bool value_relocatable = false;
     bool continuation_off = false;
-    const char* source = "";
-    // The source text lies in a buffer of at least source_width characters (the run's line
-    // buffer), so it may be copied as one block of that size whatever its length.
+    std::string_view source;  // the first source_width characters are listed
+    // source.data() lies in a buffer of at least source_width characters (the run's line
+    // buffer), so that the text is copied as one block of that size whatever its length.
     bool source_padded = false;
     // The last error line listed before this one (0 if none), for the error chain.
     int previous_error_line = 0;
     char previous_error_tag = ' ';
-};
-
-// A line as nearly every listed line is: no flags, no value field, no half word. Its source
-// text lies in a buffer of at least source_width characters.
-struct plain_line {
-    unsigned line_number = 0;  // at most 99999
-    char tag = ' ';
-    bool has_location = true;
-    uint16_t location = 0;
-    int word_count = 0;  // the row lists at most 2
-    const uint16_t* words = nullptr;
-    const bool* relocatable = nullptr;
-    const char* source = "";
-    int source_length = 0;  // characters of source listed, at most source_width
 };
 
 class listing_writer {
@@ -91,18 +77,6 @@ class listing_writer {
 
     // Lists one finished source line; with the listing off only lines with flags.
     void list_source_line(const listed_line& line);
-    // True when a plain line of `rows` rows would be listed within the current page with
-    // nothing else to do first (no page header, heading or dropped line): then list_plain_line
-    // may list it.
-    bool takes_plain_line(int rows = 1) const {
-        return lines_on_page_ + rows < page_lines && !discarded_ && !listing_off_ &&
-               !heading_due_ && file_ != nullptr;
-    }
-    // Composes the line straight into the row after one check of the room.
-    void list_plain_line(const plain_line& line);
-    // More code words of the plain line just listed, on rows of two fields after the blanks of
-    // the flags, line number and location fields (the plain line took the rows into account).
-    void list_continuation_rows(const uint16_t* words, const bool* relocatable, int count);
 
     // Off: only lines with error flags (and their line ends) are written.
     void set_listing_off(bool off) { listing_off_ = off; }
@@ -110,21 +84,18 @@ class listing_writer {
     int page_number() const { return page_number_; }
 
   private:
-    bool is_plain(const listed_line& line) const;
-    void list_line_by_fields(const listed_line& line);
     void end_line(bool forced);
+    void end_listed_line();
+    void turn_page();
     void write_page_header();
     void follow_module_name_and_title();
     void compose_header();
     void write_heading();
-    // The code fields of the row being written.
-    struct code_row {
-        int fields = 0;
-        bool source_written = false;
-    };
-    void write_code_fields(const listed_line& line, bool forced);
-    bool begin_field(const listed_line& line, bool forced, code_row& row);
-    void end_field(bool relocatable, code_row& row);
+    // The longest row of a listed line: flags, line number (up to 20 characters), tag,
+    // location, three fields (two code fields and a value field) and the source text.
+    static constexpr int row_room = 3 + 20 + 1 + 5 + 3 * 5 + source_width;
+    static char* format_line_start(const listed_line& line, char* out);
+    static char* format_code_field(const listed_line& line, int index, char* out);
 
     // Listed lines are composed here and written out when the buffer is full (one library call
     // for many lines), before anything the writer writes straight to the stream, and by
@@ -136,14 +107,7 @@ class listing_writer {
     // Space for `length` more characters (at most row_capacity), written out first if needed.
     char* room(int length);
     void put_char(char c);
-    void put_blank_run(int count);  // at most row_capacity blanks
-    void put_hex_word(uint16_t word);
-    void put_hex_byte(uint8_t byte);
     void put_decimal(long value, int width);  // width at most 20
-    // The longest plain line: line end, flags, line number, tag, location, two code fields
-    // and the source text.
-    static constexpr int plain_line_room = 1 + 3 + 5 + 1 + 5 + 2 * 5 + source_width;
-    static char* copy_source(const char* source, int length, char* out);
     void flush_row();
     char row_[row_capacity];
     int row_length_ = 0;

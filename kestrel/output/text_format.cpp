@@ -29,13 +29,6 @@ int format_decimal(long value, int width, char* out) {
 }
 
 int format_zero_padded(unsigned long value, int width, char* out) {
-    if (width == 4 && value < 100000) {  // the sequence number of every object record
-        int length = 0;
-        if (value >= 10000) out[length++] = static_cast<char>('0' + value / 10000);
-        std::memcpy(out + length, decimal_digit_pairs.digits[value / 100 % 100], 2);
-        std::memcpy(out + length + 2, decimal_digit_pairs.digits[value % 100], 2);
-        return length + 4;
-    }
     char digits[20];
     int count = 0;
     do {

@@ -63,19 +63,19 @@ TEST(ListingOutput, PageHeadersShowTheModuleNameAndTitleOfTheirTime) {
     EXPECT_EQ(all[21].substr(all[21].rfind(' ')), " 5");
 }
 
-// Lines of one to seven code words, with and without their continuation rows, from every line
-// of several pages: the sink composes most of them itself, the writer lists the same lines
-// field by field. Both listings must be the same.
-TEST(ListingOutput, LinesOfSeveralCodeWordsAsListedFieldByField) {
+// Lines of one to seven code words, with and without their continuation rows, over several
+// pages: every row shows the line's number, location, code words with their relocation marks
+// and text as taken from the run.
+TEST(ListingOutput, LinesOfSeveralCodeWordsShowTheRunsFields) {
     run_fixture f;
     listing_output listing;
     listing.start_pass(f.run);
-    temp_stream expected_file;
-    listing_writer expected;
-    expected.attach(expected_file.file());
-    expected.set_module_name(f.run.module_name);
-    expected.set_date_time(f.run.date_text, f.run.time_text);
-    expected.start_pass();
+    std::vector<std::string> expected;
+    const auto field = [](uint16_t word, bool relocatable) {
+        char text[8];
+        std::snprintf(text, sizeof text, "%04X%c", word, relocatable ? '\'' : ' ');
+        return std::string(text);
+    };
     for (int n = 0; n < 400; ++n) {
         code_buffer& code = f.run.code;
         code = code_buffer{};
@@ -85,27 +85,32 @@ TEST(ListingOutput, LinesOfSeveralCodeWordsAsListedFieldByField) {
             code.relocatable[i] = (n + i) % 3 == 0;
         }
         code.bytes_emitted = static_cast<uint16_t>(2 * code.word_count);
-        f.run.line.set_text("LABEL  DATA >1234,>5678 * " + std::to_string(n));
+        const std::string text = "LABEL  DATA >1234,>5678 * " + std::to_string(n);
+        f.run.line.set_text(text);
         f.run.line.number = static_cast<uint16_t>(n + 1);
         f.run.line.continuation_off = n % 5 == 0;
         f.run.loc.line_location = static_cast<uint16_t>(2 * n);
         listing.source_line(f.run);
 
-        listed_line line;
-        line.line_number = n + 1;
-        line.location = f.run.loc.line_location;
-        line.words = code.words;
-        line.relocatable = code.relocatable;
-        line.complete_words = code.word_count;
-        line.continuation_off = f.run.line.continuation_off;
-        line.source = f.run.line.text;
-        expected.list_source_line(line);
+        char start[16];
+        std::snprintf(start, sizeof start, "   %4d %04X ", n + 1, 2 * n);
+        std::string row = start + field(code.words[0], code.relocatable[0]);
+        row += code.word_count > 1 ? field(code.words[1], code.relocatable[1]) : "     ";
+        expected.push_back(row + text);
+        if (f.run.line.continuation_off) continue;
+        for (int i = 2; i < code.word_count; i += 2) {
+            row = std::string(13, ' ') + field(code.words[i], code.relocatable[i]);
+            if (i + 1 < code.word_count) row += field(code.words[i + 1], code.relocatable[i + 1]);
+            expected.push_back(row);
+        }
     }
     listing.flush(f.run);
-    expected.flush();
     const std::string listed = f.listing_file.contents();
-    EXPECT_EQ(listed, expected_file.contents());
-    EXPECT_NE(listed.find("\n             "), std::string::npos);  // a continuation row
+    // The rows of source lines are the ones that begin with blanks (page headers do not).
+    std::vector<std::string> rows;
+    for (const std::string& line : listing_fixture::split_lines(listed))
+        if (line.starts_with("   ")) rows.push_back(line);
+    EXPECT_EQ(rows, expected);
     EXPECT_NE(listed.find("PAGE 10\n"), std::string::npos);
 }
 

@@ -209,8 +209,8 @@ listed_line simple_line(int number, uint16_t flags, char tag = ' ') {
     return line;
 }
 
-// A source text in a larger buffer may be copied as one block: only the text up to its end,
-// or its first 57 characters, may show.
+// A source text in a larger buffer is copied as one block: only the text up to its end, or its
+// first 57 characters, may show.
 TEST(ListingWriter, PaddedSourceShowsOnlyItsText) {
     const struct {
         const char* what;
@@ -272,13 +272,12 @@ TEST(ListingWriter, LineNumbersOfEveryLength) {
                      "<><><><> Previous Error on line 65535  <><><><>"}));
 }
 
-// Lines without flags and with at most two code words are composed in one piece; their line
-// number field must come out as the field-by-field form of the flagged lines above makes it.
+// Lines without flags and with two code words: the line number field at every length, as the
+// flagged lines above show it.
 TEST(ListingWriter, PlainLinesOfEveryNumberLength) {
     listing_fixture f;
     const uint16_t words[] = {0x0201, 0xFFA7};
     const bool marks[] = {false, true};
-    // The first line begins the page and is written field by field.
     for (int number : {1, 0, 7, 42, 999, 1000, 9999, 10000, 65535, 123456}) {
         listed_line line;
         line.line_number = number;
@@ -298,8 +297,8 @@ TEST(ListingWriter, PlainLinesOfEveryNumberLength) {
                      "   65535c0A3C 0201 FFA7'LI R1,-89", "   123456c0A3C 0201 FFA7'LI R1,-89"}));
 }
 
-// Composed and field-by-field lines count alike towards the 58 line ends of a page: a flagged
-// line and a line with a continuation row among them do not move the page breaks.
+// Every row counts towards the 58 line ends of a page: a flagged line and a line with a
+// continuation row among them do not move the page breaks.
 TEST(ListingWriter, SourceLinesFillPagesOfFiftyEightRows) {
     listing_fixture f;
     const uint16_t words[] = {1, 2, 3};
