@@ -16,6 +16,7 @@ packages=(
   tmux xvfb xauth                           # corvane front-end tests
   emscripten node-acorn                     # corvane's web page (WebAssembly)
   chromium                                  # corvane's web page tested in a real browser
+  openbox xdotool x11-utils                 # corvane window tests: window manager, driving it
   time                                      # /usr/bin/time for peak-memory figures
   lintian                                   # checks the Debian package (scripts/check_package.sh)
 )

@@ -104,33 +104,30 @@ class FadeShow {
         }
     }
 
-    // Entries 0-63 := `ramp` one by one, a busy wait after each write.
-    void SlowRamp(Ramp ramp) {
-        for (int k = 0; k < 64; ++k) {
-            G().SetPalette(k, ramp(k));
-            BusyWait(300);
-        }
+    // One write of a fade or a sweep: the picture is shown with it and stays a moment, so
+    // that every step of the palette's change is seen.
+    void ShownWrite(int entry, long value) {
+        G().SetPalette(entry, value);
+        platform_.Front().Present();
+        BusyWait(300);
+    }
+
+    // Entries first..first+63 := `ramp` one by one, each write shown.
+    void SlowRamp(int first, Ramp ramp) {
+        for (int e = 0; e < 64; ++e) ShownWrite(first + e, ramp(e));
     }
 
     void Fades() {  // steps 8-11
         Pause(5);
-        SlowRamp(Green);
+        SlowRamp(0, Green);
         Pause(2);
-        G().SetPalette(0, Blue(1));
-        BusyWait(300);
-        for (int k = 1; k < 64; ++k) {
-            G().SetPalette(k, Blue(k));
-            BusyWait(300);
-        }
+        ShownWrite(0, Blue(1));
+        for (int k = 1; k < 64; ++k) ShownWrite(k, Blue(k));
         Pause(3);
-        G().SetPalette(0, Green(1));
-        BusyWait(300);
-        for (int level = 1; level < 64; ++level) {
-            G().SetPalette(0, Green(level));
-            BusyWait(300);
-        }
+        ShownWrite(0, Green(1));
+        for (int level = 1; level < 64; ++level) ShownWrite(0, Green(level));
         Pause(3);
-        SlowRamp(Magenta);
+        SlowRamp(0, Magenta);
     }
 
     void FramesAndSpectrum() {  // steps 12-16
@@ -144,9 +141,9 @@ class FadeShow {
             G().Line(right, 1, right, 200, c);
         }
         for (int i = 0; i < 4; ++i) {
-            for (Ramp ramp : {Red, Green, Blue, Magenta}) SetRamp(G(), 0, ramp);
+            for (Ramp ramp : {Red, Green, Blue, Magenta}) SlowRamp(0, ramp);
         }
-        SetRamp(G(), 0, Red);
+        SlowRamp(0, Red);
         SetRamp(G(), 64, Green);
         SetRamp(G(), 128, Blue);
         SetRamp(G(), 192, Magenta);
@@ -155,7 +152,7 @@ class FadeShow {
         Pause(1);
         for (int i = 0; i < 2; ++i) {
             for (Ramp ramp : {Red, Green, Blue, Magenta}) {
-                for (int e = 0; e < 64; ++e) G().SetPalette(0, ramp(e));
+                for (int e = 0; e < 64; ++e) ShownWrite(0, ramp(e));
             }
         }
         Pause(1);
@@ -169,7 +166,7 @@ class FadeShow {
         ShadedDisc(G(), 160, 100, 63, 1, 63, -1);
         for (int i = 0; i < 4; ++i) {
             for (Ramp ramp : {Green, Red, Blue, Magenta, Cyan, Yellow}) {
-                for (int e = 0; e < 64; ++e) G().SetPalette(64 + e, ramp(63 - e));
+                for (int e = 0; e < 64; ++e) ShownWrite(64 + e, ramp(63 - e));
             }
         }
     }

@@ -22,6 +22,7 @@ void ComposeGraphics(const GraphicsScreen& graphics, DisplayPicture& out) {
     out.pixels.resize(static_cast<size_t>(out.width) * out.height);
     out.border = kOpaque;
     out.blinks = false;
+    out.cellLooks.clear();
     std::array<uint32_t, 256> rgb{};
     for (int i = 0; i < 256; ++i) rgb[i] = kOpaque | graphics.Rgb(i);
     const uint8_t* src = graphics.Pixels();
@@ -56,16 +57,37 @@ void PaintTextCell(const CharacterRom& rom, TextCell cell, const CellLook& look,
     }
 }
 
-void ComposeText(const TextScreen& text, const CharacterRom& rom, BlinkPhase phase,
-                 DisplayPicture& out) {
+// What a cell shows, as a key that differs whenever its pixels differ.
+uint32_t LookKey(TextCell cell, const CellLook& look) {
+    return cell.character | static_cast<uint32_t>(cell.attribute) << 8 |
+           static_cast<uint32_t>(look.showGlyph) << 16 |
+           static_cast<uint32_t>(look.showCursor) << 17;
+}
+
+// Starts `out` afresh as a text picture of `rows` x `columns` cells unless it is one already.
+// cellLooks[0] holds the layout; no cell's key (below 2^18) equals the fresh entries.
+void PrepareTextPicture(int rows, int columns, DisplayPicture& out) {
+    const uint32_t layout = 0x80000000u | static_cast<uint32_t>(rows << 8 | columns);
+    const size_t looks = 1 + static_cast<size_t>(rows) * columns;
+    if (out.width == kTextWidth && out.height == kTextHeight && out.cellLooks.size() == looks &&
+        out.cellLooks[0] == layout) {
+        return;
+    }
     out.width = kTextWidth;
     out.height = kTextHeight;
     out.pixels.assign(static_cast<size_t>(out.width) * out.height, kOpaque);
-    out.border = TextRgb(text.BorderColour());
-    out.blinks = text.CursorVisible();
+    out.cellLooks.assign(looks, 0xFFFFFFFFu);
+    out.cellLooks[0] = layout;
+}
+
+void ComposeText(const TextScreen& text, const CharacterRom& rom, BlinkPhase phase,
+                 DisplayPicture& out) {
     int columns = text.Columns();
     int scale = columns == 40 ? 2 : 1;
     int rows = text.Rows() < 25 ? text.Rows() : 25;
+    PrepareTextPicture(rows, columns, out);
+    out.border = TextRgb(text.BorderColour());
+    out.blinks = text.CursorVisible();
     for (int r = 1; r <= rows; ++r) {
         for (int c = 1; c <= columns; ++c) {
             TextCell cell = text.Cell(r, c);
@@ -78,6 +100,10 @@ void ComposeText(const TextScreen& text, const CharacterRom& rom, BlinkPhase pha
             look.showGlyph = !blinking || phase.textOn;
             look.showCursor = text.CursorVisible() && phase.cursorOn && r == text.CursorRow() &&
                               c == text.CursorColumn();
+            uint32_t& shown = out.cellLooks[static_cast<size_t>(r - 1) * columns + c];
+            uint32_t key = LookKey(cell, look);
+            if (shown == key) continue;
+            shown = key;
             PaintTextCell(rom, cell, look, out);
         }
     }

@@ -30,6 +30,9 @@ struct DisplayPicture {
     std::vector<uint32_t> pixels;  // 0xFFRRGGBB, row by row
     uint32_t border = 0xFF000000;  // colour of the frame around the picture
     bool blinks = false;           // something on it depends on the blink phase
+    // Of a text picture: the layout and what each cell shows (character, attribute, glyph and
+    // cursor shown), so that composing it again repaints only the cells that changed.
+    std::vector<uint32_t> cellLooks;
 };
 
 constexpr int kTextWidth = 720;
@@ -39,6 +42,8 @@ constexpr int kTextHeight = 400;
 constexpr int kCursorFirstRow = 14;
 constexpr int kCursorLastRow = 15;
 
+// Composes the picture into `out`. A text picture already in `out` is reused: only its cells
+// that show something else are painted again.
 void ComposePicture(const TextScreen& text, const GraphicsScreen& graphics, const CharacterRom& rom,
                     BlinkPhase phase, DisplayPicture& out);
 

@@ -56,6 +56,10 @@ class FrontEnd {
     // Tones never overlap; gaps between them are silence.
     virtual void ToneQueued(const Tone& tone) = 0;
 
+    // The queued tones that have not started by Seconds() are dropped; the one sounding may
+    // end. Called when a program ends and the next begins, so none hears the other's tones.
+    virtual void DropQueuedTones() {}
+
     // The program has ended with `status` (its own end, or ProgramEnd thrown by the front
     // end). The front end finishes its work (the headless one carries out the script steps
     // that remain on the final screen) and returns the process exit status.

@@ -195,7 +195,20 @@ void MusicPlayer::Queue(const MusicEvent& event) {
         frontEnd_.ToneQueued(Tone{start, event.frequency, event.sounding});
     }
     queueEnd_ = start + event.length;
-    pendingEnds_.push_back(queueEnd_);
+    double soundEnd = event.frequency > 0.0f ? start + event.sounding : start;
+    pending_.push_back(Pending{start, soundEnd, queueEnd_});
+}
+
+void MusicPlayer::Reset() {
+    state_ = MusicState{};
+    DropEnded();
+    double now = frontEnd_.Seconds();
+    bool sounding =
+        !pending_.empty() && pending_.front().start <= now && now < pending_.front().soundEnd;
+    pending_.resize(sounding ? 1 : 0);
+    queueEnd_ = sounding ? pending_.front().soundEnd : 0.0;
+    if (sounding) pending_.front().end = queueEnd_;
+    frontEnd_.DropQueuedTones();
 }
 
 void MusicPlayer::WaitUntil(double seconds) {
@@ -210,20 +223,20 @@ void MusicPlayer::WaitUntil(double seconds) {
 
 void MusicPlayer::WaitForBackgroundRoom() {
     DropEnded();
-    while (static_cast<int>(pendingEnds_.size()) >= BackgroundQueueLimit) {
-        WaitUntil(pendingEnds_.front());
+    while (static_cast<int>(pending_.size()) >= BackgroundQueueLimit) {
+        WaitUntil(pending_.front().end);
     }
 }
 
 int MusicPlayer::BackgroundRoom() {
     DropEnded();
-    int waiting = static_cast<int>(pendingEnds_.size());
+    int waiting = static_cast<int>(pending_.size());
     return waiting >= BackgroundQueueLimit ? 0 : BackgroundQueueLimit - waiting;
 }
 
 void MusicPlayer::DropEnded() {
     double now = frontEnd_.Seconds();
-    while (!pendingEnds_.empty() && pendingEnds_.front() <= now) pendingEnds_.pop_front();
+    while (!pending_.empty() && pending_.front().end <= now) pending_.pop_front();
 }
 
 }  // namespace corvane::platform

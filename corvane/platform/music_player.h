@@ -63,6 +63,11 @@ class MusicPlayer {
 
     const MusicState& State() const { return state_; }
 
+    // Back to the initial state (default tempo, octave, length, articulation, foreground
+    // mode) with an empty queue: a tone sounding now may end, the tones behind it and a rest
+    // in progress are dropped. Each program the shell runs starts and ends with this.
+    void Reset();
+
     // Notes and rests that background mode can queue now without waiting for room (0 to
     // BackgroundQueueLimit); a program that must not stall hands its strings over as room
     // appears.
@@ -74,10 +79,17 @@ class MusicPlayer {
     void WaitForBackgroundRoom();
     void DropEnded();
 
+    // A queued event on the time line: it sounds from `start` to `soundEnd` and lasts to `end`.
+    struct Pending {
+        double start;
+        double soundEnd;
+        double end;
+    };
+
     FrontEnd& frontEnd_;
     MusicState state_;
     double queueEnd_ = 0.0;
-    std::deque<double> pendingEnds_;  // end times of queued events, for the background limit
+    std::deque<Pending> pending_;  // events not yet over, for the background limit and Reset
 };
 
 }  // namespace corvane::platform

@@ -112,4 +112,18 @@ class Platform {
     bool trapSpent_ = false;
 };
 
+// One program run by the shell, from its start to its return or failure: the music player
+// starts it in its initial state with an empty tone queue, and the tones it leaves queued
+// are dropped at its end, so no program hears another's settings or tones.
+class ProgramRun {
+  public:
+    explicit ProgramRun(Platform& platform) : music_(platform.Music()) { music_.Reset(); }
+    ~ProgramRun() { music_.Reset(); }
+    ProgramRun(const ProgramRun&) = delete;
+    ProgramRun& operator=(const ProgramRun&) = delete;
+
+  private:
+    MusicPlayer& music_;
+};
+
 }  // namespace corvane::platform

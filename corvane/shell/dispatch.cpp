@@ -153,6 +153,7 @@ void RunShell(platform::Platform& platform) {
     for (;;) {
         try {
             int code = RunMenu(platform, state.settings, state.labels, title);
+            platform::ProgramRun run(platform);
             Dispatch(platform, state, code);
         } catch (const std::exception& failure) {
             if (!platform.TakeRecovery()) platform.EndWithFailure(failure);

@@ -197,6 +197,42 @@ def check_fade_show(d):
     check(r == 0 and b == 0 and g > 240, "title.png: bright green centre")
     r, g, b = px[100][160 + 60]
     check(r == 0 and b == 0 and 0 < g < 64, "title.png: dark green rim")
+    check_fade_sweeps(d)
+
+
+def check_fade_sweeps(d):
+    """Two snapshots each while steps 13, 16 and 18 sweep the palette: they differ, and each
+    shows a sweep in progress or its colours as the step's rules give them."""
+    px = {n: read_png(os.path.join(d, "sweep%s.png" % n))[2]
+          for n in ("13_a", "13_b", "16_a", "16_b", "18_a", "18_b")}
+    for step in ("13", "16", "18"):
+        check(px[step + "_a"] != px[step + "_b"], f"sweep{step}: the two snapshots differ")
+    # Step 13: the top line of frame c is row 1 + c in entry c; at x = 160 no frame's side
+    # covers it (entry 0, black in every ramp, is left out). Caught in the first red sweep, the outer frames are red
+    # already and the inner ones still magenta; a quarter second later all are red.
+    column = [px["13_a"][1 + c][160] for c in range(1, 64)]
+    red = [r > 0 and g == 0 and b == 0 for r, g, b in column]
+    magenta = [r > 0 and r == b and g == 0 for r, g, b in column]
+    turned = red.index(False) if False in red else len(red)
+    check(0 < turned < len(red) and all(magenta[turned:]),
+          "sweep13_a.png: outer frames red, inner frames still magenta")
+    check(all(r > 0 and g == 0 and b == 0 for r, g, b in (px["13_b"][1 + c][160] for c in range(1, 64))),
+          "sweep13_b.png: every frame red")
+    # Step 16: entry 0 is the background left and right of the spectrum (column 30 + c in
+    # entry c); it flashes while the spectrum's entries 1-255 stay.
+    for n in ("16_a", "16_b"):
+        check(px[n][100][10] == px[n][100][300], f"sweep{n}.png: one background colour")
+    check(px["16_a"][100][10] != px["16_b"][100][10], "sweep16: the background flashed")
+    check(all(px["16_a"][100][x] == px["16_b"][100][x] for x in range(31, 286)),
+          "sweep16: the spectrum unchanged")
+    # Step 18: along the row through the centre, radius r is entry r; the inner disc
+    # (radius 1-63) stays the yellow ramp while the ring (64-127) cycles.
+    for n in ("18_a", "18_b"):
+        inner = [px[n][99][159 + r] for r in range(8, 60)]
+        check(all(r == g and b == 0 for r, g, b in inner), f"sweep{n}.png: the inner disc yellow")
+    ring = lambda n: [px[n][99][159 + r] for r in range(66, 126)]
+    check(ring("18_a") != ring("18_b"), "sweep18: the ring cycled")
+    check(len(set(ring("18_a"))) > 2, "sweep18_a.png: the ring in more than two colours")
 
 
 def main():

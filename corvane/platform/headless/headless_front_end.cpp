@@ -66,6 +66,10 @@ KeyBuffer& HeadlessFrontEnd::Keys() {
     return platform_->Keys().Buffer();
 }
 
+void HeadlessFrontEnd::DropQueuedTones() {
+    std::erase_if(tones_, [this](const Tone& tone) { return tone.start > elapsed_; });
+}
+
 std::vector<Tone> HeadlessFrontEnd::TonesStarted() const {
     std::vector<Tone> started;
     for (const Tone& tone : tones_) {

@@ -28,6 +28,7 @@ class HeadlessFrontEnd : public FrontEnd {
     void PictureChanged() override {}
     void Present() override {}
     void ToneQueued(const Tone& tone) override { tones_.push_back(tone); }
+    void DropQueuedTones() override;
     int Finish(int status) override;
     bool VirtualClock() const override { return true; }
 

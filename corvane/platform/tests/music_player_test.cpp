@@ -163,6 +163,51 @@ TEST(MusicPlayerTest, BackgroundRoomCountsThePlacesLeftAndGrowsAsNotesEnd) {
     EXPECT_EQ(music.BackgroundRoom(), 2);
 }
 
+TEST(MusicPlayerTest, ResetRestoresEveryDefaultSetting) {
+    testing::ScriptedFrontEnd frontEnd;
+    MusicPlayer music(frontEnd);
+    music.Play("T255 O2 L64 ML MB C");
+    music.Reset();
+    const MusicState fresh;
+    EXPECT_EQ(music.State().tempo, fresh.tempo);
+    EXPECT_EQ(music.State().octave, fresh.octave);
+    EXPECT_EQ(music.State().noteLength, fresh.noteLength);
+    EXPECT_EQ(music.State().articulation, fresh.articulation);
+    EXPECT_EQ(music.State().background, fresh.background);
+}
+
+// After a reset at `resetAt` the next foreground tone starts at `nextStart`: behind the note
+// sounding then (its silent tail dropped), or at once when a rest or nothing was playing.
+TEST(MusicPlayerTest, ResetDropsTheQueueButLetsTheSoundingNoteEnd) {
+    struct Case {
+        const char* music;
+        double resetAt;
+        double nextStart;
+        std::size_t queuedTones;  // reported to the front end before the reset
+    } cases[] = {
+        {"MB CDEF", 0.1, Quarter * 7 / 8, 4},  // C sounds, D E F dropped
+        {"MB CDEF", 0.48, 0.48, 4},            // C's silent tail
+        {"MB P4 CDEF", 0.1, 0.1, 4},           // a rest in progress
+        {"MB CDEF", 3.0, 3.0, 4},              // all played already
+        {"MB T255 L64 O6 CDEFGAB", 0.01, 60.0 / 255 * 4 / 64 * 7 / 8, 7},  // fast run's C
+    };
+    for (const Case& c : cases) {
+        testing::ScriptedFrontEnd frontEnd;
+        MusicPlayer music(frontEnd);
+        music.Play(c.music);
+        ASSERT_EQ(frontEnd.tones.size(), c.queuedTones) << c.music;
+        frontEnd.now = c.resetAt;
+        music.Reset();
+        EXPECT_EQ(music.BackgroundRoom(),
+                  MusicPlayer::BackgroundQueueLimit - (c.nextStart > c.resetAt ? 1 : 0))
+            << c.music << " at " << c.resetAt;
+        music.Sound(1000, 1);
+        EXPECT_NEAR(frontEnd.tones.back().start, c.nextStart, 1e-9)
+            << c.music << " at " << c.resetAt;
+        EXPECT_NEAR(frontEnd.now, c.nextStart, 1e-9);  // the foreground tone waited for it
+    }
+}
+
 TEST(MusicPlayerTest, SoundOutOfRangeIsAFailure) {
     testing::ScriptedFrontEnd frontEnd;
     MusicPlayer music(frontEnd);

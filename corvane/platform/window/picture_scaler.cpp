@@ -20,6 +20,20 @@ struct Blend {
     }
 };
 
+// Two pixels blended, as Blend does it: the case of every blended pixel of an enlargement.
+inline uint32_t BlendTwo(uint32_t a, uint32_t b, uint32_t weightA, uint32_t weightB) {
+    uint32_t redBlue = (a & 0x00FF00FFu) * weightA + (b & 0x00FF00FFu) * weightB;
+    uint32_t green = (a & 0x0000FF00u) * weightA + (b & 0x0000FF00u) * weightB;
+    return 0xFF000000u | (((redBlue + 0x00800080u) >> 8) & 0x00FF00FFu) |
+           (((green + 0x00008000u) >> 8) & 0x0000FF00u);
+}
+
+// Row `a` and row `b` blended into `out` (a loop the compiler turns into vector code).
+void BlendRows(const uint32_t* a, const uint32_t* b, uint32_t weightA, uint32_t weightB,
+               uint32_t* out, int width) {
+    for (int x = 0; x < width; ++x) out[x] = BlendTwo(a[x], b[x], weightA, weightB);
+}
+
 }  // namespace
 
 // Destination pixel d covers source coordinates [d * source, (d + 1) * source) in units of
@@ -44,16 +58,20 @@ std::vector<ScaleTaps> AxisTaps(int source, int dest) {
     return taps;
 }
 
+// Both the first and the last source pixel of the taps grow with the destination pixel.
 void DestSpan(const std::vector<ScaleTaps>& taps, int from, int to, int* first, int* last) {
-    *first = static_cast<int>(taps.size());
-    *last = -1;
-    for (int d = 0; d < static_cast<int>(taps.size()); ++d) {
-        const ScaleTaps& t = taps[d];
-        if (t.first <= to && t.first + t.count - 1 >= from) {
-            *first = std::min(*first, d);
-            *last = d;
-        }
+    auto begin = std::partition_point(taps.begin(), taps.end(), [from](const ScaleTaps& t) {
+        return t.first + t.count - 1 < from;
+    });
+    auto end =
+        std::partition_point(begin, taps.end(), [to](const ScaleTaps& t) { return t.first <= to; });
+    if (begin == end) {
+        *first = static_cast<int>(taps.size());
+        *last = -1;
+        return;
     }
+    *first = static_cast<int>(begin - taps.begin());
+    *last = static_cast<int>(end - taps.begin()) - 1;
 }
 
 void PictureScaler::Configure(int sw, int sh, int dw, int dh) {
@@ -76,6 +94,11 @@ void PictureScaler::ScaleRow(const uint32_t* srcRow, uint32_t* out, int x0, int 
             out[x - x0] = srcRow[t.first];
             continue;
         }
+        if (t.count == 2) {
+            out[x - x0] =
+                BlendTwo(srcRow[t.first], srcRow[t.first + 1], t.weights[0], t.weights[1]);
+            continue;
+        }
         Blend blend;
         for (int i = 0; i < t.count; ++i) blend.Add(srcRow[t.first + i], t.weights[i]);
         out[x - x0] = blend.Result();
@@ -84,8 +107,11 @@ void PictureScaler::ScaleRow(const uint32_t* srcRow, uint32_t* out, int x0, int 
 
 void PictureScaler::Scale(const uint32_t* src, uint32_t* dst, int dstPitch, int x0, int y0, int x1,
                           int y1) {
-    x0 = std::max(x0, 0);
-    y0 = std::max(y0, 0);
+    if (x0 < 0 || y0 < 0) {
+        dst += static_cast<long long>(std::max(-y0, 0)) * dstPitch + std::max(-x0, 0);
+        x0 = std::max(x0, 0);
+        y0 = std::max(y0, 0);
+    }
     x1 = std::min(x1, dw_ - 1);
     y1 = std::min(y1, dh_ - 1);
     if (x0 > x1 || y0 > y1) return;
@@ -94,7 +120,11 @@ void PictureScaler::Scale(const uint32_t* src, uint32_t* dst, int dstPitch, int 
     // consecutive source rows, and the next one mostly the same.
     scaledRows_.resize(static_cast<size_t>(width) * 8);
     int slotRow[8] = {-1, -1, -1, -1, -1, -1, -1, -1};
-    auto scaled = [&](int row) {
+    // At the picture's own width (the text picture at factor 1) a source row needs no
+    // scaling across: it is read where it is.
+    const bool sameWidth = sw_ == dw_;
+    auto scaled = [&](int row) -> const uint32_t* {
+        if (sameWidth) return src + static_cast<long long>(row) * sw_ + x0;
         uint32_t* slot = scaledRows_.data() + static_cast<size_t>(row % 8) * width;
         if (slotRow[row % 8] != row)
             ScaleRow(src + static_cast<long long>(row) * sw_, slot, x0, x1);
@@ -103,9 +133,14 @@ void PictureScaler::Scale(const uint32_t* src, uint32_t* dst, int dstPitch, int 
     };
     for (int y = y0; y <= y1; ++y) {
         const ScaleTaps& t = rows_[y];
-        uint32_t* out = dst + static_cast<long long>(y) * dstPitch + x0;
+        uint32_t* out = dst + static_cast<long long>(y - y0) * dstPitch;
         if (t.count == 1) {
             std::copy_n(scaled(t.first), width, out);
+            continue;
+        }
+        if (t.count == 2) {
+            const uint32_t* upper = scaled(t.first);
+            BlendRows(upper, scaled(t.first + 1), t.weights[0], t.weights[1], out, width);
             continue;
         }
         const uint32_t* in[8];

@@ -31,7 +31,8 @@ class PictureScaler {
     bool ConfiguredFor(int sw, int sh, int dw, int dh) const;
 
     // Writes destination columns [x0, x1] and rows [y0, y1] of the scaled picture into
-    // `dst`, whose rows are `dstPitch` pixels apart (pixel 0,0 of the scaled picture first).
+    // `dst`, whose rows are `dstPitch` pixels apart: destination pixel (x0, y0) goes to
+    // dst[0]. Columns and rows outside the scaled picture are left out.
     void Scale(const uint32_t* src, uint32_t* dst, int dstPitch, int x0, int y0, int x1, int y1);
 
     const std::vector<ScaleTaps>& ColumnTaps() const { return columns_; }

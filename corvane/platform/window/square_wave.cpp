@@ -26,6 +26,13 @@ void SquareWave::Clear() {
     carry_ = 0.0;
 }
 
+void SquareWave::DropBehindCurrent() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    bool keepFirst = !tones_.empty() && IsAudible(tones_.front().frequencyHz);
+    tones_.resize(keepFirst ? 1 : 0);
+    carry_ = 0.0;
+}
+
 void SquareWave::Fill(int16_t* out, int count) {
     std::lock_guard<std::mutex> lock(mutex_);
     int written = 0;

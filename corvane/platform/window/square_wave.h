@@ -20,6 +20,10 @@ class SquareWave {
     // Drops every queued tone; the output falls silent at once.
     void Clear();
 
+    // Drops the tones behind the one playing now; an audible tone playing plays to its end,
+    // a silence ends at once.
+    void DropBehindCurrent();
+
     // Writes the next `count` mono samples; silence once the queue has run out.
     // Called from the sound device's thread.
     void Fill(int16_t* out, int count);

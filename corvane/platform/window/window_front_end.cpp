@@ -21,6 +21,7 @@
 #include "corvane/platform/text_rows.h"
 #include "corvane/platform/window/full_screen_check.h"
 #include "corvane/platform/window/open_window.h"
+#include "corvane/platform/window/picture_changes.h"
 #include "corvane/platform/window/screenshot_name.h"
 #include "corvane/platform/window/sdl_key_map.h"
 
@@ -35,13 +36,29 @@ constexpr double kLongestSleepSlice = 0.25;
 // How long a window manager may take to make the window full screen.
 constexpr int kFullScreenWaitMs = 500;
 
-// The largest whole factor at which the text picture and its frame fit the display.
-int FittingFactor() {
+// The largest whole factor at which the text picture and a frame of `margin` around it fit
+// the display.
+int FittingFactor(int margin) {
     SDL_Rect usable{};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0) return 1;
-    int byWidth = (usable.w * 9 / 10) / (kTextWidth + 2 * kFrameMargin);
-    int byHeight = (usable.h * 9 / 10) / (kTextWidth * 3 / 4 + 2 * kFrameMargin);
+    int byWidth = (usable.w * 9 / 10) / (kTextWidth + 2 * margin);
+    int byHeight = (usable.h * 9 / 10) / (kTextWidth * 3 / 4 + 2 * margin);
     return std::max(1, std::min(byWidth, byHeight));
+}
+
+// SDL's own log lines (and those of the libraries it reports for) in corvane's form.
+void LogAsCorvane(void*, int, SDL_LogPriority, const char* message) {
+    std::fprintf(stderr, "corvane: %s\n", message);
+}
+
+// The scale rule CORVANE_SCALE names: "fit" (also when unset) or "whole".
+ScaleRule ScaleRuleFromEnvironment() {
+    ScaleRule rule = ScaleRule::kFit;
+    const char* name = std::getenv("CORVANE_SCALE");
+    if (name != nullptr && *name != '\0' && !ParseScaleRule(name, &rule)) {
+        std::fprintf(stderr, "corvane: CORVANE_SCALE=%s is neither fit nor whole; fitting\n", name);
+    }
+    return rule;
 }
 
 // SDL falls back to its invisible drivers when no display answers; those count as a
@@ -63,30 +80,12 @@ double FrameInterval(SDL_Window* window) {
     return 1.0 / 60.0;
 }
 
-// The part of the picture that differs from what is shown, in picture pixels; empty (w 0)
-// when nothing does.
-SDL_Rect ChangedArea(const DisplayPicture& now, const DisplayPicture& shown) {
-    int top = -1, bottom = -1, left = now.width, right = -1;
-    for (int y = 0; y < now.height; ++y) {
-        const uint32_t* a = now.pixels.data() + static_cast<size_t>(y) * now.width;
-        const uint32_t* b = shown.pixels.data() + static_cast<size_t>(y) * now.width;
-        if (std::memcmp(a, b, sizeof(uint32_t) * now.width) == 0) continue;
-        if (top < 0) top = y;
-        bottom = y;
-        int x0 = 0, x1 = now.width - 1;
-        while (a[x0] == b[x0]) ++x0;
-        while (a[x1] == b[x1]) --x1;
-        left = std::min(left, x0);
-        right = std::max(right, x1);
-    }
-    if (top < 0) return SDL_Rect{0, 0, 0, 0};
-    return SDL_Rect{left, top, right - left + 1, bottom - top + 1};
-}
-
 }  // namespace
 
 std::unique_ptr<FrontEnd> OpenWindowFrontEnd(std::string* error) {
-    return WindowFrontEnd::Open(WindowOptions{}, error);
+    WindowOptions options;
+    options.scale = ScaleRuleFromEnvironment();
+    return WindowFrontEnd::Open(options, error);
 }
 
 std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Open(const WindowOptions& options,
@@ -98,6 +97,7 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Open(const WindowOptions& option
 
 bool WindowFrontEnd::Create(std::string* error) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_LogSetOutputFunction(LogAsCorvane, nullptr);
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
         !std::getenv("SDL_VIDEODRIVER")) {
         *error = "no display is reachable (DISPLAY is not set)";
@@ -130,16 +130,21 @@ bool WindowFrontEnd::MakeWindow(std::string* error) {
     if (driver != nullptr && std::strcmp(driver, "x11") == 0) {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
-    int factor = options_.initialFactor > 0 ? options_.initialFactor : FittingFactor();
+    // Scaled to fit, the window opens at a whole factor of the text picture, which then
+    // fills it exactly; by whole factors it has the border frame around the picture.
+    int margin = options_.scale == ScaleRule::kFit ? 0 : kFrameMargin;
+    int factor = options_.initialFactor > 0 ? options_.initialFactor : FittingFactor(margin);
     Uint32 flags = SDL_WINDOW_RESIZABLE | (options_.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
     window_ = SDL_CreateWindow("corvane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               factor * (kTextWidth + 2 * kFrameMargin),
-                               factor * (kTextWidth * 3 / 4 + 2 * kFrameMargin), flags);
+                               factor * (kTextWidth + 2 * margin),
+                               factor * (kTextWidth * 3 / 4 + 2 * margin), flags);
     if (window_ == nullptr || SDL_GetWindowSurface(window_) == nullptr) {
         *error = std::string("no window opens: ") + SDL_GetError();
         return false;
     }
     SDL_SetWindowMinimumSize(window_, kSmallestWindowW, kSmallestWindowH);
+    watch_.Watch(window_);
+    onX11_ = inputWait_.Attach(window_);
     SDL_StopTextInput();
     Pacer().SetInterval(FrameInterval(window_));
     return true;
@@ -154,20 +159,23 @@ void WindowFrontEnd::OpenSound() {
 
 WindowFrontEnd::~WindowFrontEnd() {
     sound_.Close();
+    watch_.PrepareForDestroy();
     if (window_ != nullptr) SDL_DestroyWindow(window_);
+    watch_.Settle();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    watch_.Stop();
 }
 
 void WindowFrontEnd::PumpKeys(KeyBuffer& keys) {
+    EndIfWindowGone();
     if (Model() != nullptr) NoteGraphicsChanges();
     bool idle = !KeysPending() && !Pacer().TakeChangedSincePoll();
     double now = Seconds();
-    SDL_Event event;
     idlePolls_ = idle ? idlePolls_ + 1 : 0;
     if (idle) {
         // Nothing to do and nothing changed: wait for input rather than spin. The wait
         // ends as soon as input arrives, so keys are not delayed by it.
-        if (SDL_WaitEventTimeout(&event, IdleWaitMs())) HandleEvents(&event);
+        WaitForInput(IdleWaitMs());
         lastEventCheck_ = now;
     } else if (now - lastEventCheck_ >= kEventCheckInterval) {
         // Asking the display for events costs a round trip: a program that draws and polls
@@ -186,13 +194,29 @@ int WindowFrontEnd::IdleWaitMs() {
     return waitMs;
 }
 
+// One look at the window system for what arrived, then the events taken one by one.
 void WindowFrontEnd::HandleEvents(const SDL_Event* first) {
     if (first != nullptr) HandleEvent(*first);
+    SDL_PumpEvents();
     SDL_Event event;
-    while (SDL_PollEvent(&event)) HandleEvent(event);
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
+        HandleEvent(event);
+    }
+    EndIfWindowGone();
+}
+
+// A window destroyed by another program ends corvane as closing it does.
+void WindowFrontEnd::EndIfWindowGone() {
+    if (!watch_.Gone()) return;
+    closedByUser_ = true;
+    throw ProgramEnd{0};
 }
 
 void WindowFrontEnd::WaitForInput(int milliseconds) {
+    if (onX11_) {
+        if (inputWait_.Wait(milliseconds)) HandleEvents(nullptr);
+        return;
+    }
     SDL_Event event;
     if (SDL_WaitEventTimeout(&event, milliseconds)) HandleEvents(&event);
 }
@@ -218,6 +242,10 @@ void WindowFrontEnd::ToneQueued(const Tone& tone) {
     sound_.Queue(Seconds(), tone.start, tone.frequency, tone.duration);
 }
 
+void WindowFrontEnd::DropQueuedTones() {
+    sound_.DropQueued(Seconds());
+}
+
 void WindowFrontEnd::HandleEvent(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT:
@@ -227,15 +255,29 @@ void WindowFrontEnd::HandleEvent(const SDL_Event& event) {
             HandleKeyDown(event.key);
             break;
         case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) KeepMinimumSize();
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                 event.window.event == SDL_WINDOWEVENT_EXPOSED) {
                 redrawAll_ = true;
                 Pacer().Changed();
             }
             break;
+        case SDL_SYSWMEVENT:
+            watch_.NoteEvent(event);
+            break;
         default:
             break;
     }
+}
+
+// A window manager keeps the window at its minimum size; without one the window can be made
+// smaller from outside (by another program), and it is brought back to that size here.
+void WindowFrontEnd::KeepMinimumSize() {
+    if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    if (w >= kSmallestWindowW && h >= kSmallestWindowH) return;
+    SDL_SetWindowSize(window_, std::max(w, kSmallestWindowW), std::max(h, kSmallestWindowH));
 }
 
 void WindowFrontEnd::HandleKeyDown(const SDL_KeyboardEvent& key) {
@@ -291,9 +333,9 @@ void WindowFrontEnd::TakeScreenshot() {
     Draw(Seconds());
     std::string name = NextScreenshotName(static_cast<long long>(std::time(nullptr)));
     if (SaveScreenshot(name)) {
-        SDL_Log("screenshot written to %s", name.c_str());
+        std::fprintf(stderr, "corvane: screenshot written to %s\n", name.c_str());
     } else {
-        SDL_Log("screenshot %s could not be written", name.c_str());
+        std::fprintf(stderr, "corvane: screenshot %s could not be written\n", name.c_str());
     }
 }
 
@@ -340,13 +382,26 @@ void WindowFrontEnd::Draw(double seconds) {
 // Shows picture_: scales what changed since the last frame (or everything, after the
 // window changed) into the frame and hands that part to the window system.
 void WindowFrontEnd::ShowPicture() {
+    if (watch_.Gone()) return;
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (surface == nullptr || !FrameFitsSurface(surface)) return;
-    SDL_Rect area = ScaleChangedPart();
-    if (area.w > 0) PushToSurface(surface, area);
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+    // A surface of 32-bit pixels laid out as the picture's (X11's usual one) is scaled into
+    // directly; any other gets the frame converted.
+    bool direct = surface->format->BytesPerPixel == 4 && surface->format->Rmask == 0x00FF0000u &&
+                  surface->format->Gmask == 0x0000FF00u && surface->format->Bmask == 0x000000FFu &&
+                  surface->pitch % 4 == 0;
+    canvas_ = direct ? static_cast<uint32_t*>(surface->pixels) : frame_.data();
+    canvasPitch_ = direct ? surface->pitch / 4 : frameW_;
+    std::vector<SDL_Rect> areas = ScaleChangedParts();
+    if (!direct) ConvertToSurface(surface, areas);
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    if (!areas.empty()) {
+        SDL_UpdateWindowSurfaceRects(window_, areas.data(), static_cast<int>(areas.size()));
+        ++frames_;
+    }
     if (capture_) Capture(surface);
     Pacer().Presented(Seconds());
-    if (area.w > 0) ++frames_;
 }
 
 bool WindowFrontEnd::FrameFitsSurface(SDL_Surface* surface) {
@@ -357,7 +412,7 @@ bool WindowFrontEnd::FrameFitsSurface(SDL_Surface* surface) {
         frame_.assign(static_cast<size_t>(frameW_) * frameH_, 0);
         redrawAll_ = true;
     }
-    pictureRect_ = FitPicture(picture_->width, frameW_, frameH_);
+    pictureRect_ = FitPicture(picture_->width, frameW_, frameH_, options_.scale);
     if (!scaler_.ConfiguredFor(picture_->width, picture_->height, pictureRect_.w, pictureRect_.h)) {
         scaler_.Configure(picture_->width, picture_->height, pictureRect_.w, pictureRect_.h);
         redrawAll_ = true;
@@ -369,39 +424,55 @@ bool WindowFrontEnd::FrameFitsSurface(SDL_Surface* surface) {
     return true;
 }
 
-// Scales the changed part of the picture into frame_ and returns the frame area it covers.
-SDL_Rect WindowFrontEnd::ScaleChangedPart() {
-    uint32_t* origin =
-        frame_.data() + static_cast<size_t>(pictureRect_.y) * frameW_ + pictureRect_.x;
-    SDL_Rect area{0, 0, frameW_, frameH_};
+// Scales the parts of the picture that changed onto the canvas (all of it after the window
+// changed) and returns the window areas they cover.
+std::vector<SDL_Rect> WindowFrontEnd::ScaleChangedParts() {
+    std::vector<SDL_Rect> areas;
     if (redrawAll_) {
-        std::fill(frame_.begin(), frame_.end(), picture_->border);
-        scaler_.Scale(picture_->pixels.data(), origin, frameW_, 0, 0, pictureRect_.w - 1,
-                      pictureRect_.h - 1);
+        for (int y = 0; y < frameH_; ++y) {
+            std::fill_n(canvas_ + static_cast<size_t>(y) * canvasPitch_, frameW_, picture_->border);
+        }
+        ScaleRegion(PixelRect{0, 0, picture_->width, picture_->height});
+        areas.push_back(SDL_Rect{0, 0, frameW_, frameH_});
+        shown_ = *picture_;
     } else {
-        SDL_Rect changed = ChangedArea(*picture_, shown_);
-        if (changed.w == 0) return changed;
-        int x0, x1, y0, y1;
-        DestSpan(scaler_.ColumnTaps(), changed.x, changed.x + changed.w - 1, &x0, &x1);
-        DestSpan(scaler_.RowTaps(), changed.y, changed.y + changed.h - 1, &y0, &y1);
-        scaler_.Scale(picture_->pixels.data(), origin, frameW_, x0, y0, x1, y1);
-        area = SDL_Rect{pictureRect_.x + x0, pictureRect_.y + y0, x1 - x0 + 1, y1 - y0 + 1};
+        std::vector<PixelRect> changed = ChangedRegions(*picture_, shown_);
+        for (const PixelRect& region : changed) {
+            SDL_Rect area = ScaleRegion(region);
+            if (area.w > 0) areas.push_back(area);
+        }
+        CopyRegions(*picture_, changed, shown_);
     }
     redrawAll_ = false;
-    shown_ = *picture_;
+    return areas;
+}
+
+// Scales the window pixels that show anything of `region` (picture pixels) onto the canvas,
+// as far as they lie within the window, and returns the area they cover (w 0: none).
+SDL_Rect WindowFrontEnd::ScaleRegion(const PixelRect& region) {
+    int x0, x1, y0, y1;
+    DestSpan(scaler_.ColumnTaps(), region.x, region.x + region.w - 1, &x0, &x1);
+    DestSpan(scaler_.RowTaps(), region.y, region.y + region.h - 1, &y0, &y1);
+    x0 = std::max(x0, -pictureRect_.x);
+    y0 = std::max(y0, -pictureRect_.y);
+    x1 = std::min(x1, frameW_ - pictureRect_.x - 1);
+    y1 = std::min(y1, frameH_ - pictureRect_.y - 1);
+    if (x0 > x1 || y0 > y1) return SDL_Rect{0, 0, 0, 0};
+    SDL_Rect area{pictureRect_.x + x0, pictureRect_.y + y0, x1 - x0 + 1, y1 - y0 + 1};
+    uint32_t* at = canvas_ + static_cast<size_t>(area.y) * canvasPitch_ + area.x;
+    scaler_.Scale(picture_->pixels.data(), at, canvasPitch_, x0, y0, x1, y1);
     return area;
 }
 
-void WindowFrontEnd::PushToSurface(SDL_Surface* surface, const SDL_Rect& area) {
-    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
-    const uint32_t* from = frame_.data() + static_cast<size_t>(area.y) * frameW_ + area.x;
-    uint8_t* to = static_cast<uint8_t*>(surface->pixels) +
-                  static_cast<size_t>(area.y) * surface->pitch +
-                  static_cast<size_t>(area.x) * surface->format->BytesPerPixel;
-    SDL_ConvertPixels(area.w, area.h, SDL_PIXELFORMAT_ARGB8888, from, frameW_ * 4,
-                      surface->format->format, to, surface->pitch);
-    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-    SDL_UpdateWindowSurfaceRects(window_, &area, 1);
+void WindowFrontEnd::ConvertToSurface(SDL_Surface* surface, const std::vector<SDL_Rect>& areas) {
+    for (const SDL_Rect& area : areas) {
+        const uint32_t* from = frame_.data() + static_cast<size_t>(area.y) * frameW_ + area.x;
+        uint8_t* to = static_cast<uint8_t*>(surface->pixels) +
+                      static_cast<size_t>(area.y) * surface->pitch +
+                      static_cast<size_t>(area.x) * surface->format->BytesPerPixel;
+        SDL_ConvertPixels(area.w, area.h, SDL_PIXELFORMAT_ARGB8888, from, frameW_ * 4,
+                          surface->format->format, to, surface->pitch);
+    }
 }
 
 void WindowFrontEnd::CapturePresentedPixels(bool on) {

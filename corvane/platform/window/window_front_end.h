@@ -1,7 +1,7 @@
-// The window front end: shows the model in an SDL window (4:3, evenly scaled, border frame,
-// Alt+Enter full screen), turns key presses into PC key codes, plays the tone queue as a
-// square wave through SDL audio, writes screenshots (Ctrl+F12 or Print Screen), and keeps the
-// last screen shown for a moment after the program ends.
+// The window front end: shows the model in an SDL window (4:3, as large as fits or by whole
+// factors, border colour around it, Alt+Enter full screen), turns key presses into PC key codes,
+// plays the tone queue as a square wave through SDL audio, writes screenshots (Ctrl+F12 or Print
+// Screen), and keeps the last screen shown for a moment after the program ends.
 #pragma once
 
 #include <SDL2/SDL.h>
@@ -16,6 +16,8 @@
 #include "corvane/platform/window/picture_fit.h"
 #include "corvane/platform/window/picture_scaler.h"
 #include "corvane/platform/window/window_sound.h"
+#include "corvane/platform/window/x_input_wait.h"
+#include "corvane/platform/window/x_window_watch.h"
 
 namespace corvane::platform {
 
@@ -23,9 +25,10 @@ class Platform;
 class CharacterRom;
 
 struct WindowOptions {
-    bool sound = true;           // open the sound device (a failure to open it is not fatal)
-    bool hidden = false;         // tests: do not show the window
-    int initialFactor = 0;       // 0: the largest whole factor fitting the display
+    bool sound = true;      // open the sound device (a failure to open it is not fatal)
+    bool hidden = false;    // tests: do not show the window
+    int initialFactor = 0;  // 0: the largest whole factor fitting the display
+    ScaleRule scale = ScaleRule::kFit;
     double exitHoldSeconds = 4;  // the last screen stays this long unless a key comes first
 };
 
@@ -52,6 +55,7 @@ class WindowFrontEnd : public RealTimeFrontEnd {
     }
     void Present() override;
     void ToneQueued(const Tone& tone) override;
+    void DropQueuedTones() override;
     int Finish(int status) override;
 
     // For tests and the benchmark: with capturing on, each frame's pixels (0xFFRRGGBB) are
@@ -86,8 +90,11 @@ class WindowFrontEnd : public RealTimeFrontEnd {
     void Draw(double seconds);
     void ShowPicture();
     bool FrameFitsSurface(SDL_Surface* surface);
-    SDL_Rect ScaleChangedPart();
-    void PushToSurface(SDL_Surface* surface, const SDL_Rect& area);
+    std::vector<SDL_Rect> ScaleChangedParts();
+    SDL_Rect ScaleRegion(const PixelRect& region);
+    void ConvertToSurface(SDL_Surface* surface, const std::vector<SDL_Rect>& areas);
+    void KeepMinimumSize();
+    void EndIfWindowGone();
     void ToggleFullScreen();
     void LeaveFailedFullScreen();
     void TakeScreenshot();
@@ -114,10 +121,12 @@ class WindowFrontEnd : public RealTimeFrontEnd {
     uint64_t generation_ = 1;
     DisplayPicture* picture_ = &composed_[0].picture;  // the picture last composed
     DisplayPicture shown_;                             // the picture the window shows
-    std::vector<uint32_t> frame_;                      // the whole window, 0xFFRRGGBB
+    std::vector<uint32_t> frame_;  // the whole window, 0xFFRRGGBB, for surfaces of other layouts
     int frameW_ = 0;
     int frameH_ = 0;
-    bool redrawAll_ = true;  // the window needs the whole frame again
+    uint32_t* canvas_ = nullptr;  // where the picture is scaled to: the surface or frame_
+    int canvasPitch_ = 0;         // pixels from one row of the canvas to the next
+    bool redrawAll_ = true;       // the window needs the whole frame again
     PictureScaler scaler_;
     PixelRect pictureRect_;
     double lastEventCheck_ = -1.0;
@@ -125,6 +134,9 @@ class WindowFrontEnd : public RealTimeFrontEnd {
     bool clockRead_ = false;  // the program read the clock since its last poll
     long frames_ = 0;
     bool closedByUser_ = false;
+    XWindowWatch watch_;
+    XInputWait inputWait_;
+    bool onX11_ = false;                 // inputWait_ serves
     std::vector<std::string> lastRows_;  // the last text screen, for a terminal
     bool capture_ = false;
     std::vector<uint32_t> captured_;

@@ -89,4 +89,10 @@ void WindowSound::Queue(double now, double start, double frequency, double durat
     lastEnd_ = std::max(start, from) + duration;
 }
 
+void WindowSound::DropQueued(double now) {
+    if (device_ == 0) return;
+    wave_->DropBehindCurrent();
+    lastEnd_ = now + static_cast<double>(wave_->QueuedSamples()) / kSampleRate;
+}
+
 }  // namespace corvane::platform

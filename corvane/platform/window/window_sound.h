@@ -29,6 +29,9 @@ class WindowSound {
     // as `now`.
     void Queue(double now, double start, double frequency, double duration);
 
+    // Drops the tones not yet playing at `now`; the one playing plays to its end.
+    void DropQueued(double now);
+
   private:
     static constexpr int kSampleRate = 44100;
 

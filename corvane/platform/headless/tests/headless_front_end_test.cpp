@@ -138,6 +138,20 @@ TEST_F(HeadlessTest, SoundListsOnlyTheTonesThatHaveBegun) {
     EXPECT_EQ(frontEnd->Tones().size(), 3u);
 }
 
+// A program's end drops what it left queued: the note sounding stays in the tone log, the
+// notes behind it never start, and a wait afterwards does not bring them back.
+TEST_F(HeadlessTest, DroppedTonesNeverReachTheToneLog) {
+    Start("wait 3\nsound @tones.txt\n");
+    platform->Music().Play("MB T120 L4 C D E");
+    platform->Music().Reset();
+    EXPECT_EQ(frontEnd->Tones().size(), 1u);
+    PollUntilEnd();
+    std::string listing = Read("tones.txt");
+    EXPECT_NE(listing.find(" 523.25 "), std::string::npos) << listing;
+    EXPECT_EQ(listing.find("587.33"), std::string::npos) << listing;
+    EXPECT_EQ(listing.find("659.26"), std::string::npos) << listing;
+}
+
 TEST_F(HeadlessTest, StepsAfterTheProgramsEndWriteTheFinalScreenAndIgnoreKeys) {
     Start("key q\nidle\nkey z\nsnap text @end.txt\nsnap attr @end.attr\n");
     EXPECT_EQ(platform->Keys().Poll(), "q");

@@ -134,7 +134,7 @@ TEST(PictureScaler, PartOfThePictureIsScaledAsInTheWhole) {
     PictureScaler scaler;
     scaler.Configure(sw, sh, dw, dh);
     scaler.Scale(src.data(), whole.data(), dw, 0, 0, dw - 1, dh - 1);
-    scaler.Scale(src.data(), part.data(), dw, 30, 10, 61, 44);
+    scaler.Scale(src.data(), part.data() + 10 * dw + 30, dw, 30, 10, 61, 44);
     for (int y = 0; y < dh; ++y) {
         for (int x = 0; x < dw; ++x) {
             bool inside = x >= 30 && x <= 61 && y >= 10 && y <= 44;

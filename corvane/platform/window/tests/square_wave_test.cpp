@@ -79,6 +79,26 @@ TEST(SquareWave, ClearSilencesAtOnce) {
     for (int16_t s : out) ASSERT_EQ(s, 0);
 }
 
+// A tone playing plays to its end and nothing follows it; a silence playing (the gap
+// before a later tone) ends at once together with what is behind it.
+TEST(SquareWave, DropBehindCurrentKeepsOnlyAnAudibleToneInProgress) {
+    SquareWave wave(8000);
+    wave.Queue(500.0, 0.1);  // 800 samples
+    wave.Queue(700.0, 1.0);
+    Render(wave, 300);
+    wave.DropBehindCurrent();
+    EXPECT_EQ(wave.QueuedSamples(), 500);
+    std::vector<int16_t> out = Render(wave, 1000);
+    for (int i = 0; i < 500; ++i) ASSERT_NE(out[i], 0) << i;
+    for (int i = 500; i < 1000; ++i) ASSERT_EQ(out[i], 0) << i;
+
+    wave.Queue(0.0, 1.0);  // a gap, then a tone
+    wave.Queue(700.0, 1.0);
+    Render(wave, 100);
+    wave.DropBehindCurrent();
+    EXPECT_EQ(wave.QueuedSamples(), 0);
+}
+
 TEST(SquareWave, AudibleRange) {
     EXPECT_TRUE(SquareWave::IsAudible(37.0));
     EXPECT_TRUE(SquareWave::IsAudible(20000.0));

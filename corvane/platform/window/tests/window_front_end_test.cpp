@@ -66,7 +66,9 @@ uint32_t AreaAverage(Source source, int sw, int sh, int dw, int dh, int dx, int 
 
 class WindowFrontEndTest : public ::testing::Test {
   protected:
-    void SetUp() override {
+    void SetUp() override { Open(ScaleRule::kFit); }
+
+    void Open(ScaleRule rule) {
         // SDL's dummy video driver: an invisible window with a software frame buffer, so
         // the presented pixels can be read back exactly. (The offscreen driver works too,
         // but its EGL libraries leak under the sanitizer build, and an offscreen GL surface
@@ -77,11 +79,20 @@ class WindowFrontEndTest : public ::testing::Test {
         options.hidden = true;
         options.initialFactor = 1;
         options.exitHoldSeconds = 0;
+        options.scale = rule;
         std::string error;
         front_ = WindowFrontEnd::Open(options, &error);
         ASSERT_NE(front_, nullptr) << error;
         platform_ = std::make_unique<Platform>(*front_);
         rom_ = CharacterRom::Shared();
+    }
+
+    void Resize(int w, int h) {
+        SDL_Window* window = SDL_GetWindowFromID(1);
+        ASSERT_NE(window, nullptr);
+        SDL_SetWindowSize(window, w, h);
+        KeyBuffer keys;
+        front_->PumpKeys(keys);  // the window hears of its new size
     }
 
     void TearDown() override {
@@ -143,15 +154,22 @@ class WindowFrontEndTest : public ::testing::Test {
 TEST_F(WindowFrontEndTest, TextModeIs720x400ShownAtFourByThreeInsideTheBorder) {
     platform_->Text().Border(4);
     Show(0.0);
-    EXPECT_EQ(rect_.w, 720);
-    EXPECT_EQ(rect_.h, 540);
-    EXPECT_EQ(rect_.x, (width_ - 720) / 2);
-    EXPECT_EQ(rect_.y, (height_ - 540) / 2);
-    ASSERT_GT(rect_.x, 0);
-    ASSERT_GT(rect_.y, 0);
+    EXPECT_EQ(width_, 720) << "the window opens as large as the picture at factor 1";
+    EXPECT_EQ(height_, 540);
+    Resize(800, 600);
+    Show(0.0);
+    EXPECT_EQ(rect_.w, 800);
+    EXPECT_EQ(rect_.h, 600);
+    Resize(900, 600);
+    Show(0.0);
+    EXPECT_EQ(rect_.w, 800);
+    EXPECT_EQ(rect_.h, 600);
+    EXPECT_EQ(rect_.x, 50);
+    EXPECT_EQ(rect_.y, 0);
     EXPECT_EQ(Presented(0, 0), TextRgb(4));
     EXPECT_EQ(Presented(width_ - 1, height_ - 1), TextRgb(4));
     EXPECT_EQ(Presented(rect_.x - 1, rect_.y + 10), TextRgb(4));
+    EXPECT_EQ(Presented(rect_.x + rect_.w, rect_.y + 10), TextRgb(4));
     EXPECT_EQ(Presented(rect_.x, rect_.y), TextRgb(0));
 }
 
@@ -226,13 +244,17 @@ struct GraphicsCase {
     int height;
     int windowW;
     int windowH;
-    int factor;
+    ScaleRule rule;
+    int pictureW;  // the picture's width in the window
 };
 
 class WindowGraphicsTest : public WindowFrontEndTest,
-                           public ::testing::WithParamInterface<GraphicsCase> {};
+                           public ::testing::WithParamInterface<GraphicsCase> {
+  protected:
+    void SetUp() override { Open(GetParam().rule); }
+};
 
-TEST_P(WindowGraphicsTest, PixelsScaledByWholeFactorsAtFourByThree) {
+TEST_P(WindowGraphicsTest, PixelsScaledAtFourByThreeAsTheRuleSays) {
     const GraphicsCase& c = GetParam();
     GraphicsScreen& g = platform_->Graphics();
     g.SetMode(c.mode);
@@ -247,8 +269,7 @@ TEST_P(WindowGraphicsTest, PixelsScaledByWholeFactorsAtFourByThree) {
     front_->PumpKeys(keys);  // the window hears of its new size
     Show(0.0);
     ASSERT_EQ(width_, c.windowW);
-    EXPECT_EQ(rect_.w, c.width * c.factor);
-    EXPECT_EQ(rect_.h, c.width * 3 / 4 * c.factor);
+    EXPECT_EQ(rect_.w, c.pictureW);
     EXPECT_EQ(rect_.w * 3, rect_.h * 4);
     auto source = [&](int sx, int sy) { return 0xFF000000 | g.Rgb(g.PixelAt(sx, sy)); };
     for (int dy = 0; dy < rect_.h; ++dy) {
@@ -260,11 +281,19 @@ TEST_P(WindowGraphicsTest, PixelsScaledByWholeFactorsAtFourByThree) {
     EXPECT_EQ(Presented(rect_.x + rect_.w - 1, rect_.y + rect_.h - 1), 0xFF000000 | g.Rgb(9));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Modes, WindowGraphicsTest,
-    ::testing::Values(GraphicsCase{GraphicsMode::k640x480x16, 640, 480, 1300, 1000, 2},
-                      GraphicsCase{GraphicsMode::k320x200x256, 320, 200, 1000, 800, 3},
-                      GraphicsCase{GraphicsMode::k640x350x16, 640, 350, 720, 540, 1}));
+INSTANTIATE_TEST_SUITE_P(Modes, WindowGraphicsTest,
+                         ::testing::Values(GraphicsCase{GraphicsMode::k640x480x16, 640, 480, 1300,
+                                                        1000, ScaleRule::kFit, 1300},
+                                           GraphicsCase{GraphicsMode::k320x200x256, 320, 200, 1000,
+                                                        800, ScaleRule::kFit, 1000},
+                                           GraphicsCase{GraphicsMode::k640x350x16, 640, 350, 720,
+                                                        540, ScaleRule::kFit, 720},
+                                           GraphicsCase{GraphicsMode::k640x480x16, 640, 480, 1300,
+                                                        1000, ScaleRule::kWholeFactors, 1280},
+                                           GraphicsCase{GraphicsMode::k320x200x256, 320, 200, 1000,
+                                                        800, ScaleRule::kWholeFactors, 960},
+                                           GraphicsCase{GraphicsMode::k640x350x16, 640, 350, 720,
+                                                        540, ScaleRule::kWholeFactors, 640}));
 
 // Rows of alternating colour in 640x350 (stretched by 1.37 to 4:3): the apparent height of
 // each source row, read off the presented pixels (an output row between a white and a black
