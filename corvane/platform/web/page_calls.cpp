@@ -6,6 +6,9 @@
 // build puts in front of the module's script).
 
 // clang-format off
+EM_JS(void, CorvaneScaleName, (char* name, int size), {
+    stringToUTF8(corvanePage.scaleName(), name, size);
+});
 EM_JS(int, CorvaneRoomWidth, (), { return corvanePage.roomWidth(); });
 EM_JS(int, CorvaneRoomHeight, (), { return corvanePage.roomHeight(); });
 EM_JS(void, CorvaneShow, (const uint8_t* rgba, int width, int height, int factor, int x, int y,
@@ -24,10 +27,17 @@ EM_ASYNC_JS(void, CorvaneWait, (int milliseconds), { await corvanePage.wait(mill
 EM_JS(void, CorvaneTone, (double delay, double frequency, double duration), {
     corvanePage.tone(delay, frequency, duration);
 });
+EM_JS(void, CorvaneDropTones, (double delay), { corvanePage.dropTones(delay); });
 EM_JS(void, CorvaneEnded, (int status), { corvanePage.ended(status); });
 // clang-format on
 
 namespace corvane::platform::web {
+
+std::string ScaleNameOfPage() {
+    char name[16];
+    CorvaneScaleName(name, sizeof name);
+    return name;
+}
 
 PageRoom RoomOnPage() {
     return PageRoom{CorvaneRoomWidth(), CorvaneRoomHeight()};
@@ -57,6 +67,10 @@ void WaitForPage(int milliseconds) {
 
 void ToneOnPage(double delay, double frequency, double duration) {
     CorvaneTone(delay, frequency, duration);
+}
+
+void DropTonesOnPage(double delay) {
+    CorvaneDropTones(delay);
 }
 
 void EndOnPage(int status) {

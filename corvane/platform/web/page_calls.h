@@ -10,6 +10,9 @@
 
 namespace corvane::platform::web {
 
+// The scale rule the page's address names (?scale=whole or fit); "" when it names none.
+std::string ScaleNameOfPage();
+
 // The room the page has for the picture, in device pixels.
 struct PageRoom {
     int width = 0;
@@ -37,6 +40,9 @@ void WaitForPage(int milliseconds);
 // A tone of `frequency` Hz `delay` seconds from now for `duration` seconds (Web Audio, once
 // a key press has started it; silence before that).
 void ToneOnPage(double delay, double frequency, double duration);
+
+// Silence from `delay` seconds from now on: the tones placed after that are dropped.
+void DropTonesOnPage(double delay);
 
 // The program has ended with `status`: the page says so below the last screen.
 void EndOnPage(int status);

@@ -22,7 +22,10 @@ constexpr double kLongestSleepSlice = 0.25;
 
 }  // namespace
 
-WebFrontEnd::WebFrontEnd() : RealTimeFrontEnd(1.0 / 60.0), rom_(CharacterRom::Shared()) {}
+WebFrontEnd::WebFrontEnd() : RealTimeFrontEnd(1.0 / 60.0), rom_(CharacterRom::Shared()) {
+    std::string scale = ScaleNameOfPage();
+    if (!scale.empty()) ParseScaleRule(scale.c_str(), &scale_);
+}
 
 void WebFrontEnd::PumpKeys(KeyBuffer& keys) {
     if (Model() != nullptr) NoteGraphicsChanges();
@@ -123,7 +126,8 @@ void WebFrontEnd::Show() {
         rgba_[i * 4 + 3] = 0xFF;
     }
     PageRoom room = RoomOnPage();
-    CanvasLayout layout = LayOutCanvas(picture_.width, picture_.height, room.width, room.height);
+    CanvasLayout layout =
+        LayOutCanvas(picture_.width, picture_.height, room.width, room.height, scale_);
     ShowOnPage(rgba_.data(), picture_.width, picture_.height, layout.factor, layout.place,
                picture_.border & 0xFFFFFF);
     shownPixels_ = picture_.pixels;
@@ -135,10 +139,22 @@ void WebFrontEnd::Show() {
 // tone starts at its time or, while one is still sounding, directly behind it.
 void WebFrontEnd::ToneQueued(const Tone& tone) {
     double now = Seconds();
-    double from = now >= toneEnd_ ? now : toneEnd_;
+    while (!placedTones_.empty() && placedTones_.front().second <= now) placedTones_.pop_front();
+    double from = placedTones_.empty() ? now : placedTones_.back().second;
     double at = std::max(tone.start, from);
-    toneEnd_ = at + tone.duration;
+    placedTones_.emplace_back(at, at + tone.duration);
     ToneOnPage(at - now, tone.frequency, tone.duration);
+}
+
+// The tone sounding now (if any) plays to its end; those placed behind it are dropped.
+void WebFrontEnd::DropQueuedTones() {
+    double now = Seconds();
+    while (!placedTones_.empty() && placedTones_.front().second <= now) placedTones_.pop_front();
+    if (placedTones_.empty()) return;
+    bool sounding = placedTones_.front().first <= now;
+    double silenceFrom = sounding ? placedTones_.front().second : now;
+    placedTones_.erase(placedTones_.begin() + (sounding ? 1 : 0), placedTones_.end());
+    DropTonesOnPage(silenceFrom - now);
 }
 
 // The model is going away: the canvas keeps its last picture.

@@ -5,11 +5,14 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "corvane/platform/display_picture.h"
 #include "corvane/platform/real_time.h"
+#include "corvane/platform/window/picture_fit.h"
 
 namespace corvane::platform {
 class CharacterRom;
@@ -19,6 +22,8 @@ namespace corvane::platform::web {
 
 class WebFrontEnd : public RealTimeFrontEnd {
   public:
+    // Fits the picture by the rule the page's address names (?scale=whole for whole
+    // factors; the largest 4:3 place otherwise).
     WebFrontEnd();
 
     void Detach() override;
@@ -33,6 +38,7 @@ class WebFrontEnd : public RealTimeFrontEnd {
     }
     void Present() override;
     void ToneQueued(const Tone& tone) override;
+    void DropQueuedTones() override;
     int Finish(int status) override;
 
   private:
@@ -47,6 +53,7 @@ class WebFrontEnd : public RealTimeFrontEnd {
     void Show();
 
     std::shared_ptr<const CharacterRom> rom_;
+    ScaleRule scale_ = ScaleRule::kFit;
     uint64_t graphicsVersion_ = 0;
     uint64_t generation_ = 1;          // counts the model's picture changes
     uint64_t composedGeneration_ = 0;  // the generation picture_ was composed at
@@ -59,7 +66,9 @@ class WebFrontEnd : public RealTimeFrontEnd {
     int idlePolls_ = 0;          // polls in a row that found nothing new
     bool clockRead_ = false;     // the program read the clock since its last poll
     double lastTurn_ = 0.0;      // when the browser last had its turn
-    double toneEnd_ = 0.0;       // end of the last queued tone on the program's time line
+    // Start and end of each tone placed on the page that has not ended yet, on the
+    // program's time line, in order.
+    std::deque<std::pair<double, double>> placedTones_;
 };
 
 }  // namespace corvane::platform::web

@@ -160,6 +160,9 @@ var corvanePage = (function () {
   });
 
   return {
+    scaleName: function () {
+      return new URLSearchParams(window.location.search).get('scale') || '';
+    },
     roomWidth: function () {
       return Math.floor(window.innerWidth * pixelRatio());
     },
@@ -216,6 +219,13 @@ var corvanePage = (function () {
       if (audible) audio.oscillator.frequency.setValueAtTime(frequency, start);
       audio.gain.gain.setValueAtTime(audible ? kToneLevel : 0, start);
       audio.gain.gain.setValueAtTime(0, start + duration);
+    },
+    dropTones: function (delay) {
+      if (!audio) return;
+      var from = audio.context.currentTime + Math.max(0, delay);
+      audio.oscillator.frequency.cancelScheduledValues(from);
+      audio.gain.gain.cancelScheduledValues(from);
+      audio.gain.gain.setValueAtTime(0, from);
     },
     ended: function () {
       note.textContent = 'corvane has ended. Reload the page to start it again.';

@@ -11,6 +11,10 @@ void ResetPage() {
     Page() = FakePage{};
 }
 
+std::string ScaleNameOfPage() {
+    return Page().scaleName;
+}
+
 PageRoom RoomOnPage() {
     return Page().room;
 }
@@ -40,6 +44,10 @@ void WaitForPage(int milliseconds) {
 
 void ToneOnPage(double delay, double frequency, double duration) {
     Page().tones.push_back(FakePage::ToneCall{delay, frequency, duration});
+}
+
+void DropTonesOnPage(double delay) {
+    Page().drops.push_back(delay);
 }
 
 void EndOnPage(int status) {

@@ -26,12 +26,14 @@ struct FakePage {
         double duration;
     };
 
+    std::string scaleName;
     PageRoom room{1024, 768};
     std::deque<std::pair<std::string, int>> keys;  // code and modifier bits
     bool resized = false;
     std::vector<int> waits;  // the milliseconds of every wait, in order
     std::vector<Shown> shown;
     std::vector<ToneCall> tones;
+    std::vector<double> drops;  // the delay of every silence
     int endedWith = -1;
 };
 

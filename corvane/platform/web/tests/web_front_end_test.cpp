@@ -76,12 +76,12 @@ TEST_F(WebFrontEndTest, ThePictureIsShownAgainOnlyWhenSomethingChanged) {
     Poll(5);
     EXPECT_EQ(Page().shown.size(), 1u);
 
-    Page().room = PageRoom{800, 500};
+    Page().room = PageRoom{1000, 700};
     Page().resized = true;
     Poll(1);
     frontEnd_.Present();
     ASSERT_EQ(Page().shown.size(), 2u);
-    PixelRect place = FitPicture(720, 800, 500);
+    PixelRect place = FitPicture(720, 1000, 700);
     EXPECT_EQ(Page().shown[1].place.w, place.w);
     EXPECT_EQ(Page().shown[1].place.h, place.h);
     EXPECT_EQ(Page().shown[1].place.x, place.x);
@@ -90,6 +90,25 @@ TEST_F(WebFrontEndTest, ThePictureIsShownAgainOnlyWhenSomethingChanged) {
     platform_.Text().Print("changed", false);
     frontEnd_.Present();
     EXPECT_EQ(Page().shown.size(), 3u);
+}
+
+// The page's address may ask for whole factors, as CORVANE_SCALE=whole does in the window.
+TEST(WebFrontEndScale, WholeFactorsWhenThePageAsks) {
+    for (const char* name : {"", "whole", "fit", "nonsense"}) {
+        ResetPage();
+        Page().scaleName = name;
+        Page().room = PageRoom{1200, 900};
+        WebFrontEnd frontEnd;
+        Platform platform(frontEnd);
+        frontEnd.Present();
+        ASSERT_EQ(Page().shown.size(), 1u) << name;
+        bool whole = std::string(name) == "whole";
+        PixelRect place =
+            FitPicture(720, 1200, 900, whole ? ScaleRule::kWholeFactors : ScaleRule::kFit);
+        EXPECT_EQ(Page().shown[0].place.w, place.w) << name;
+        EXPECT_EQ(Page().shown[0].place.h, place.h) << name;
+        EXPECT_EQ(Page().shown[0].place.w, whole ? 720 : 1200) << name;
+    }
 }
 
 // Tones follow each other on the page as on the program's time line: one queued while
@@ -106,6 +125,30 @@ TEST_F(WebFrontEndTest, TonesArePlacedOnTheProgramsTimeLine) {
     EXPECT_NEAR(Page().tones[2].delay, 3.0, slack);
     EXPECT_EQ(Page().tones[1].frequency, 660.0);
     EXPECT_EQ(Page().tones[2].duration, 0.125);
+}
+
+// When a program ends, the tone sounding plays to its end and those behind it are dropped:
+// the next program's tones start at their own time, not behind the dropped ones.
+TEST_F(WebFrontEndTest, DroppedTonesLeaveTheOneSoundingAndFreeTheTimeLine) {
+    double now = frontEnd_.Seconds();
+    frontEnd_.ToneQueued(Tone{now, 440.0f, 0.4});
+    frontEnd_.ToneQueued(Tone{now + 0.4, 660.0f, 2.0});
+    frontEnd_.DropQueuedTones();
+    ASSERT_EQ(Page().drops.size(), 1u);
+    const double slack = 0.01;
+    EXPECT_NEAR(Page().drops[0], 0.4, slack);
+    frontEnd_.ToneQueued(Tone{now + 0.5, 880.0f, 0.25});
+    ASSERT_EQ(Page().tones.size(), 3u);
+    EXPECT_NEAR(Page().tones[2].delay, 0.5, slack);
+}
+
+TEST_F(WebFrontEndTest, DroppedTonesThatHaveNotBegunLeaveSilenceAtOnce) {
+    frontEnd_.ToneQueued(Tone{frontEnd_.Seconds() + 1.0, 440.0f, 0.5});
+    frontEnd_.DropQueuedTones();
+    ASSERT_EQ(Page().drops.size(), 1u);
+    EXPECT_NEAR(Page().drops[0], 0.0, 0.01);
+    frontEnd_.DropQueuedTones();  // nothing left to drop
+    EXPECT_EQ(Page().drops.size(), 1u);
 }
 
 TEST_F(WebFrontEndTest, TheEndIsToldToThePage) {

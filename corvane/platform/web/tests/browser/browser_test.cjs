@@ -227,19 +227,27 @@ async function checkScreens(browser, address) {
     check(seen.differing === 0, `${script.name}: the canvas shows the headless picture (${describe(seen)})`);
     if (seen.differing !== 0) keep(script.name.replace(/ /g, '-'), expected, seen);
     if (script.keys.length === 0) {
-      await checkLayout(page, kViewport);
+      await checkLayout(page, kViewport, 'fit');
       // A smaller browser window: the picture moves to its new place at once.
       const smaller = {width: 800, height: 500};
       await page.setViewport(smaller);
       await new Promise((resolve) => setTimeout(resolve, 500));
-      await checkLayout(page, smaller);
+      await checkLayout(page, smaller, 'fit');
+      await page.close();
+      const whole = await openPage(browser, address + '?scale=whole', kClock);
+      const seenWhole = await waitForPicture(whole, expected);
+      check(seenWhole.differing === 0, `menu with ?scale=whole: the canvas shows the headless picture (${describe(seenWhole)})`);
+      await checkLayout(whole, kViewport, 'whole');
+      await whole.close();
+      continue;
     }
     await page.close();
   }
 }
 
-// The picture lies at 4:3 in the room above the note of a `viewport`, centred.
-async function checkLayout(page, viewport) {
+// The picture lies at 4:3 in the room above the note of a `viewport`, centred, as large as
+// fits (`rule` 'fit') or at a whole factor of the text picture's 4:3 size (720x540, 'whole').
+async function checkLayout(page, viewport, rule) {
   const box = await page.evaluate(() => {
     const r = document.getElementById('screen').getBoundingClientRect();
     const note = document.getElementById('note').getBoundingClientRect();
@@ -252,6 +260,12 @@ async function checkLayout(page, viewport) {
   check(Math.abs(box.w * 3 - box.h * 4) <= 4, `${where} is shown at 4:3`);
   check(Math.abs(box.x * 2 + box.w - viewport.width) <= 1 && Math.abs(box.y * 2 + box.h - roomH) <= 1,
         `${where} is centred`);
+  if (rule === 'fit') {
+    check(Math.abs(box.w - viewport.width) <= 4 || Math.abs(box.h - roomH) <= 4, `${where} is as large as fits`);
+  } else {
+    check(box.w % 720 === 0 && box.h === box.w * 3 / 4 && box.w + 720 > Math.min(viewport.width, roomH * 4 / 3),
+          `${where} is the largest whole factor of 720x540 that fits`);
+  }
   check(box.noteHeight > 0 && box.noteHeight <= 30 && box.noteTop + box.noteHeight <= viewport.height,
         'one line of note below the picture');
 }
