@@ -126,9 +126,15 @@ class RealTimeFrontEnd : public FrontEnd {
         platform_ = &platform;
         pacer_.Changed();
     }
-    double LocalSeconds() override { return LocalWallSeconds(); }
+    double LocalSeconds() override {
+        clockRead_ = true;
+        return LocalWallSeconds();
+    }
     double Seconds() override { return SecondsSince(start_); }
-    void PictureChanged() override { pacer_.Changed(); }
+    void PictureChanged() override {
+        ++generation_;
+        pacer_.Changed();
+    }
 
     // Sleeps in slices of at most SleepSlice(), showing a frame when one is due and reading
     // the host's input while it waits.
@@ -154,6 +160,24 @@ class RealTimeFrontEnd : public FrontEnd {
     // The longest slice of a sleep between looks at the picture: the frame interval.
     virtual double SleepSlice() { return pacer_.Interval(); }
 
+    // At a keyboard poll: true when no key waits and the picture has not changed since the
+    // previous poll, so that the poll may wait for input (IdleWaitMs) instead of spinning.
+    bool PollFindsNothing() {
+        bool idle = !KeysPending() && !pacer_.TakeChangedSincePoll();
+        idlePolls_ = idle ? idlePolls_ + 1 : 0;
+        return idle;
+    }
+    // How long such a poll waits (IdlePollWaitMs): after the polls in a row that found
+    // nothing, the clock readings since the previous poll, and whether the picture blinks.
+    int IdleWaitMs(bool blinks) {
+        int waitMs = IdlePollWaitMs(idlePolls_, clockRead_, LocalWallSeconds(), blinks, Seconds());
+        clockRead_ = false;
+        return waitMs;
+    }
+    // Counts the picture's changes: a picture composed at a count can be shown again while
+    // the count stays.
+    uint64_t Generation() const { return generation_; }
+
     // The attached model; null before Attach and after Forget.
     const Platform* Model() const { return platform_; }
     void Forget() { platform_ = nullptr; }
@@ -175,6 +199,9 @@ class RealTimeFrontEnd : public FrontEnd {
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
     FramePacer pacer_;
     std::deque<std::string> pendingKeys_;
+    uint64_t generation_ = 1;
+    int idlePolls_ = 0;       // polls in a row that found nothing new
+    bool clockRead_ = false;  // the program read the clock since the previous poll
 };
 
 }  // namespace corvane::platform

@@ -30,13 +30,9 @@ WebFrontEnd::WebFrontEnd() : RealTimeFrontEnd(1.0 / 60.0), rom_(CharacterRom::Sh
 void WebFrontEnd::PumpKeys(KeyBuffer& keys) {
     if (Model() != nullptr) NoteGraphicsChanges();
     TakePageInput();
-    bool idle = !KeysPending() && !Pacer().TakeChangedSincePoll();
-    idlePolls_ = idle ? idlePolls_ + 1 : 0;
-    if (idle) {
+    if (PollFindsNothing()) {
         // Nothing to do and nothing changed: the browser has the time until input comes.
-        GiveTurn(
-            IdlePollWaitMs(idlePolls_, clockRead_, LocalWallSeconds(), picture_.blinks, Seconds()));
-        clockRead_ = false;
+        GiveTurn(IdleWaitMs(picture_.blinks));
     } else if (Seconds() - lastTurn_ >= kLongestRun) {
         GiveTurn(0);
     }
@@ -105,9 +101,9 @@ void WebFrontEnd::Draw(double seconds) {
     if (Model() == nullptr) return;
     NoteGraphicsChanges();
     BlinkPhase phase = BlinkPhaseAt(seconds);
-    if (composedGeneration_ != generation_ || !(phase == composedPhase_)) {
+    if (composedGeneration_ != Generation() || !(phase == composedPhase_)) {
         ComposePicture(Model()->TextView(), Model()->GraphicsView(), *rom_, phase, picture_);
-        composedGeneration_ = generation_;
+        composedGeneration_ = Generation();
         composedPhase_ = phase;
     }
     Show();

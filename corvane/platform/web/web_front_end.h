@@ -27,15 +27,7 @@ class WebFrontEnd : public RealTimeFrontEnd {
     WebFrontEnd();
 
     void Detach() override;
-    double LocalSeconds() override {
-        clockRead_ = true;
-        return RealTimeFrontEnd::LocalSeconds();
-    }
     void PumpKeys(KeyBuffer& keys) override;
-    void PictureChanged() override {
-        ++generation_;
-        RealTimeFrontEnd::PictureChanged();
-    }
     void Present() override;
     void ToneQueued(const Tone& tone) override;
     void DropQueuedTones() override;
@@ -55,7 +47,6 @@ class WebFrontEnd : public RealTimeFrontEnd {
     std::shared_ptr<const CharacterRom> rom_;
     ScaleRule scale_ = ScaleRule::kFit;
     uint64_t graphicsVersion_ = 0;
-    uint64_t generation_ = 1;          // counts the model's picture changes
     uint64_t composedGeneration_ = 0;  // the generation picture_ was composed at
     BlinkPhase composedPhase_;
     DisplayPicture picture_;
@@ -63,8 +54,6 @@ class WebFrontEnd : public RealTimeFrontEnd {
     uint32_t shownBorder_ = 0;
     std::vector<uint8_t> rgba_;  // picture_ in the canvas's byte order
     bool relayout_ = true;       // the page changed its size since the last picture
-    int idlePolls_ = 0;          // polls in a row that found nothing new
-    bool clockRead_ = false;     // the program read the clock since its last poll
     double lastTurn_ = 0.0;      // when the browser last had its turn
     // Start and end of each tone placed on the page that has not ended yet, on the
     // program's time line, in order.

@@ -169,13 +169,12 @@ WindowFrontEnd::~WindowFrontEnd() {
 void WindowFrontEnd::PumpKeys(KeyBuffer& keys) {
     EndIfWindowGone();
     if (Model() != nullptr) NoteGraphicsChanges();
-    bool idle = !KeysPending() && !Pacer().TakeChangedSincePoll();
+    bool idle = PollFindsNothing();
     double now = Seconds();
-    idlePolls_ = idle ? idlePolls_ + 1 : 0;
     if (idle) {
         // Nothing to do and nothing changed: wait for input rather than spin. The wait
         // ends as soon as input arrives, so keys are not delayed by it.
-        WaitForInput(IdleWaitMs());
+        WaitForInput(IdleWaitMs(picture_->blinks));
         lastEventCheck_ = now;
     } else if (now - lastEventCheck_ >= kEventCheckInterval) {
         // Asking the display for events costs a round trip: a program that draws and polls
@@ -185,13 +184,6 @@ void WindowFrontEnd::PumpKeys(KeyBuffer& keys) {
     }
     DeliverKeys(keys);
     PresentIfDue();
-}
-
-int WindowFrontEnd::IdleWaitMs() {
-    int waitMs =
-        IdlePollWaitMs(idlePolls_, clockRead_, LocalWallSeconds(), picture_->blinks, Seconds());
-    clockRead_ = false;
-    return waitMs;
 }
 
 // One look at the window system for what arrived, then the events taken one by one.
@@ -370,10 +362,10 @@ void WindowFrontEnd::Draw(double seconds) {
     NoteGraphicsChanges();
     shownPhase_ = BlinkPhaseAt(seconds);
     Composed& composed = composed_[shownPhase_.textOn * 2 + shownPhase_.cursorOn];
-    if (composed.generation != generation_) {
+    if (composed.generation != Generation()) {
         ComposePicture(Model()->TextView(), Model()->GraphicsView(), *rom_, shownPhase_,
                        composed.picture);
-        composed.generation = generation_;
+        composed.generation = Generation();
     }
     picture_ = &composed.picture;
     ShowPicture();
