@@ -88,7 +88,7 @@ start_pane 80 25 "CORVANE_DISPLAY=terminal $probe keys"
 wait_for "PROBE READY" >/dev/null
 total=0
 worst=0
-letters=adefhijklmnoprstuvyz  # not b, c, g, w or x: the probe gives those a meaning
+letters=adefhijklmnoprstuvyz  # not b, c, g, q, w or x: the probe gives those a meaning
 for i in $(seq 0 19); do
     letter=${letters:$i:1}
     code=$(printf %d "'$letter")

@@ -7,13 +7,12 @@
 # Usage: scripts/bench_window_cpu.sh [SECONDS] [ROUNDS] [CORVANE...]
 #        (defaults: 5 seconds, 5 rounds, build/bin/corvane)
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
+source "$(dirname "$0")/lib.sh"
 seconds=${1:-5}
 rounds=${2:-5}
 shift $(($# >= 2 ? 2 : $#))
 binaries=("$@")
 [ ${#binaries[@]} -eq 0 ] && binaries=("$root/build/bin/corvane")
-source "$root/scripts/cpu_share.sh"
 source "$root/corvane/platform/window/tests/x_harness.sh"
 work=$(mktemp -d)
 trap 'x_stop; rm -rf "$work"' EXIT
@@ -26,7 +25,7 @@ measure() {
     pid=$!
     window=$(x_window_of "$pid")
     sleep 1  # the menu reads keys once it is drawn
-    xdotool windowactivate --sync "$window"
+    xdotool windowactivate --sync "$window" 2>/dev/null
     xdotool key o o 7
     sleep 0.5
     if [ "$scene" != window ]; then

@@ -3,11 +3,19 @@
 // terminal front ends; main picks one and hands it to Platform.
 #pragma once
 
+#include <optional>
+
 namespace corvane::platform {
 
 class KeyBuffer;
 class Platform;
 struct Tone;
+
+// The terminal a front end lends to a program: its descriptors for reading and writing.
+struct TerminalLoan {
+    int input = -1;
+    int output = -1;
+};
 
 class FrontEnd {
   public:
@@ -73,6 +81,18 @@ class FrontEnd {
     // terminal front end prints it there), so a failure message shown on the screen needs
     // no second copy on standard error.
     virtual bool KeepsLastScreen() const { return false; }
+
+    // A front end shown on a real terminal can lend it to a program that the command
+    // interpreter starts (the terminal front end): LendTerminal leaves the screen as it was
+    // before corvane started, with the terminal's own modes, and returns the terminal;
+    // ReclaimTerminal takes it back once the program has ended and draws the picture anew.
+    // The default lends nothing (programs then run with their output captured).
+    virtual std::optional<TerminalLoan> LendTerminal() { return std::nullopt; }
+    virtual void ReclaimTerminal() {}
+
+    // True when a program the interpreter starts sees no terminal and the user sees none
+    // either (the window): the interpreter then says so when a program fails.
+    virtual bool ProgramsSeeNoTerminal() const { return false; }
 };
 
 }  // namespace corvane::platform

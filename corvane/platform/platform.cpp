@@ -40,7 +40,7 @@ Platform::Platform(FrontEnd& frontEnd, command_shell::ShellHost* host)
       keys_(frontEnd, text_),
       music_(frontEnd),
       clock_(frontEnd, keys_),
-      console_(std::make_unique<PlatformConsole>(text_, keys_)),
+      console_(std::make_unique<PlatformConsole>(text_, keys_, &frontEnd)),
       ownHost_(host == nullptr ? std::make_unique<PlatformShellHost>(frontEnd) : nullptr),
       host_(host == nullptr ? *ownHost_ : *host),
       commands_(std::make_unique<command_shell::CommandShell>(*console_, host_)) {

@@ -12,8 +12,8 @@
 
 namespace corvane::platform {
 
-PlatformConsole::PlatformConsole(TextScreen& screen, KeyInput& keys)
-    : screen_(screen), keys_(keys) {}
+PlatformConsole::PlatformConsole(TextScreen& screen, KeyInput& keys, FrontEnd* frontEnd)
+    : screen_(screen), keys_(keys), frontEnd_(frontEnd) {}
 
 void PlatformConsole::Write(std::string_view text) {
     // One character at a time: the output runs on like a terminal, wrapping at the edge. A
@@ -68,6 +68,21 @@ std::string PlatformConsole::ReadCommandLine(const std::vector<std::string>& his
     for (char c : EditLine(keys_, screen_, lines).text)
         utf8 += Cp437ToUtf8(static_cast<std::uint8_t>(c));
     return utf8;
+}
+
+std::optional<command_shell::LentTerminal> PlatformConsole::LendTerminal() {
+    if (frontEnd_ == nullptr) return std::nullopt;
+    std::optional<TerminalLoan> loan = frontEnd_->LendTerminal();
+    if (!loan) return std::nullopt;
+    return command_shell::LentTerminal{loan->input, loan->output};
+}
+
+void PlatformConsole::ReclaimTerminal() {
+    if (frontEnd_ != nullptr) frontEnd_->ReclaimTerminal();
+}
+
+bool PlatformConsole::ProgramsSeeNoTerminal() const {
+    return frontEnd_ != nullptr && frontEnd_->ProgramsSeeNoTerminal();
 }
 
 void PlatformConsole::Clear() {

@@ -13,13 +13,17 @@ class TextScreen;
 
 class PlatformConsole : public command_shell::ShellConsole {
   public:
-    PlatformConsole(TextScreen& screen, KeyInput& keys);
+    // `frontEnd` (may be null) is asked for a terminal to lend to programs.
+    PlatformConsole(TextScreen& screen, KeyInput& keys, FrontEnd* frontEnd = nullptr);
 
     void Write(std::string_view text) override;
     int ReadKey() override;
     bool TakeStopKey() override;
     std::string ReadLine() override;
     std::string ReadCommandLine(const std::vector<std::string>& history) override;
+    std::optional<command_shell::LentTerminal> LendTerminal() override;
+    void ReclaimTerminal() override;
+    bool ProgramsSeeNoTerminal() const override;
     void Clear() override;
     int Rows() const override;
     int Columns() const override;
@@ -27,6 +31,7 @@ class PlatformConsole : public command_shell::ShellConsole {
   private:
     TextScreen& screen_;
     KeyInput& keys_;
+    FrontEnd* frontEnd_;
 };
 
 // The host facts of the running system, with the time taken from the front end (so a headless

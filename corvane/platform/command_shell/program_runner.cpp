@@ -109,12 +109,14 @@ void CopyOutput(int fd, ShellOutput& out, StopKeys& stopKeys) {
 }
 
 // Spawn attributes: a process group of its own (so that a stop reaches every process of
-// the line) and the usual signal dispositions, whatever this program has changed.
+// the line) and the usual signal dispositions, job control's among them, whatever this
+// program has changed.
 void PrepareAttributes(posix_spawnattr_t& attributes) {
     posix_spawnattr_init(&attributes);
     sigset_t defaults, none;
     sigemptyset(&defaults);
-    for (int sig : {SIGINT, SIGQUIT, SIGPIPE, SIGTERM, SIGCHLD}) sigaddset(&defaults, sig);
+    for (int sig : {SIGINT, SIGQUIT, SIGPIPE, SIGTERM, SIGHUP, SIGCHLD, SIGTSTP, SIGTTIN, SIGTTOU})
+        sigaddset(&defaults, sig);
     sigemptyset(&none);
     posix_spawnattr_setsigdefault(&attributes, &defaults);
     posix_spawnattr_setsigmask(&attributes, &none);
@@ -167,6 +169,26 @@ ProgramStatus WaitFor(pid_t pid) {
 
 }  // namespace
 
+int StartShell(const std::string& line, int input, int output, const ProgramPlace* place,
+               pid_t* pid) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, input, 0);
+    posix_spawn_file_actions_adddup2(&actions, output, 1);
+    posix_spawn_file_actions_adddup2(&actions, output, 2);
+    if (place) posix_spawn_file_actions_addchdir_np(&actions, place->directory.c_str());
+    std::vector<char*> environment = EnvironmentPointers(place);
+    char sh[] = "sh", dashC[] = "-c";
+    std::string command = line;
+    char* argv[] = {sh, dashC, command.data(), nullptr};
+    posix_spawnattr_t attributes;
+    PrepareAttributes(attributes);
+    int error = posix_spawn(pid, "/bin/sh", &actions, &attributes, argv, environment.data());
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&actions);
+    return error;
+}
+
 bool ProgramExists(std::string_view word, const ProgramPlace* place) {
     if (word.empty()) return false;
     if (HasShellSyntax(word)) return true;
@@ -197,23 +219,9 @@ ProgramStatus RunProgram(const std::string& line, const std::string* input, Shel
         if (inFd >= 0) close(inFd);
         return status;
     }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, inFd, 0);
-    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 1);
-    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 2);
-    if (place) posix_spawn_file_actions_addchdir_np(&actions, place->directory.c_str());
-    std::vector<char*> environment = EnvironmentPointers(place);
-    char sh[] = "sh", dashC[] = "-c";
-    std::string command = line;
-    char* argv[] = {sh, dashC, command.data(), nullptr};
-    posix_spawnattr_t attributes;
-    PrepareAttributes(attributes);
     pid_t pid = 0;
     SignalForwarding forwarding;
-    int error = posix_spawn(&pid, "/bin/sh", &actions, &attributes, argv, environment.data());
-    posix_spawnattr_destroy(&attributes);
-    posix_spawn_file_actions_destroy(&actions);
+    int error = StartShell(line, inFd, pipeFds[1], place, &pid);
     close(inFd);
     close(pipeFds[1]);
     if (error != 0) {

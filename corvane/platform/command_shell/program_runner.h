@@ -3,6 +3,8 @@
 // and error captured together and passed on as they arrive; Ctrl-C stops it.
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +27,14 @@ struct ProgramPlace {
     std::string directory;
     std::vector<std::string> environment;
 };
+
+// Starts `line` through /bin/sh -c as one argument, in a process group of its own (its pid),
+// with `input` as its standard input and `output` as its standard output and error, in
+// `place` (may be null: here, with this process's environment), and with the signals in
+// their default dispositions whatever this program has changed. Returns 0, or the error
+// number when /bin/sh could not be started.
+int StartShell(const std::string& line, int input, int output, const ProgramPlace* place,
+               pid_t* pid);
 
 // Runs `line` through /bin/sh -c in a process group of its own. `input` (may be null)
 // becomes its standard input. While it runs, `console` (may be null) is polled for keys:

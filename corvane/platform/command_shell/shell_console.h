@@ -3,6 +3,7 @@
 // and keyboard to this interface.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,12 @@ namespace corvane::command_shell {
 // code page 437, Enter 13, Esc 27, Backspace 8, Ctrl-C 3); an extended key (character 0
 // followed by a scan code) is kShellExtendedKey + scan code.
 inline constexpr int kShellExtendedKey = 256;
+
+// The terminal a console lends to a program: its descriptors for reading and writing.
+struct LentTerminal {
+    int input = -1;
+    int output = -1;
+};
 
 class ShellConsole {
   public:
@@ -44,6 +51,18 @@ class ShellConsole {
         (void)history;
         return ReadLine();
     }
+
+    // A console shown on a real terminal can lend it to a program that needs one (an
+    // editor, a pager, top): LendTerminal gives the screen up and puts the terminal's own
+    // modes back, ReclaimTerminal takes it again and shows the console anew. The default
+    // lends nothing; programs then run with their output captured.
+    virtual std::optional<LentTerminal> LendTerminal() { return std::nullopt; }
+    virtual void ReclaimTerminal() {}
+
+    // True when programs started here see no terminal at all and the user cannot see one
+    // either (a window): a program that fails may have needed one, and the interpreter
+    // says so.
+    virtual bool ProgramsSeeNoTerminal() const { return false; }
 
     // Clears the screen, cursor to row 1, column 1.
     virtual void Clear() = 0;

@@ -20,6 +20,9 @@ class ShellOutput {
     // From now on pause with `prompt` after each screenful. Only the console pages; a pipe
     // buffer ignores this.
     virtual void PageWith(std::string prompt) = 0;
+
+    // True for output that goes to the console's screen (not into a pipe).
+    virtual bool ToConsole() const { return false; }
 };
 
 // Output into a string, for the next stage of a pipe.
@@ -41,6 +44,7 @@ class ConsoleOutput : public ShellOutput {
     explicit ConsoleOutput(ShellConsole& console) : console_(console) {}
     bool Write(std::string_view text) override;
     void PageWith(std::string prompt) override;
+    bool ToConsole() const override { return true; }
 
   private:
     bool Pause();

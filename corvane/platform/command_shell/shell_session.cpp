@@ -1,6 +1,7 @@
 #include "corvane/platform/command_shell/shell_session.h"
 
 #include <cctype>
+#include <optional>
 
 #include "corvane/platform/command_shell/command_line.h"
 #include "corvane/platform/command_shell/dos_path.h"
@@ -8,11 +9,15 @@
 #include "corvane/platform/command_shell/program_runner.h"
 #include "corvane/platform/command_shell/prompt_text.h"
 #include "corvane/platform/command_shell/session_environment.h"
+#include "corvane/platform/command_shell/terminal_program.h"
 
 namespace corvane::command_shell {
 namespace {
 
 constexpr char kBadCommand[] = "Bad command or file name\n";
+constexpr char kNoTerminal[] =
+    "This window is not a terminal: programs that need one (editors, pagers, top) run when "
+    "corvane runs in a terminal\n";
 
 bool IsDriveChange(const std::string& line) {
     return line.size() == 2 && line[1] == ':' && std::isalpha(static_cast<unsigned char>(line[0]));
@@ -94,14 +99,21 @@ void ShellSession::RunStage(const std::string& stage, const std::string* input, 
 
 void ShellSession::RunExternal(const std::string& line, const std::string* input,
                                ShellOutput& out) {
-    ProgramStatus status = RunProgram(line, input, out, &console_, &state_.place);
+    // A program whose output goes to the screen gets the real terminal where there is one.
+    std::optional<ProgramStatus> lent;
+    if (!input && out.ToConsole()) lent = RunOnLentTerminal(line, console_, &state_.place);
+    ProgramStatus status = lent ? *lent : RunProgram(line, input, out, &console_, &state_.place);
     if (!status.started) {
         console_.Write("Cannot start /bin/sh: " + status.startError + "\n");
-    } else if (status.signal != 0) {
+        return;
+    }
+    if (status.signal != 0) {
         out.Write("Program ended by signal " + std::to_string(status.signal) + "\n");
     } else if (status.exitCode != 0) {
         out.Write("Program ended with exit status " + std::to_string(status.exitCode) + "\n");
     }
+    bool failed = status.signal != 0 || status.exitCode != 0;
+    if (failed && console_.ProgramsSeeNoTerminal()) out.Write(kNoTerminal);
 }
 
 void ShellSession::ChangeDrive(char drive) {

@@ -31,6 +31,24 @@ ModeInfo InfoOf(GraphicsMode mode) {
     }
 }
 
+// Calls visit(pixel, colour) for every pixel of a text cell (its top-left pixel at `origin`,
+// rows `stride` pixels apart) with the colour the glyph of `cell` gives it, as long as visit
+// returns true; false when it stopped early.
+template <typename Pixel, typename Visit>
+bool VisitGlyph(const CharacterRom& rom, GlyphSize glyphs, int stride, Pixel* origin,
+                const PrintedCell& cell, Visit visit) {
+    int cellWidth = GlyphWidth(glyphs);
+    for (int y = 0; y < GlyphHeight(glyphs); ++y) {
+        uint16_t bits = rom.Row(glyphs, cell.character, y);
+        Pixel* pixels = origin + static_cast<size_t>(y) * stride;
+        for (int x = 0; x < cellWidth; ++x) {
+            uint8_t colour = (bits >> (cellWidth - 1 - x)) & 1 ? cell.foreground : cell.background;
+            if (!visit(pixels[x], colour)) return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 GraphicsScreen::GraphicsScreen(std::shared_ptr<const CharacterRom> rom) : rom_(std::move(rom)) {
@@ -43,6 +61,7 @@ void GraphicsScreen::SetMode(GraphicsMode mode) {
     width_ = info.width;
     height_ = info.height;
     pixels_.assign(static_cast<size_t>(width_) * height_, 0);
+    printed_.assign(static_cast<size_t>(info.columns) * info.rows, std::nullopt);
     fillVisited_.clear();
     fillVisited_.shrink_to_fit();
     ResetPalette();
@@ -56,6 +75,7 @@ void GraphicsScreen::SetMode(GraphicsMode mode) {
 
 void GraphicsScreen::Clear() {
     std::fill(pixels_.begin(), pixels_.end(), uint8_t{0});
+    std::fill(printed_.begin(), printed_.end(), std::nullopt);
     CentreCurrentPoint();
     Touch();
 }
@@ -227,21 +247,35 @@ void GraphicsScreen::PaintCell(int row, int column, uint8_t character, int foreg
     int maxColour = mode_ == GraphicsMode::k320x200x256 ? 255 : 15;
     auto fg = static_cast<uint8_t>(std::min(((foreground % 256) + 256) % 256, maxColour));
     auto bg = static_cast<uint8_t>(std::min(((background % 256) + 256) % 256, maxColour));
-    int cellWidth = GlyphWidth(info.glyphs);
-    int cellHeight = GlyphHeight(info.glyphs);
-    size_t origin = static_cast<size_t>((row - 1) * cellHeight) * width_ + (column - 1) * cellWidth;
+    PrintedCell cell{character, fg, bg};
     bool changed = false;
-    for (int y = 0; y < cellHeight; ++y) {
-        uint16_t bits = rom_->Row(info.glyphs, character, y);
-        uint8_t* out = &pixels_[origin + static_cast<size_t>(y) * width_];
-        for (int x = 0; x < cellWidth; ++x) {
-            uint8_t colour = (bits >> (cellWidth - 1 - x)) & 1 ? fg : bg;
-            changed = changed || out[x] != colour;
-            out[x] = colour;
-        }
-    }
+    VisitGlyph(*rom_, info.glyphs, width_, &pixels_[CellOrigin(row, column)], cell,
+               [&changed](uint8_t& pixel, uint8_t colour) {
+                   changed = changed || pixel != colour;
+                   pixel = colour;
+                   return true;
+               });
+    printed_[static_cast<size_t>(row - 1) * info.columns + column - 1] = cell;
     // A cell written again with what it already shows is no change for the front ends.
     if (changed) Touch();
+}
+
+std::optional<PrintedCell> GraphicsScreen::PrintedAt(int row, int column) const {
+    ModeInfo info = InfoOf(mode_);
+    if (row < 1 || row > info.rows || column < 1 || column > info.columns) return std::nullopt;
+    std::optional<PrintedCell> cell =
+        printed_[static_cast<size_t>(row - 1) * info.columns + column - 1];
+    if (!cell) return std::nullopt;
+    bool intact = VisitGlyph(*rom_, info.glyphs, width_, &pixels_[CellOrigin(row, column)], *cell,
+                             [](const uint8_t& pixel, uint8_t colour) { return pixel == colour; });
+    if (!intact) return std::nullopt;
+    return cell;
+}
+
+size_t GraphicsScreen::CellOrigin(int row, int column) const {
+    GlyphSize glyphs = InfoOf(mode_).glyphs;
+    return static_cast<size_t>((row - 1) * GlyphHeight(glyphs)) * width_ +
+           (column - 1) * GlyphWidth(glyphs);
 }
 
 uint8_t GraphicsScreen::PixelAt(int x, int y) const {

@@ -13,6 +13,13 @@
 
 namespace corvane::platform {
 
+// What PaintCell last painted into a cell of the text grid (colours after the colour rule).
+struct PrintedCell {
+    uint8_t character = 0;
+    uint8_t foreground = 0;
+    uint8_t background = 0;
+};
+
 enum class GraphicsMode {
     kNone,         // text mode: no pixels, drawing calls do nothing
     k640x480x16,   // text grid 80 x 30 of 8 x 16 cells
@@ -118,6 +125,11 @@ class GraphicsScreen {
     // `foreground` on `background` (colour rule applied; -1 is not special here). Not
     // clipped by the viewport; cells outside the grid are ignored.
     void PaintCell(int row, int column, uint8_t character, int foreground, int background);
+    // The character painted last into the cell at 1-based `row`, `column`, while the cell's
+    // pixels still show exactly its glyph in its colours; nothing when no character was
+    // painted there since the mode was set or the screen cleared, or when drawing has
+    // changed the cell since. Lets a front end show printed text as characters.
+    std::optional<PrintedCell> PrintedAt(int row, int column) const;
 
     // Read-back for front ends and snapshots.
     int Width() const { return width_; }
@@ -152,12 +164,14 @@ class GraphicsScreen {
     void ApplyViewport(int x1, int y1, int x2, int y2, bool relative, std::optional<int> fill,
                        std::optional<int> border);
     void CentreCurrentPoint();
+    size_t CellOrigin(int row, int column) const;  // index of a text cell's top-left pixel
 
     std::shared_ptr<const CharacterRom> rom_;
     GraphicsMode mode_ = GraphicsMode::kNone;
     int width_ = 0;
     int height_ = 0;
     std::vector<uint8_t> pixels_;
+    std::vector<std::optional<PrintedCell>> printed_;  // text grid, row by row
     Palette256 palette_{};
     int egaAttributes_[16] = {};
     int background_ = 0;

@@ -7,6 +7,15 @@
 
 namespace corvane::platform {
 
+// The squared distance of two colours in RGB.
+int ColourDistance(uint32_t a, uint32_t b);
+
+// The brightness of a colour, 0-255 (Rec. 601 weights).
+int Brightness(uint32_t rgb);
+
+// The standard VGA colour of PC text colour 0-15.
+uint32_t PcColourRgb(int pcColour);
+
 // Nearest of the 240 fixed xterm colours 16-255 (the first 16 vary between terminals).
 int NearestXterm256(uint32_t rgb);
 

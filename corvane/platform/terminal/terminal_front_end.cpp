@@ -9,6 +9,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -19,7 +20,9 @@
 #include "corvane/platform/platform.h"
 #include "corvane/platform/program_end.h"
 #include "corvane/platform/terminal/block_art.h"
+#include "corvane/platform/terminal/grid_text.h"
 #include "corvane/platform/terminal/narrow_glyphs.h"
+#include "corvane/platform/terminal/shown_rows.h"
 #include "corvane/platform/terminal/terminal_colours.h"
 #include "corvane/platform/terminal/terminal_guard.h"
 #include "corvane/platform/text_screen.h"
@@ -37,7 +40,7 @@ constexpr int kIdlePollsPerStep = 4;
 constexpr int kLongestIdleWaitMs = 10;
 constexpr int kCtrlC = 3;
 constexpr double kGraphicsInterval = 0.050;  // 20 frames a second
-constexpr wchar_t kUpperHalfBlock = L'\u2580';
+constexpr int kTextRowsNeeded = 24;          // one row short of 25: see ShownRows
 
 void PutCell(int y, int x, wchar_t character, attr_t attributes, int pair) {
     wchar_t text[2] = {character, L'\0'};
@@ -66,6 +69,40 @@ void TypeInterruptAsKey() {
     modes.c_cc[VINTR] = _POSIX_VDISABLE;
     tcsetattr(STDIN_FILENO, TCSANOW, &modes);
     def_prog_mode();
+}
+
+// A code page 437 character, as Unicode or through the narrow glyphs.
+void PutCharacter(bool unicode, int y, int x, uint8_t cp437, attr_t attributes, int pair) {
+    if (unicode) {
+        PutCell(y, x, static_cast<wchar_t>(Cp437ToUnicode(cp437)), attributes, pair);
+    } else {
+        PutNarrowCell(y, x, cp437, attributes, pair);
+    }
+}
+
+// Without colours, a cell whose background is brighter than its foreground (a highlight,
+// dark on light) is shown in reverse video.
+attr_t MonochromeAttributes(uint32_t foreground, uint32_t background) {
+    return Brightness(background) > Brightness(foreground) ? A_REVERSE : A_NORMAL;
+}
+
+// Sextants where the terminal is known to draw them (kitty, foot, WezTerm, contour draw
+// them without a font), quadrants elsewhere; CORVANE_BLOCKS=half, quadrant or sextant
+// chooses.
+CellDivision BlockDivision() {
+    const char* chosen = std::getenv("CORVANE_BLOCKS");
+    std::string choice = chosen ? chosen : "";
+    if (choice == "half") return kHalfBlocks;
+    if (choice == "quadrant") return kQuadrants;
+    if (choice == "sextant") return kSextants;
+    const char* term = std::getenv("TERM");
+    const char* program = std::getenv("TERM_PROGRAM");
+    std::string name = term ? term : "";
+    for (const char* drawsSextants : {"xterm-kitty", "foot", "wezterm", "contour"}) {
+        if (name.rfind(drawsSextants, 0) == 0) return kSextants;
+    }
+    if (program != nullptr && std::strcmp(program, "WezTerm") == 0) return kSextants;
+    return kQuadrants;
 }
 
 }  // namespace
@@ -101,11 +138,13 @@ bool TerminalFrontEnd::Start(std::string* error) {
     curs_set(0);
     TypeInterruptAsKey();
     unicode_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-    if (has_colors()) {
+    colours_ = has_colors();
+    if (colours_) {
         start_color();
         manyColours_ = COLORS >= 256;
         brightColours_ = COLORS >= 16;
     }
+    division_ = BlockDivision();
     keyMap_.LearnExtendedKeys();
     return true;
 }
@@ -136,19 +175,24 @@ std::string TerminalFrontEnd::AfterEscape() {
         QueueKey("\x1b");
         return AfterEscape();
     }
-    if (next == '[' || next == 'O') {
-        DiscardSequence(next == '[');
-        return "";
-    }
+    if (next == '[' || next == 'O') return PcKeyForEscapeSequence(ReadSequence(next));
     return PcKeyForAltChar(static_cast<int>(next));
 }
 
-// Control sequences end with a byte from '@' to '~'; SS3 sequences carry one byte.
-void TerminalFrontEnd::DiscardSequence(bool controlSequence) {
+// The rest of a key sequence after its Esc, `introducer` ('[' or 'O') first. Control
+// sequences end with a byte from '@' to '~' ("[[A" of the Linux console with its second
+// byte); SS3 sequences carry one byte. A sequence ncurses already split is read whole, so
+// an unknown one is dropped whole.
+std::string TerminalFrontEnd::ReadSequence(wint_t introducer) {
+    std::string sequence(1, static_cast<char>(introducer));
     wint_t c = 0;
     while (get_wch(&c) == OK) {
-        if (!controlSequence || (c >= '@' && c <= '~')) return;
+        if (c > 0x7E) break;
+        sequence += static_cast<char>(c);
+        if (introducer == 'O') break;
+        if (sequence != "[[" && c >= '@' && c <= '~') break;
     }
+    return sequence;
 }
 
 void TerminalFrontEnd::ReadKeys(int firstTimeoutMs) {
@@ -176,7 +220,7 @@ bool TerminalFrontEnd::KeepsLastScreen() const {
 bool TerminalFrontEnd::TooSmall() const {
     if (Model() == nullptr) return false;
     if (Model()->GraphicsView().Active()) return COLS < 40 || LINES < 12;
-    return COLS < Model()->TextView().Columns() || LINES < 25;
+    return COLS < Model()->TextView().Columns() || LINES < kTextRowsNeeded;
 }
 
 void TerminalFrontEnd::PumpKeys(KeyBuffer& keys) {
@@ -216,6 +260,27 @@ void TerminalFrontEnd::Detach() {
     lastScreen_ = LastScreenRows();
     tooSmallAtDetach_ = TooSmall();
     Forget();
+}
+
+// As full-screen programs do for a shell escape: curses' modes saved and the terminal's
+// own put back (the normal screen, the cursor, the interrupt key that corvane reads as a key).
+std::optional<TerminalLoan> TerminalFrontEnd::LendTerminal() {
+    if (!started_ || lent_) return std::nullopt;
+    def_prog_mode();
+    endwin();
+    std::fflush(stdout);
+    lent_ = true;
+    return TerminalLoan{STDIN_FILENO, STDOUT_FILENO};
+}
+
+void TerminalFrontEnd::ReclaimTerminal() {
+    if (!lent_) return;
+    lent_ = false;
+    reset_prog_mode();
+    // What the program left on the screen and what was typed meanwhile are not corvane's.
+    flushinp();
+    fullRedraw_ = true;
+    Draw();
 }
 
 int TerminalFrontEnd::Finish(int status) {
@@ -306,29 +371,39 @@ bool TerminalFrontEnd::DrawTooSmall(int needCols, int needRows) {
     return true;
 }
 
+int TerminalFrontEnd::Pair(int foreground, int background) {
+    if (!colours_) return 0;
+    int pair = alloc_pair(foreground, background);
+    return pair < 0 ? 0 : pair;
+}
+
 int TerminalFrontEnd::TextPair(int pcForeground, int pcBackground) {
-    if (!has_colors()) return 0;
     int fg = CursesColourForPc(pcForeground);
     if (!brightColours_) fg &= 7;
-    int pair = alloc_pair(fg, CursesColourForPc(pcBackground & 7));
-    return pair < 0 ? 0 : pair;
+    return Pair(fg, CursesColourForPc(pcBackground & 7));
 }
 
 void TerminalFrontEnd::DrawText() {
     const TextScreen& text = Model()->TextView();
     int columns = text.Columns();
-    if (DrawTooSmall(columns, 25)) return;
+    if (DrawTooSmall(columns, kTextRowsNeeded)) return;
+    std::vector<int> rows = ShownRows(text, LINES);
+    int shownRows = static_cast<int>(rows.size());
     // The screen in the middle of a larger terminal; nothing else shows around it.
-    int left = (COLS - columns) / 2, top = (LINES - 25) / 2;
-    if (left != left_ || top != top_) erase();
+    int left = (COLS - columns) / 2, top = (LINES - shownRows) / 2;
+    if (left != left_ || top != top_ || rows != shownRows_) erase();
     left_ = left;
     top_ = top;
-    for (int r = 1; r <= 25 && r <= text.Rows(); ++r) {
-        for (int c = 1; c <= columns; ++c) DrawTextCell(top + r - 1, left + c - 1, text.Cell(r, c));
+    shownRows_ = rows;
+    int cursorAt = -1;
+    for (int i = 0; i < shownRows; ++i) {
+        for (int c = 1; c <= columns; ++c)
+            DrawTextCell(top + i, left + c - 1, text.Cell(rows[i], c));
+        if (rows[i] == text.CursorRow()) cursorAt = top + i;
     }
-    if (text.CursorVisible()) {
+    if (text.CursorVisible() && cursorAt >= 0) {
         curs_set(1);
-        move(top + text.CursorRow() - 1, left + text.CursorColumn() - 1);
+        move(cursorAt, left + text.CursorColumn() - 1);
     } else {
         curs_set(0);
     }
@@ -336,14 +411,11 @@ void TerminalFrontEnd::DrawText() {
 
 void TerminalFrontEnd::DrawTextCell(int y, int x, TextCell cell) {
     int fg = cell.attribute & 0x0F;
+    int bg = (cell.attribute >> 4) & 7;
     attr_t attributes = (cell.attribute & 0x80) ? A_BLINK : A_NORMAL;
     if (fg >= 8 && !brightColours_) attributes |= A_BOLD;
-    int pair = TextPair(fg, (cell.attribute >> 4) & 7);
-    if (unicode_) {
-        PutCell(y, x, static_cast<wchar_t>(Cp437ToUnicode(cell.character)), attributes, pair);
-    } else {
-        PutNarrowCell(y, x, cell.character, attributes, pair);
-    }
+    if (!colours_) attributes |= MonochromeAttributes(PcColourRgb(fg), PcColourRgb(bg));
+    PutCharacter(unicode_, y, x, cell.character, attributes, TextPair(fg, bg));
 }
 
 int TerminalFrontEnd::ColourForRgb(uint32_t rgb) {
@@ -356,20 +428,56 @@ void TerminalFrontEnd::DrawGraphics() {
     const GraphicsScreen& graphics = Model()->GraphicsView();
     curs_set(0);
     if (DrawTooSmall(40, 12)) return;
-    int w = graphics.Width(), h = graphics.Height();
+    int gridCols = graphics.TextColumns(), gridRows = graphics.TextRows();
+    PictureArea area = FitPicture(gridCols, gridRows, COLS, LINES);
     uint32_t palette[256];
     for (int i = 0; i < 256; ++i) palette[i] = graphics.Rgb(i);
-    rgb_.resize(static_cast<size_t>(w) * h);
-    const uint8_t* pixels = graphics.Pixels();
-    for (size_t i = 0; i < rgb_.size(); ++i) rgb_[i] = palette[pixels[i]];
-    BlockArt art = MakeBlockArt(rgb_.data(), w, h, COLS, LINES);
+    TakePrintedText(graphics);
+    IndexedPicture picture{shown_.data(), palette, graphics.Width(), graphics.Height()};
+    std::vector<ArtCell> art = MakeBlockArt(picture, area, division_);
     erase();
-    for (int y = 0; y < art.rows; ++y) {
-        for (int x = 0; x < art.cols; ++x) {
-            const BlockCell& cell = art.cells[static_cast<size_t>(y) * art.cols + x];
-            int pair = alloc_pair(ColourForRgb(cell.top), ColourForRgb(cell.bottom));
-            PutCell(art.top + y, art.left + x, kUpperHalfBlock, A_NORMAL, pair < 0 ? 0 : pair);
+    for (int y = 0; y < area.rows; ++y) {
+        for (int x = 0; x < area.cols; ++x)
+            DrawArtCell(area.top + y, area.left + x, art[static_cast<size_t>(y) * area.cols + x]);
+    }
+    for (const PlacedCharacter& placed : PlaceGridText(printed_, gridCols, gridRows, area)) {
+        uint32_t fg = palette[placed.cell.foreground], bg = palette[placed.cell.background];
+        attr_t attributes = colours_ ? A_NORMAL : MonochromeAttributes(fg, bg);
+        PutCharacter(unicode_, area.top + placed.row, area.left + placed.col, placed.cell.character,
+                     attributes, Pair(ColourForRgb(fg), ColourForRgb(bg)));
+    }
+}
+
+// The characters printed on the text grid that still show, and the picture with their cells
+// in their background colour: the characters are drawn over it as text.
+void TerminalFrontEnd::TakePrintedText(const GraphicsScreen& graphics) {
+    int gridCols = graphics.TextColumns(), width = graphics.Width();
+    int cellW = graphics.CellWidth(), cellH = graphics.CellHeight();
+    shown_.assign(graphics.Pixels(),
+                  graphics.Pixels() + static_cast<size_t>(width) * graphics.Height());
+    printed_.assign(static_cast<size_t>(gridCols) * graphics.TextRows(), std::nullopt);
+    for (int r = 0; r < graphics.TextRows(); ++r) {
+        for (int c = 0; c < gridCols; ++c) {
+            std::optional<PrintedCell> cell = graphics.PrintedAt(r + 1, c + 1);
+            if (!cell) continue;
+            printed_[static_cast<size_t>(r) * gridCols + c] = cell;
+            for (int y = r * cellH; y < (r + 1) * cellH; ++y)
+                std::fill_n(&shown_[static_cast<size_t>(y) * width + c * cellW], cellW,
+                            cell->background);
         }
+    }
+}
+
+void TerminalFrontEnd::DrawArtCell(int y, int x, const ArtCell& cell) {
+    if (!colours_) {
+        mvaddch(y, x, static_cast<chtype>(ShadeCharacter(cell, division_)));
+    } else if (!unicode_) {
+        // No block characters: the cell in one colour, a line standing out winning.
+        int colour = ColourForRgb(cell.pattern != 0 ? cell.foreground : cell.background);
+        PutNarrowCell(y, x, ' ', A_NORMAL, Pair(colour, colour));
+    } else {
+        PutCell(y, x, BlockCharacter(division_, cell.pattern), A_NORMAL,
+                Pair(ColourForRgb(cell.foreground), ColourForRgb(cell.background)));
     }
 }
 

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <initializer_list>
 
 namespace corvane::platform {
@@ -27,6 +28,10 @@ struct GuardState {
     size_t resetLength = 0;
 };
 GuardState guard;
+std::terminate_handler previousTerminate = nullptr;
+
+// The signals whose default action ends the process.
+constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGABRT, SIGPIPE};
 
 void AppendCapability(const char* name) {
     char* value = tigetstr(name);
@@ -81,6 +86,14 @@ void HoldStandardError() {
     dup2(fd, STDERR_FILENO);
 }
 
+// An exception that nothing caught: the screen is put back before the usual report (the
+// exception's type and text on standard error) and the abort.
+void OnTerminate() {
+    GuardTerminalRestore();
+    if (previousTerminate != nullptr) previousTerminate();
+    std::abort();
+}
+
 }  // namespace
 
 void GuardTerminalBegin() {
@@ -97,8 +110,11 @@ void GuardTerminalArm() {
     struct sigaction action {};
     action.sa_handler = OnSignal;
     sigemptyset(&action.sa_mask);
-    for (int s : {SIGINT, SIGTERM, SIGHUP}) sigaction(s, &action, nullptr);
-    if (!guard.armed) std::atexit(GuardTerminalRestore);
+    for (int s : kEndingSignals) sigaction(s, &action, nullptr);
+    if (!guard.armed) {
+        std::atexit(GuardTerminalRestore);
+        previousTerminate = std::set_terminate(OnTerminate);
+    }
     guard.armed = true;
 }
 

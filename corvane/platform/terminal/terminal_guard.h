@@ -1,5 +1,6 @@
 // Puts the terminal back as it was on every way out of the program: a normal end, a
-// run-time failure, exit(), and the signals SIGINT, SIGTERM and SIGHUP. While curses owns
+// run-time failure, exit(), an exception nothing caught, and every signal whose default
+// action ends the process (SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGABRT, SIGPIPE). While curses owns
 // the screen, standard error is held in a file and written out after the screen is restored,
 // so failure messages are not lost on the alternate screen.
 #pragma once

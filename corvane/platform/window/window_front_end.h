@@ -49,6 +49,8 @@ class WindowFrontEnd : public RealTimeFrontEnd {
     void ToneQueued(const Tone& tone) override;
     void DropQueuedTones() override;
     int Finish(int status) override;
+    // Programs started from the window's command interpreter have no terminal to use.
+    bool ProgramsSeeNoTerminal() const override { return true; }
 
     // For tests and the benchmark: with capturing on, each frame's pixels (0xFFRRGGBB) are
     // read back as they are presented; the picture's place in the window; frames presented.

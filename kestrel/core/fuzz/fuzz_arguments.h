@@ -1,6 +1,7 @@
 // How the assembler's fuzz target turns an input into a run: the first byte picks the options
 // (case folding, MDEX numbers, label length, a small symbol table, cross-reference, compressed
-// object, the conventions of option E), the rest is the source. The regression test replays kept findings the same way.
+// object, the conventions of option E), the rest is the source. The regression test replays kept
+// findings the same way.
 #pragma once
 
 #include <cstdint>

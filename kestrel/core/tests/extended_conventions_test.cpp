@@ -38,7 +38,8 @@ memory_image image_of(const program_result& result) {
             const std::string field = code.substr(i, code.find(' ', i) - i);
             i += field.size();
             if (field.size() >= 4 && field.substr(2, 2) == "..") {
-                image.bytes[at++] = static_cast<uint8_t>(std::stoul(field.substr(0, 2), nullptr, 16));
+                image.bytes[at++] =
+                    static_cast<uint8_t>(std::stoul(field.substr(0, 2), nullptr, 16));
                 continue;
             }
             const auto word = static_cast<uint16_t>(std::stoul(field.substr(0, 4), nullptr, 16));
@@ -80,7 +81,8 @@ void expect_equivalent(const equivalence_case& c) {
     const program_result dialect = run_program(c.dialect);
     const memory_image got = image_of(extended);
     const memory_image want = image_of(dialect);
-    EXPECT_TRUE(want.flags.empty()) << c.construct << ": the dialect text has errors\n" << want.flags;
+    EXPECT_TRUE(want.flags.empty()) << c.construct << ": the dialect text has errors\n"
+                                    << want.flags;
     EXPECT_FALSE(want.bytes.empty()) << c.construct << ": the case places nothing";
     EXPECT_EQ(describe(got), describe(want)) << c.construct;
 }
@@ -101,8 +103,7 @@ TEST(ExtendedConventions, CommentsAndBlanks) {
         {"blanks beside +", "A      DATA A + 1\n", "A      DATA A+1\n"},
         {"blank before a comma", "       MOV  R1 ,R2\n", "       MOV  R1,R2\n"},
         {"blank in a string stays", "       TEXT 'A, B'\n", "       TEXT 'A, B'\n"},
-        {"a word after a blank is a comment", "       MOV  R1,R2 copy it\n",
-         "       MOV  R1,R2\n"},
+        {"a word after a blank is a comment", "       MOV  R1,R2 copy it\n", "       MOV  R1,R2\n"},
         {"two blanks end the operands", "       DATA 1  + 2\n", "       DATA 1\n"},
     };
     for (const equivalence_case& c : cases) expect_equivalent(c);
@@ -110,7 +111,8 @@ TEST(ExtendedConventions, CommentsAndBlanks) {
 
 TEST(ExtendedConventions, Names) {
     const equivalence_case cases[] = {
-        {"32 characters", "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345 DATA ABCDEFGHIJKLMNOPQRSTUVWXYZ012345\n",
+        {"32 characters",
+         "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345 DATA ABCDEFGHIJKLMNOPQRSTUVWXYZ012345\n",
          "A      DATA A\n"},
         {"underscores and a colon", "my_label: DATA my_label\n", "MYLAB  DATA MYLAB\n"},
     };
@@ -167,8 +169,7 @@ TEST(ExtendedConventions, Expressions) {
         {"% before a number is still decimal", "       DATA %10\n", "       DATA 10\n"},
         {"binary numbers", "       DATA :0101,:1111111111111111\n", "       DATA 5,>FFFF\n"},
         {"a minus before a term", "       DATA 3*-2,-(1+1)\n", "       DATA -6,-2\n"},
-        {"relocation through parentheses", "L      DATA (L+2),(L-L)+1\n",
-         "L      DATA L+2,1\n"},
+        {"relocation through parentheses", "L      DATA (L+2),(L-L)+1\n", "L      DATA L+2,1\n"},
         {"operators with blanks", "       LI   R1, (4 + 4) << 1\n", "       LI   R1,16\n"},
     };
     for (const equivalence_case& c : cases) expect_equivalent(c);
@@ -179,7 +180,8 @@ TEST(ExtendedConventions, Directives) {
     std::string big(40, 'x');
     const equivalence_case cases[] = {
         {"STRI", "       STRI 'HELLO'\n", "       BYTE 5\n       TEXT 'HELLO'\n"},
-        {"STRI with a doubled quote", "       STRI 'IT''S'\n", "       BYTE 4\n       TEXT 'IT''S'\n"},
+        {"STRI with a doubled quote", "       STRI 'IT''S'\n",
+         "       BYTE 4\n       TEXT 'IT''S'\n"},
         {"BES", "       DATA 1\nB      BES  4\n       DATA B\n",
          "       DATA 1\n       BSS  4\nB      DATA B\n"},
         {"BCOPY", "       BCOPY \"data.bin\"\n", "       BYTE >41,>42,>43\n", bytes},
@@ -206,7 +208,8 @@ TEST(ExtendedConventions, CopyNames) {
         {"upper case tried", "       COPY \"inc\"\n", "       DATA 7\n", upper},
         {"lower case tried", "       COPY \"INC.ASM\"\n", "       DATA 7\n", inc},
         {"device prefix", "       COPY \"DSK1.INC\"\n", "       DATA 7\n", upper},
-        {"device prefix, lower case file", "       COPY \"DSK1.INC.ASM\"\n", "       DATA 7\n", inc},
+        {"device prefix, lower case file", "       COPY \"DSK1.INC.ASM\"\n", "       DATA 7\n",
+         inc},
         {"backslash", "       COPY \"sub\\part.asm\"\n", "       DATA 7\n", sub},
         {"the including file's folder first", "       COPY \"sub/part.asm\"\n", "       DATA 7\n",
          nested},
@@ -217,15 +220,15 @@ TEST(ExtendedConventions, CopyNames) {
 TEST(ExtendedConventions, Macros) {
     const equivalence_case cases[] = {
         {"parameters",
-         "       .defm ADDTO\n       A    #1,#2\n       .endm\n       .ADDTO R1,@CELL\nCELL   DATA 0\n",
+         "       .defm ADDTO\n       A    #1,#2\n       .endm\n       .ADDTO R1,@CELL\nCELL   DATA "
+         "0\n",
          "       A    R1,@CELL\nCELL   DATA 0\n"},
         {"two invocations, blanks around arguments",
          "       .defm TWICE\n       DATA #1\n       DATA #1\n       .endm\n"
          "       .TWICE 1\n       .TWICE  2 , 3\n",
          "       DATA 1\n       DATA 1\n       DATA 2\n       DATA 2\n"},
         {"a missing argument is empty",
-         "       .defm PAIR\n       DATA 1#2\n       .endm\n       .PAIR 5\n",
-         "       DATA 1\n"},
+         "       .defm PAIR\n       DATA 1#2\n       .endm\n       .PAIR 5\n", "       DATA 1\n"},
         {"nested invocations",
          "       .defm INNER\n       DATA #1\n       .endm\n"
          "       .defm OUTER\n       .INNER #1\n       .INNER #2\n       .endm\n"
@@ -234,8 +237,7 @@ TEST(ExtendedConventions, Macros) {
         {"a label on the invocation",
          "       .defm ONE\n       DATA 1\n       .endm\nL      .ONE\n       DATA L\n",
          "L      DATA 1\n       DATA L\n"},
-        {"names in either case",
-         "       .DEFM Clr\n       CLR  #1\n       .ENDM\n       .clr R3\n",
+        {"names in either case", "       .DEFM Clr\n       CLR  #1\n       .ENDM\n       .clr R3\n",
          "       CLR  R3\n"},
         {"a string argument with a comma",
          "       .defm MSG\n       TEXT #1\n       .endm\n       .MSG 'A,B'\n",
@@ -247,20 +249,23 @@ TEST(ExtendedConventions, Macros) {
 TEST(ExtendedConventions, DotConditionals) {
     const equivalence_case cases[] = {
         {".ifdef of a defined name",
-         "FOO    EQU  1\n       .ifdef FOO\n       DATA 1\n       .else\n       DATA 2\n       .endif\n",
+         "FOO    EQU  1\n       .ifdef FOO\n       DATA 1\n       .else\n       DATA 2\n       "
+         ".endif\n",
          "FOO    EQU  1\n       DATA 1\n"},
         {".ifdef of an unknown name",
          "       .ifdef FOO\n       DATA 1\n       .else\n       DATA 2\n       .endif\n",
          "       DATA 2\n"},
         {".ifdef of a name defined further on",
-         "       .ifdef LATER\n       DATA 1\n       .endif\nLATER  DATA 3\n",
-         "LATER  DATA 3\n"},
+         "       .ifdef LATER\n       DATA 1\n       .endif\nLATER  DATA 3\n", "LATER  DATA 3\n"},
         {".ifndef", "       .ifndef FOO\n       DATA 1\n       .endif\n", "       DATA 1\n"},
-        {".ifeq", "       .ifeq 2,2\n       DATA 1\n       .endif\n       .ifeq 1\n       DATA 2\n       .endif\n",
+        {".ifeq",
+         "       .ifeq 2,2\n       DATA 1\n       .endif\n       .ifeq 1\n       DATA 2\n       "
+         ".endif\n",
          "       DATA 1\n"},
         {".ifne", "       .ifne 2,3\n       DATA 1\n       .endif\n", "       DATA 1\n"},
         {".ifgt, signed",
-         "       .ifgt 1,-1\n       DATA 1\n       .endif\n       .ifgt -1,1\n       DATA 2\n       .endif\n",
+         "       .ifgt 1,-1\n       DATA 1\n       .endif\n       .ifgt -1,1\n       DATA 2\n      "
+         " .endif\n",
          "       DATA 1\n"},
         {".ifge", "       .ifge 3,3\n       DATA 1\n       .endif\n", "       DATA 1\n"},
         {"nested, the inner one skipped",
@@ -293,9 +298,8 @@ std::string flags_of(const program_result& r, const std::string& text) {
 }
 
 TEST(ExtendedConventionsBadInput, MacroThatInvokesItselfEndsTheRun) {
-    const program_result r =
-        run_program("       .defm LOOP\n       DATA 1\n       .LOOP\n       .endm\n       .LOOP\n",
-                    {"-E"});
+    const program_result r = run_program(
+        "       .defm LOOP\n       DATA 1\n       .LOOP\n       .endm\n       .LOOP\n", {"-E"});
     EXPECT_NE(r.console.find("ERROR: Macro LOOP invoked more than 16 levels deep"),
               std::string::npos)
         << r.console;

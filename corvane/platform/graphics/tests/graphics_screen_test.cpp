@@ -249,6 +249,37 @@ TEST(TextCells, BlankErasesGraphicsAndIgnoresTheViewport) {
     EXPECT_EQ(g.PixelAt(8, 0), 44);
 }
 
+TEST(TextCells, PrintedCharactersAreKnownWhileTheirPixelsShowThem) {
+    for (GraphicsMode mode :
+         {GraphicsMode::k640x480x16, GraphicsMode::k320x200x256, GraphicsMode::k640x350x16}) {
+        GraphicsScreen g;
+        g.SetMode(mode);
+        EXPECT_FALSE(g.PrintedAt(2, 3));
+        g.PaintCell(2, 3, 'A', 14, 1);
+        std::optional<PrintedCell> cell = g.PrintedAt(2, 3);
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(cell->character, 'A');
+        EXPECT_EQ(cell->foreground, 14);
+        EXPECT_EQ(cell->background, 1);
+        EXPECT_FALSE(g.PrintedAt(2, 4));  // the neighbour was never printed
+        EXPECT_FALSE(g.PrintedAt(0, 3));
+        // A pixel drawn in its own colour changes nothing; any other colour ends the text.
+        float x = 2 * g.CellWidth(), y = g.CellHeight();
+        g.Pset(x, y, g.PixelAt(2 * g.CellWidth(), g.CellHeight()));
+        EXPECT_TRUE(g.PrintedAt(2, 3));
+        g.Pset(x, y, 7);
+        EXPECT_FALSE(g.PrintedAt(2, 3));
+        g.PaintCell(2, 3, 'B', 300, 0);  // colour rule of the mode
+        ASSERT_TRUE(g.PrintedAt(2, 3));
+        EXPECT_EQ(g.PrintedAt(2, 3)->foreground, mode == GraphicsMode::k320x200x256 ? 44 : 15);
+        g.Clear();
+        EXPECT_FALSE(g.PrintedAt(2, 3));
+        g.PaintCell(2, 3, ' ', 15, 0);
+        g.SetMode(mode);
+        EXPECT_FALSE(g.PrintedAt(2, 3));
+    }
+}
+
 TEST(TextCells, OutsideTheGridIsIgnored) {
     GraphicsScreen g;
     g.SetMode(GraphicsMode::k640x480x16);

@@ -43,6 +43,42 @@ send C-c
 check "Ctrl+C at the prompt drops the line" wait_for "echo dropped^C"
 send "echo still here" Enter
 check "and corvane takes the next line" wait_for "still here" 5 -x
+# A key ends the pause after a program; keys are typed again once corvane's screen is back.
+corvane_screen_back() {
+    local deadline=$((SECONDS + 5))
+    while [ $SECONDS -le $deadline ]; do
+        [ "$(pane_flag alternate_on)" = 1 ] && return 0
+        sleep 0.05
+    done
+    return 1
+}
+send Space
+corvane_screen_back
+# A program that needs a terminal gets the real one, of the pane's size, in the foreground;
+# after a key corvane's screen is drawn again.
+# (cut prints its process group and the terminal's foreground group.)
+send "sh -c 'stty size; tty; cut -d\" \" -f5,8 /proc/self/stat'" Enter
+check "a program at the prompt runs on the terminal itself" wait_for "25 80" 5 -x
+check "it is a real terminal" wait_for "/dev/pts/"
+check "in the foreground process group" \
+    bash -c "tmux -L $TMUX_SOCKET capture-pane -p -t t | grep -qE '^([0-9]+) \\1 *\$'"
+check "on the normal screen, not corvane's" bash -c "[ \"\$(tmux -L $TMUX_SOCKET display -p -t t '#{alternate_on}')\" = 0 ]"
+check "a key is asked for before corvane comes back" wait_for "Press any key to continue . . ."
+send x
+check "then corvane's screen is drawn again" wait_for "Enter EXIT To Return To V.L.M.R. Demo"
+check "on its own screen" bash -c "[ \"\$(tmux -L $TMUX_SOCKET display -p -t t '#{alternate_on}')\" = 1 ]"
+send "echo after the program" Enter
+check "and the prompt takes the next line" wait_for "after the program" 5 -x
+send Space
+corvane_screen_back
+# The program starts in the interpreter's own directory.
+mkdir "$work/inner"
+send "cd inner" Enter
+send "pwd" Enter
+check "a program on the terminal starts in the interpreter's directory" wait_for "$work/inner" 5 -x
+send Space
+corvane_screen_back
+send "cd .." Enter
 # Ctrl+C at the page prompt of DIR /P ends the listing, not corvane.
 send "dir /p" Enter
 check "DIR /P stops at a full page" wait_for "Press any key to continue . . ."
@@ -64,7 +100,7 @@ stop_tmux
 # While the terminal is too small, keys typed blind run nothing: once it fits, the first
 # screen shows with no menu open. Leaving then prints no screen into the small terminal.
 start_pane 60 20 "cd $work && CORVANE_DISPLAY=terminal $corvane"
-check "a too small terminal gets the message" wait_for "needs a terminal of at least 80x25"
+check "a too small terminal gets the message" wait_for "needs a terminal of at least 80x24"
 send D 2 Enter
 sleep 0.5
 tmx resize-window -t t -x 80 -y 25
@@ -72,7 +108,7 @@ check "the first screen once the terminal fits" wait_for "About The Program"
 check "the keys typed while too small opened nothing" \
     bash -c "! tmux -L $TMUX_SOCKET capture-pane -p -t t | grep -q 'Shell To Dos\|Enter EXIT'"
 tmx resize-window -t t -x 60 -y 20
-wait_for "needs a terminal of at least 80x25" >/dev/null
+wait_for "needs a terminal of at least 80x24" >/dev/null
 send C-c
 check "Ctrl+C while too small ends corvane, terminal restored" ended_cleanly_with 130
 check "and leaves no screen in the terminal" \

@@ -69,5 +69,45 @@ TEST(CursesAltChars, GiveTheAltCodesOfThePcKeyboard) {
     EXPECT_EQ(PcKeyForAltChar(200), "");
 }
 
+struct SequenceCase {
+    const char* sequence;  // what follows the Esc
+    std::string expected;
+};
+
+class EscapeSequenceTest : public ::testing::TestWithParam<SequenceCase> {};
+
+TEST_P(EscapeSequenceTest, DecodesTheCommonEncodings) {
+    EXPECT_EQ(PcKeyForEscapeSequence(GetParam().sequence), GetParam().expected)
+        << GetParam().sequence;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Encodings, EscapeSequenceTest,
+    ::testing::Values(
+        // Home and End: VT220 (tmux, screen), rxvt, xterm normal and application modes.
+        SequenceCase{"[1~", Ext(71)}, SequenceCase{"[7~", Ext(71)}, SequenceCase{"[H", Ext(71)},
+        SequenceCase{"OH", Ext(71)}, SequenceCase{"[4~", Ext(79)}, SequenceCase{"[8~", Ext(79)},
+        SequenceCase{"[F", Ext(79)}, SequenceCase{"OF", Ext(79)},
+        // Insert, Delete, PgUp, PgDn; the cursor keys in both modes.
+        SequenceCase{"[2~", Ext(82)}, SequenceCase{"[3~", Ext(83)}, SequenceCase{"[5~", Ext(73)},
+        SequenceCase{"[6~", Ext(81)}, SequenceCase{"[A", Ext(72)}, SequenceCase{"OB", Ext(80)},
+        SequenceCase{"[C", Ext(77)}, SequenceCase{"OD", Ext(75)},
+        // F1-F12: SS3, VT220 numbers (with the gaps at 16 and 22), the Linux console.
+        SequenceCase{"OP", Ext(59)}, SequenceCase{"OS", Ext(62)}, SequenceCase{"[11~", Ext(59)},
+        SequenceCase{"[14~", Ext(62)}, SequenceCase{"[15~", Ext(63)}, SequenceCase{"[17~", Ext(64)},
+        SequenceCase{"[21~", Ext(68)}, SequenceCase{"[23~", Ext(133)},
+        SequenceCase{"[24~", Ext(134)}, SequenceCase{"[[A", Ext(59)}, SequenceCase{"[[E", Ext(63)},
+        SequenceCase{"[16~", ""}, SequenceCase{"[22~", ""},
+        // xterm's modifiers: Shift is ignored on editing keys, Ctrl and Alt have codes.
+        SequenceCase{"[1;2H", Ext(71)}, SequenceCase{"[1;5H", Ext(119)},
+        SequenceCase{"[1;5C", Ext(116)}, SequenceCase{"[1;3D", Ext(155)},
+        SequenceCase{"[5;5~", Ext(132)}, SequenceCase{"[3;3~", Ext(163)},
+        SequenceCase{"[1;2P", Ext(84)}, SequenceCase{"[15;5~", Ext(98)},
+        SequenceCase{"[24;3~", Ext(140)},
+        // Ctrl+Shift has no PC code; unknown or malformed sequences give nothing.
+        SequenceCase{"[1;6C", ""}, SequenceCase{"[99;9~", ""}, SequenceCase{"[2;A", ""},
+        SequenceCase{"[x~", ""}, SequenceCase{"OZ", ""}, SequenceCase{"[", ""},
+        SequenceCase{"", ""}));
+
 }  // namespace
 }  // namespace corvane::platform

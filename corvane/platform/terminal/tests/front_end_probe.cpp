@@ -2,7 +2,8 @@
 // for the tmux test and the front-end benchmark:
 //   keys  - shows the codes of every key on row 5 ("KEY 0 72"), Esc ends; "g" shows a
 //           graphics picture until the next key; "b" writes blinking text; "w" switches to
-//           40 columns; "c" shows the cursor at row 10, column 20; "x" fails.
+//           40 columns; "c" shows the cursor at row 10, column 20; "x" fails; "q" throws
+//           an exception that nothing catches.
 //   menu  - a polling loop that rewrites the time on every pass, as the menu does; Esc ends.
 //   prompt - the command interpreter's interactive prompt with its blinking cursor; "exit"
 //           ends.
@@ -16,6 +17,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -43,6 +45,7 @@ void RunKeys(Platform& p) {
         p.Text().Print(Codes(key), false);
         if (key == "\x1b") return;
         if (key == "x") throw RuntimeFailure("Probe failure");
+        if (key == "q") throw std::logic_error("probe exception");
         if (key == "b") {
             p.Text().Color(20, 1);
             p.Text().Locate(7, 1);

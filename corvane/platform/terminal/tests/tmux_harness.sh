@@ -22,8 +22,9 @@ start_pane() {
     # A fresh server for every pane: a server still shutting down cannot be reused.
     TMUX_PANES=$((TMUX_PANES + 1))
     TMUX_SOCKET="corvane-test-$$-$TMUX_PANES"
-    # The wrapper outlives a Ctrl+C meant for the program, as an interactive shell would.
-    local wrapper="trap : INT; before=\$(stty -g); $command; s=\$?; after=\$(stty -g);"
+    # The wrapper outlives a Ctrl+C or Ctrl+\ meant for the program, as an interactive shell
+    # would.
+    local wrapper="trap : INT QUIT; before=\$(stty -g); $command; s=\$?; after=\$(stty -g);"
     wrapper+=" if [ \"\$before\" = \"\$after\" ]; then echo RESTORED; else echo BROKEN; fi;"
     wrapper+=" echo EXIT=\$s; sleep 600"
     tmx new-session -d -s t -x "$cols" -y "$rows" "TERM=$TMUX_TERM sh -c '$wrapper'"
