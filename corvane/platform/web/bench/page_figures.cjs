@@ -57,11 +57,12 @@ async function idleShare(browser, page, address) {
   return (100 * (treeTicks(pid) - before)) / ticksPerSecond / seconds;
 }
 
+// Milliseconds from the start of loading to the last canvas frame of the menu's start-up
+// (after which the menu only waits): every frame's time is recorded by the page.
 async function firstMenuMs(page, address) {
-  const started = Date.now();
   await page.goto(address);
-  await page.waitForFunction(() => document.getElementById('screen').width > 0, {polling: 10});
-  return Date.now() - started;
+  await sleep(2000);
+  return page.evaluate(() => Math.round(window.frameTimes[window.frameTimes.length - 1]));
 }
 
 async function main() {
@@ -75,6 +76,14 @@ async function main() {
   const browser = await launchChromium(chromium, profiles);
   const page = await browser.newPage();
   await page.setViewport({width: 1024, height: 788});
+  await page.evaluateOnNewDocument(() => {
+    window.frameTimes = [];
+    const drawImage = CanvasRenderingContext2D.prototype.drawImage;
+    CanvasRenderingContext2D.prototype.drawImage = function (...args) {
+      window.frameTimes.push(performance.now());
+      return drawImage.apply(this, args);
+    };
+  });
   const loads = [];
   const blank = [];
   const menu = [];
@@ -83,7 +92,7 @@ async function main() {
     blank.push(await idleShare(browser, page, 'about:blank'));
     menu.push(await idleShare(browser, page, address));
   }
-  console.log(`first menu after loading: median ${median(loads)} ms (${loads.join(' ')})`);
+  console.log(`menu complete after the start of loading: median ${median(loads)} ms (${loads.join(' ')})`);
   console.log(`browser processes, empty page: median ${median(blank).toFixed(1)}% of one core (${blank.map((v) => v.toFixed(1)).join(' ')})`);
   console.log(`browser processes, menu idle:  median ${median(menu).toFixed(1)}% of one core (${menu.map((v) => v.toFixed(1)).join(' ')})`);
   await browser.close();
