@@ -8,6 +8,9 @@ bash "$root/scripts/build.sh" "$root/build"
 out="$root/build/example"
 mkdir -p "$out"
 cp "$root"/examples/*.ASM "$out"/ 2>/dev/null || true
+# The example slot file, private as corvane requires of a file whose commands it runs.
+cp "$root/examples/Slots.dat" "$out/Slots.dat"
+chmod 644 "$out/Slots.dat"
 cd "$out"
 status=0
 "$root/build/bin/kestrel" MONITOR -X || status=$?

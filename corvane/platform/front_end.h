@@ -45,6 +45,11 @@ class FrontEnd {
     // virtual clock by a small fixed step, runs its script, and throws ProgramEnd{3} when the
     // script is exhausted and the program polls again.
     virtual void PumpKeys(KeyBuffer& keys) = 0;
+    // The same while a program started by the command interpreter runs, which polls for
+    // Ctrl-C: the model is busy, not waiting for input. The headless front end delivers its
+    // keys but neither counts the poll as idle nor moves its clock, so a snapshot waits
+    // until the program has ended, however long it takes on the host.
+    virtual void PumpKeysWhileBusy(KeyBuffer& keys) { PumpKeys(keys); }
 
     // Sleeps `seconds` (clamped at 0). With `untilKey`, returns earlier as soon as a key has
     // arrived (the caller then pumps it). Used by timed waits, waits for a key and the tone

@@ -69,6 +69,10 @@ void KeyInput::Pump() {
     frontEnd_.PumpKeys(buffer_);
 }
 
+void KeyInput::PumpWhileBusy() {
+    frontEnd_.PumpKeysWhileBusy(buffer_);
+}
+
 std::string KeyInput::WaitKey() {
     for (;;) {
         frontEnd_.PumpKeys(buffer_);

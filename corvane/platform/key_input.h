@@ -67,6 +67,8 @@ class KeyInput {
     std::string Poll();
     // Moves the keys that have arrived into the buffer, taking none of them.
     void Pump();
+    // The same while a program of the command interpreter runs (FrontEnd::PumpKeysWhileBusy).
+    void PumpWhileBusy();
 
     // Waits for exactly one key, without echo, and returns it.
     std::string WaitKey();

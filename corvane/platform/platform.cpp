@@ -75,9 +75,9 @@ command_shell::CommandShell& Platform::Commands() {
     return *commands_;
 }
 
-void Platform::RunCommand(const std::string& commandLine) {
+int Platform::RunCommand(const std::string& commandLine) {
     text_.FollowGraphicsMode();
-    commands_->Run(commandLine);
+    return commands_->Run(commandLine);
 }
 
 MemoryFigures Platform::FreeMemory() const {

@@ -66,8 +66,9 @@ class Platform {
     const GraphicsScreen& GraphicsView() const { return *graphics_; }
 
     // Runs one command line through the command interpreter, its output on the text screen;
-    // an empty line starts an interactive session that returns on "exit".
-    void RunCommand(const std::string& commandLine);
+    // an empty line starts an interactive session that returns on "exit". Returns the exit
+    // status of the last program the line started (see CommandShell::Run).
+    int RunCommand(const std::string& commandLine);
 
     // Free memory as the host reports it (its /proc/meminfo), unless fixed by FixMemoryFigures
     // (the headless front end does so for deterministic runs when its script asks).

@@ -49,7 +49,7 @@ int PlatformConsole::ReadKey() {
 }
 
 bool PlatformConsole::TakeStopKey() {
-    keys_.Pump();
+    keys_.PumpWhileBusy();
     return keys_.Buffer().Take("\x03") || keys_.Buffer().Take("\x1b");
 }
 

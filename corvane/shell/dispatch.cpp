@@ -24,12 +24,14 @@
 #include "corvane/demos_menus/slide_bar_meters.h"
 #include "corvane/demos_menus/slide_control_centre.h"
 #include "corvane/platform/platform.h"
+#include "corvane/platform/utf8_text.h"
 #include "corvane/shell/info_pages.h"
 #include "corvane/shell/os_functions.h"
 #include "corvane/shell/page_store.h"
 #include "corvane/shell/run_menu.h"
 #include "corvane/shell/settings_editor.h"
 #include "corvane/shell/settings_file.h"
+#include "corvane/shell/slot_programs.h"
 
 namespace corvane::shell {
 namespace {
@@ -92,13 +94,20 @@ void Exit(platform::Platform& platform, ShellState&, int) {
     ShowExitScreen(platform);
 }
 
+// A slot bound in the slot file runs its command line; an unbound one keeps its own
+// function (the date example of code 51) or has none.
+void Slot(platform::Platform& platform, ShellState& state, int code) {
+    if (const SlotBinding* slot = state.slots.Find(code)) return RunSlotProgram(platform, *slot);
+    if (IsOsFunction(code)) RunOsFunction(platform, code);
+}
+
 void SelectiveChoiceMenu(platform::Platform& platform, ShellState& state, int) {
     demos_menus::RunSelectiveChoiceMenu(platform, state.demoNumbers[0], state.demoNumbers[1],
                                         state.demoNumbers[2]);
 }
 
-// Every selection code with a function. The empty slots and codes not listed have none: the
-// menu comes back at once.
+// Every selection code with a function. Unbound slots other than 51 and codes not listed
+// have none: the menu comes back at once.
 constexpr DispatchEntry kPrograms[] = {
     {1, "information pages", Information, 9},
     {11, "settings", Settings, 19},
@@ -114,13 +123,16 @@ constexpr DispatchEntry kPrograms[] = {
     {38, "key identification", Run<demos_graphics::RunKeyIdentification>},
     {39, "oscilloscope", Run<demos_menus::RunOscilloscope>},
     {41, "operating-system functions", OsFunction, 49},
-    {51, "operating-system functions", OsFunction},
+    {51, "program slots", Slot, 59},
+    {61, "program slots", Slot, 69},
+    {71, "program slots", Slot, 79},
     {81, "operating-system functions", OsFunction, 84},
     {85, "level meters", Run<demos_graphics::RunLevelMeters>},
     {86, "invoice form", Run<demos_graphics::ShowInvoiceForm>},
     {87, "graphics demonstration", Run<demos_graphics::RunGraphicsDemo>},
     {88, "pyramid intro", Run<demos_graphics::RunPyramidIntro>},
     {89, "colour ball", Run<demos_menus::RunColourBall>},
+    {91, "program slots", Slot, 99},
     {101, "free memory", OsFunction},
     {106, "choice grid menu", Run<demos_menus::RunChoiceGridMenu>},
     {107, "fade show", Run<demos_menus::RunFadeShow>},
@@ -143,11 +155,19 @@ void Dispatch(platform::Platform& platform, ShellState& state, int code) {
     if (const DispatchEntry* entry = FindProgram(code)) entry->run(platform, state, code);
 }
 
+void LoadSlots(platform::Platform& platform, ShellState& state, const std::string& path) {
+    state.slots = ReadSlotFile(path);
+    for (const SlotBinding& slot : state.slots.bindings)
+        BindSlotLabel(state.labels, slot.code, platform::Utf8ToCp437(slot.label));
+    ShowSlotFileProblems(platform, state.slots.problems);
+}
+
 void RunShell(platform::Platform& platform) {
     ShellState state;
     state.labels = MakeMenuLabels();
     platform.ArmFailureTrap();
     state.settings = LoadSettings(platform);
+    LoadSlots(platform, state, kSlotFileName);
     const std::string title = kMenuBarTitle;
     platform.Text().KeyLegendOff();
     for (;;) {

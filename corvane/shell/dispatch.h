@@ -1,10 +1,11 @@
-// The shell's main program: start-up (labels, failure trap, settings), the dispatch loop
-// that runs the function of every selection code, the exit screen, and the recovery that
-// takes the first run-time failure and ends the program on the second.
+// The shell's main program: start-up (labels, failure trap, settings, the slot file), the
+// dispatch loop that runs the function of every selection code, the exit screen, and the
+// recovery that takes the first run-time failure and ends the program on the second.
 #pragma once
 
 #include "corvane/shell/menu_labels.h"
 #include "corvane/shell/menu_settings.h"
+#include "corvane/shell/slot_file.h"
 
 namespace corvane::platform {
 class Platform;
@@ -16,6 +17,8 @@ namespace corvane::shell {
 struct ShellState {
     MenuSettings settings;
     MenuLabels labels;
+    // The user's programs for the slot items, read from the slot file at start-up.
+    SlotFile slots;
     // Working numbers of the highlighted multiple-choice demonstration; the shell itself
     // never reads them.
     float demoNumbers[3] = {0, 0, 0};
@@ -39,6 +42,10 @@ void Dispatch(platform::Platform& platform, ShellState& state, int code);
 
 // Codes 21 and 111: the closing screen, then the end of the program with status 0.
 [[noreturn]] void ShowExitScreen(platform::Platform& platform);
+
+// Reads the slot file at `path` into `state` and puts the labels of its bound slots into the
+// label table; the page of skipped lines comes up when there are any.
+void LoadSlots(platform::Platform& platform, ShellState& state, const std::string& path);
 
 // Start-up and the dispatch loop; returns only by ending the program (ProgramEnd).
 [[noreturn]] void RunShell(platform::Platform& platform);

@@ -78,7 +78,7 @@ int FirstSlotNumber(int column) {
     }
 }
 
-std::string SlotLabel(int column, int item) {
+std::string PlaceholderLabel(int column, int item) {
     int slot = FirstSlotNumber(column) + item - 1;
     int code = 10 * column + item;
     return " Option " + std::to_string(slot) + " Case " + std::to_string(code) + " ";
@@ -125,13 +125,29 @@ MenuLabels MakeMenuLabels() {
         bool slot = FirstSlotNumber(column) != 0;
         for (int item = 1; item <= kMaxItems; ++item) {
             if (slot) {
-                labels.Set(item, column, SlotLabel(column, item));
+                labels.Set(item, column, PlaceholderLabel(column, item));
             } else if (menu.items[item - 1] != nullptr) {
                 labels.Set(item, column, menu.items[item - 1]);
             }
         }
     }
     return labels;
+}
+
+bool IsSlotCode(int code) {
+    return code >= 1 && code % 10 != 0 && FirstSlotNumber(code / 10) != 0;
+}
+
+std::string SlotLabel(int code, std::string_view text) {
+    std::size_t room = PlaceholderLabel(code / 10, code % 10).size() - 2;
+    std::string shown(text.substr(0, room));
+    if (text.size() > room) shown.back() = '~';
+    shown.resize(room, ' ');
+    return " " + shown + " ";
+}
+
+void BindSlotLabel(MenuLabels& labels, int code, std::string_view text) {
+    if (IsSlotCode(code)) labels.Set(code % 10, code / 10, SlotLabel(code, text));
 }
 
 }  // namespace corvane::shell

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace corvane::shell {
 
@@ -36,5 +37,16 @@ class MenuLabels {
 
 // The table the shell runs with.
 MenuLabels MakeMenuLabels();
+
+// True for the 36 slot items: codes 51-59, 61-69, 71-79 and 91-99.
+bool IsSlotCode(int code);
+
+// The label of slot `code` showing `text` (code page 437) in place of its placeholder: the
+// placeholder's length, one blank on each side, a shorter text padded with blanks, a longer
+// one cut and ending in "~".
+std::string SlotLabel(int code, std::string_view text);
+
+// Puts that label into the table.
+void BindSlotLabel(MenuLabels& labels, int code, std::string_view text);
 
 }  // namespace corvane::shell

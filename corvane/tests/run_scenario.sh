@@ -5,7 +5,8 @@
 #   run_scenario.sh --twice BINARY SCENARIO_DIR    run twice, outputs must be identical
 #
 # SCENARIO_DIR holds: script (the headless script), optionally status (expected exit
-# status, default 0), files/ (copied into the empty working directory first) and expected/
+# status, default 0), files/ (copied into the empty working directory first, without write
+# permission for group and others) and expected/
 # (each file there must be produced with exactly that content). The run happens in a fresh
 # temporary directory, so snap files and Menu.dat land there. With CORVANE_UPDATE_EXPECTED=1
 # the produced files named in expected/ (all produced files when expected/ does not exist
@@ -23,6 +24,8 @@ run_once() {  # run_once DIR: runs the scenario in DIR, prints the exit status
     local dir=$1
     mkdir -p "$dir"
     if [ -d "$scenario/files" ]; then cp -r "$scenario/files/." "$dir/"; fi
+    # Whatever the umask of the checkout: corvane runs no slot file that others may write.
+    chmod -R go-w "$dir"
     local status=0
     (cd "$dir" && CORVANE_DISPLAY=headless CORVANE_SCRIPT="$scenario/script" \
         timeout 60 "$binary" >stdout.log 2>stderr.log) || status=$?

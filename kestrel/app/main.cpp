@@ -19,6 +19,7 @@ class stdout_console : public kestrel::console_sink {
     void write_error(std::string_view text) override {
         std::fwrite(text.data(), 1, text.size(), stderr);
     }
+    bool flush() override { return std::fflush(stdout) == 0 && !std::ferror(stdout); }
 };
 
 std::optional<std::string> environment_value(const char* name) {

@@ -126,6 +126,9 @@ struct expression_result {
     // (the previous reference); a word that emit_word places with this value becomes the new
     // head. Expressions that place no such word leave the chain as it was.
     symbol_record* external = nullptr;
+    // The external stands with other terms or an operator (EXT+2, -EXT): a loader, which
+    // replaces the word by the definition's address, cannot compute it (flag T when placed).
+    bool external_combined = false;
 };
 
 struct location_state {

@@ -98,7 +98,9 @@ void emit_word(assembler_run& run, uint16_t word) {
     code.word_count = static_cast<uint16_t>(index + 1);
     code.bytes_emitted = static_cast<uint16_t>(code.bytes_emitted + 2);
     run.loc.counter = static_cast<uint16_t>(address + 2);
-    if (run.expr.external) move_chain_head(run, *run.expr.external, address);
+    if (!run.expr.external) return;
+    if (run.expr.external_combined) run.line.error_flags |= flag_type;
+    move_chain_head(run, *run.expr.external, address);
 }
 
 // The index is taken after emission, which may first start a pending load address.

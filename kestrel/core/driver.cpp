@@ -366,6 +366,17 @@ void close_files(assembler_run& run, std::string& message) {
     report_fatal(run, message);
 }
 
+// The exit status once the console's text is written out at the end of the run (not before,
+// so that it keeps its place after the diagnostics when both streams go to one file): when
+// the console lost text, as a lost listing, status 1, and the messages go to standard error
+// instead (if that still works).
+int console_status(assembler_run& run, const std::string& message, int status) {
+    if (run.console.flush()) return status;
+    if (!message.empty()) run.console.write_error("ERROR: " + message + "\n");
+    run.console.write_error("ERROR: Cannot write standard output\n\nKESTREL aborted\n");
+    return 1;
+}
+
 // Normal completion (empty message) or fatal exit; returns the exit status.
 int complete(assembler_run& run, std::string message) {
     flush_writers(run);
@@ -377,12 +388,12 @@ int complete(assembler_run& run, std::string message) {
     close_files(run, message);
     if (!message.empty()) {
         run.console.write("KESTREL aborted\n");
-        return 1;
+        return console_status(run, message, 1);
     }
     if (run.error_count != 0)
         run.console.write(format_text("%d Assembly errors\n", run.error_count).text);
     run.console.write("KESTREL normal completion\n");
-    return 0;
+    return console_status(run, message, 0);
 }
 
 }  // namespace

@@ -32,6 +32,7 @@ constexpr int max_parenthesis_depth = 32;
 struct term {
     uint16_t value = 0;
     uint16_t flags = 0;  // last-term flags: the relocatable bit decides the parity
+    int parts = 1;       // terms and operators it is made of (a parenthesized expression's)
 };
 
 // What a character starts as a term, and its value as a digit; a table lookup per character
@@ -304,6 +305,7 @@ struct evaluation {
     uint16_t value = 0;
     bool relocatable = false;
     uint16_t last_term_flags = 0;
+    int parts = 0;  // terms and operators, those inside parentheses included
 };
 
 // The evaluation from the current character, strictly left to right; `depth` counts the
@@ -330,10 +332,12 @@ evaluation evaluate(assembler_run& run, int depth) {
         next_char(run);
         op = operation::complement;
     }
+    if (op != operation::add) ++e.parts;
 
     for (;;) {
         term t;
         if (!read_term(run, t, depth)) break;
+        e.parts += t.parts;
         apply(run, op, t, e.value, e.relocatable);
         e.last_term_flags = t.flags;
         if (!read_operator(run, op)) break;
@@ -371,6 +375,7 @@ void parenthesized_term(assembler_run& run, term& t, int depth) {
     t.value = inner.value;
     t.flags = static_cast<uint16_t>((inner.last_term_flags & ~sym_relocatable) |
                                     (inner.relocatable ? sym_relocatable : 0));
+    t.parts = inner.parts;
     if (run.line.ch == ')')
         next_char(run);
     else
@@ -399,6 +404,7 @@ bool read_extended_term(assembler_run& run, term& t, int depth) {
         if (!read_term(run, t, depth + 1)) return false;
         t.value = static_cast<uint16_t>(c == '~' ? ~t.value : 0 - t.value);
         t.flags = static_cast<uint16_t>(t.flags & ~sym_relocatable);
+        ++t.parts;
         return true;
     }
     return false;
@@ -412,6 +418,7 @@ uint16_t eval_expr(assembler_run& run) {
     run.expr.value = e.value;
     run.expr.relocatable = e.relocatable;
     run.expr.last_term_flags = e.last_term_flags;
+    run.expr.external_combined = run.expr.external && e.parts > 1;
     return e.value;
 }
 

@@ -17,6 +17,8 @@ class console_sink {
     virtual ~console_sink() = default;
     virtual void write(std::string_view text) = 0;
     virtual void write_error(std::string_view text) = 0;
+    // Writes out what is held; false when text written so far did not reach the console.
+    virtual bool flush() { return true; }
 };
 
 enum class heading_kind { none, file_table, cross_reference };

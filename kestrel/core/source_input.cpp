@@ -85,7 +85,17 @@ std::size_t printable_prefix(const char* text, std::size_t length, char* out = n
     return i;
 }
 
-// Reads the next piece of the file, up to max_piece bytes through the first line feed, and
+// Bytes of a piece through its line end: a line feed, a carriage return and the line feed after
+// it, or a carriage return alone (as old editors end lines); the whole piece without one.
+std::size_t through_line_end(const char* piece, std::size_t from, std::size_t available) {
+    for (std::size_t i = from; i < available; ++i) {
+        if (piece[i] == '\n') return i + 1;
+        if (piece[i] == '\r') return i + 1 < available && piece[i + 1] == '\n' ? i + 2 : i + 1;
+    }
+    return available;
+}
+
+// Reads the next piece of the file, up to max_piece bytes through the first line end, and
 // cleans it into line's text, with its length. A piece of printable characters ending in its
 // line feed, as nearly all are, is found and copied in one scan. Returns the bytes taken, 0 at
 // the end of the file (the line is left as it was).
@@ -103,9 +113,7 @@ std::size_t read_piece(std::FILE* file, source_block& block, line_state& line) {
         out[printable] = '\0';
         line.text_length = static_cast<int>(printable);
     } else {
-        const void* line_feed = std::memchr(piece + printable, '\n', available - printable);
-        if (line_feed)
-            length = static_cast<std::size_t>(static_cast<const char*>(line_feed) - piece) + 1;
+        length = through_line_end(piece, printable, available);
         line.text_length = static_cast<int>(clean_line(piece, length, out, clean_line_size));
     }
     block.begin += static_cast<int>(length);

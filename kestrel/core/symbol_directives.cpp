@@ -38,11 +38,13 @@ bool redefines(const symbol_record& sym, bool is_set) {
     return sym.has(sym_defined) || sym.has(sym_set);
 }
 
-// EQU and SET: the label takes the value and relocation of the expression.
+// EQU and SET: the label takes the value and relocation of the expression. An expression with
+// an external (flag X) gives an absolute value: the external's term is a chain link, whose
+// relocation says where the previous reference stands, not what the name is.
 void define_by_value(assembler_run& run, bool is_set) {
     run.line.no_location = true;
     uint16_t value = eval_defining(run);
-    bool relocatable = run.expr.relocatable;
+    bool relocatable = run.expr.relocatable && !run.line.external_used;
     symbol_record* sym = run.line.label;
     if (!sym) {
         flag(run, flag_label);
@@ -80,6 +82,9 @@ void declare_names(assembler_run& run, bool reference) {
             set_definition_line(run, *sym);
         } else {
             sym->flags |= sym_external_definition;
+            // Pass 1 gave every name a line defines its value: a name without one cannot be
+            // exported, and the object file gets no definition of it.
+            if (run.output_pass() && !sym->has(sym_has_value)) flag(run, flag_undefined);
         }
     } while (run.line.ch == ',');
 }

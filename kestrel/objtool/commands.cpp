@@ -1,4 +1,4 @@
-#include "commands.h"
+#include "kestrel/objtool/commands.h"
 
 #include <filesystem>
 #include <fstream>
@@ -8,13 +8,14 @@
 #include <set>
 #include <sstream>
 
-#include "disassembler.h"
-#include "image_writer.h"
-#include "link_map.h"
-#include "linker.h"
-#include "object_dump.h"
-#include "object_module.h"
-#include "object_reader.h"
+#include "kestrel/objtool/disassembler.h"
+#include "kestrel/objtool/image_writer.h"
+#include "kestrel/objtool/link_map.h"
+#include "kestrel/objtool/linker.h"
+#include "kestrel/objtool/object_dump.h"
+#include "kestrel/objtool/object_module.h"
+#include "kestrel/objtool/object_reader.h"
+#include "kestrel/objtool/output_files.h"
 
 namespace kestrel::objtool {
 
@@ -61,17 +62,6 @@ std::optional<std::string> read_input(const std::string& path, std::uintmax_t li
         return std::nullopt;
     }
     return text.str();
-}
-
-bool write_output(const std::string& path, const std::string& contents, std::ostream& err) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
-    out.close();
-    if (!out) {
-        err << "kestrel-obj: cannot write " << path << "\n";
-        return false;
-    }
-    return true;
 }
 
 uint16_t parse_address(const std::string& text, const std::string& option) {
@@ -135,34 +125,34 @@ void print_faults(const std::string& path, const std::vector<object_fault>& faul
     }
 }
 
-// Reads and interprets one module; prints its faults to `out` and returns nothing when it has any.
-std::optional<object_module> load_module(const std::string& path, std::ostream& out,
+// Reads and interprets one module; prints its faults to `err` and returns nothing when it has any.
+std::optional<object_module> load_module(const std::string& path, std::ostream& err,
                                          object_file* file_out = nullptr) {
     std::string problem;
     auto bytes = read_input(path, largest_input, problem);
     if (!bytes) {
-        out << "kestrel-obj: " << problem << "\n";
+        err << "kestrel-obj: " << problem << "\n";
         return std::nullopt;
     }
     object_file file = read_object(*bytes);
     object_module module;
     if (file.ok()) module = build_module(file, file.faults);
     if (!file.ok()) {
-        print_faults(path, file.faults, out);
+        print_faults(path, file.faults, err);
         return std::nullopt;
     }
     if (file_out) *file_out = std::move(file);
     return module;
 }
 
-int check_command(const std::vector<std::string>& args, std::ostream& out) {
+int check_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     option_reader options(args);
     options.read({}, {});
     if (options.files.empty()) throw usage_error{"check needs at least one object file"};
     int status = 0;
     for (const std::string& path : options.files) {
         object_file file;
-        auto module = load_module(path, out, &file);
+        auto module = load_module(path, err, &file);
         if (!module) {
             status = 1;
             continue;
@@ -245,22 +235,22 @@ int link_command(const std::vector<std::string>& args, std::ostream& out, std::o
     const image_format format = options.values.count("--format")
                                     ? format_named(options.values["--format"])
                                     : image_format::binary;
-    std::vector<link_input> inputs;
-    if (!load_modules(options.files, inputs, err)) return 1;
-    const auto linked = std::make_unique<link_result>(link_modules(inputs, link));
-    if (linked->error.empty() && linked->image.empty()) linked->error = "the modules load no words";
-    if (!linked->error.empty()) {
-        err << "kestrel-obj: " << linked->error << "\n";
-        return 1;
-    }
     const std::string image_path = options.values.count("-o")
                                        ? options.values["-o"]
                                        : default_image_name(options.files[0], format);
-    if (!write_output(image_path, image_text(*linked, format), err)) return 1;
-    if (options.values.count("--map") &&
-        !write_output(options.values["--map"], link_map(*linked), err)) {
-        return 1;
-    }
+    std::vector<std::string> outputs = {image_path};
+    if (options.values.count("--map")) outputs.push_back(options.values["--map"]);
+    if (!outputs_allowed(outputs, options.files, err)) return 1;
+    std::vector<link_input> inputs;
+    if (!load_modules(options.files, inputs, err)) return 1;
+    const auto linked = std::make_unique<link_result>(link_modules(inputs, link));
+    if (linked->errors.empty() && linked->image.empty())
+        linked->errors.push_back("the modules load no words");
+    for (const std::string& error : linked->errors) err << "kestrel-obj: " << error << "\n";
+    if (!linked->errors.empty()) return 1;
+    std::vector<output_file> files = {{image_path, image_text(*linked, format)}};
+    if (outputs.size() > 1) files.push_back({outputs[1], link_map(*linked)});
+    if (!write_outputs(files, err)) return 1;
     out << link_summary(*linked, image_path);
     return 0;
 }
@@ -268,6 +258,10 @@ int link_command(const std::vector<std::string>& args, std::ostream& out, std::o
 int disasm_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     option_reader options(args);
     options.read({"-o", "--binary", "--origin"}, {"--entry-absolute"});
+    std::vector<std::string> inputs = options.files;
+    if (options.values.count("--binary")) inputs.push_back(options.values["--binary"]);
+    if (options.values.count("-o") && !outputs_allowed({options.values["-o"]}, inputs, err))
+        return 1;
     disassembly_input input;
     if (options.values.count("--binary")) {
         if (!options.files.empty() || !options.values.count("--origin"))
@@ -290,7 +284,8 @@ int disasm_command(const std::vector<std::string>& args, std::ostream& out, std:
         input = disassembly_of_module(*module, options.flags.count("--entry-absolute") > 0);
     }
     const std::string source = disassemble(input);
-    if (options.values.count("-o")) return write_output(options.values["-o"], source, err) ? 0 : 1;
+    if (options.values.count("-o"))
+        return write_outputs({{options.values["-o"], source}}, err) ? 0 : 1;
     out << source;
     return 0;
 }
@@ -305,7 +300,7 @@ int run_objtool(const std::vector<std::string>& args, std::ostream& out, std::os
     try {
         int status;
         if (args[0] == "check") {
-            status = check_command(args, out);
+            status = check_command(args, out, err);
         } else if (args[0] == "dump") {
             status = dump_command(args, out, err);
         } else if (args[0] == "link") {

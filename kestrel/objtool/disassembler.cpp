@@ -1,25 +1,15 @@
-#include "disassembler.h"
+#include "kestrel/objtool/disassembler.h"
 
-#include <cstdio>
 #include <map>
 #include <set>
 
-#include "instruction_decoder.h"
+#include "kestrel/objtool/disassembly_labels.h"
+#include "kestrel/objtool/hex_text.h"
+#include "kestrel/objtool/instruction_decoder.h"
 
 namespace kestrel::objtool {
 
 namespace {
-
-// A place in the module: relocatable or absolute, and the address.
-uint32_t key_of(bool relocatable, uint16_t address) {
-    return (relocatable ? 0x10000u : 0u) | address;
-}
-
-std::string hex(unsigned value) {
-    char text[8];
-    std::snprintf(text, sizeof text, ">%04X", value & 0xFFFF);
-    return text;
-}
 
 std::string register_name(unsigned number) {
     return "R" + std::to_string(number & 15);
@@ -31,12 +21,7 @@ struct code_line {
     size_t index;  // of the first word in the segment
     std::optional<instruction_match> instruction;
     int words = 1;
-};
-
-// Generated names: relocatable and absolute labels and the relocatable origin, chosen so that
-// none is a name of the module.
-struct name_scheme {
-    std::string relocatable = "L", absolute = "A", base = "RBASE";
+    size_t number = 0;  // of the line in the output
 };
 
 class source_writer {
@@ -79,30 +64,32 @@ class source_writer {
             const code_segment& segment = in_.segments[s];
             for (size_t i = 0; i < segment.words.size();) {
                 code_line line = instruction_line(s, i).value_or(code_line{s, i, std::nullopt, 1});
-                line_starts_.insert(key_of(segment.relocatable, address_of(line)));
+                line.number = lines_.size();
+                labels_.add_line(place_of(segment.relocatable, address_of(line)), s);
                 lines_.push_back(line);
                 i += line.words;
             }
         }
         for (const object_symbol& d : in_.definitions) {
-            const uint32_t key = key_of(d.relocatable, d.value);
-            if (line_starts_.count(key) && !labels_.count(key)) labels_[key] = d.name;
+            const auto line = labels_.resolve(place_of(d.relocatable, d.value), std::nullopt);
+            if (line) labels_.define(*line, d.name);
         }
-        for (const code_line& line : lines_) add_target_labels(line);
+        for (const code_line& line : lines_) add_target_label(line);
     }
 
     // Jump targets and branch (B, BL, BLWP @address) targets that begin a line get labels.
-    void add_target_labels(const code_line& line) {
+    void add_target_label(const code_line& line) {
         if (!line.instruction) return;
         const uint16_t word = word_at(line, 0).value;
         std::optional<uint32_t> target;
         if (line.instruction->format == 2) {
-            target = key_of(relocatable(line), jump_target(line));
+            target = place_of(relocatable(line), jump_target(line));
         } else if (is_branch(*line.instruction) && (word & 0x3F) == 0x20) {
             const code_word& ext = word_at(line, 1);
-            if (ext.reference.empty()) target = key_of(ext.relocatable, ext.value);
+            if (ext.reference.empty()) target = place_of(ext.relocatable, ext.value);
         }
-        if (target && line_starts_.count(*target)) labels_.emplace(*target, "");
+        if (!target) return;
+        if (const auto resolved = labels_.resolve(*target, line.number)) labels_.want(*resolved);
     }
 
     static bool is_branch(const instruction_match& m) {
@@ -118,19 +105,7 @@ class source_writer {
         std::set<std::string> taken;
         for (const auto& d : in_.definitions) taken.insert(d.name);
         for (const auto& r : in_.references) taken.insert(r);
-        bool clash = taken.count(names_.base) > 0;
-        for (auto& [key, name] : labels_) {
-            if (name.empty()) clash = clash || taken.count(generated_name(key)) > 0;
-        }
-        if (clash) names_ = {"L_", "A_", "R_BASE"};
-        for (auto& [key, name] : labels_) {
-            if (name.empty()) name = generated_name(key);
-        }
-    }
-
-    std::string generated_name(uint32_t key) const {
-        const std::string& prefix = (key & 0x10000) ? names_.relocatable : names_.absolute;
-        return prefix + hex(key).substr(1);
+        names_ = labels_.assign_names(taken);
     }
 
     void put(const std::string& label, const std::string& operation,
@@ -176,8 +151,8 @@ class source_writer {
         put_name_list("REF", in_.references);
         if (needs_base()) put(names_.base, "EQU", "$");
         for (const auto& d : in_.definitions) {
-            const uint32_t key = key_of(d.relocatable, d.value);
-            if (!labels_.count(key) || labels_.at(key) != d.name)
+            const std::string* label = labels_.name_at(place_of(d.relocatable, d.value), {});
+            if (!label || *label != d.name)
                 put(d.name, "EQU", d.relocatable ? relocatable_text(d.value) : hex(d.value));
         }
     }
@@ -186,12 +161,15 @@ class source_writer {
         return value == 0 ? names_.base : names_.base + "+" + hex(value);
     }
 
-    // A word as an expression: its external name, a label, or a number.
-    std::string value_text(const code_word& word, bool absolute_label) const {
+    // A word as an expression: its external name, a label, or a number. `from` is the index of
+    // the line that holds the word (none for the entry).
+    std::string value_text(const code_word& word, bool absolute_label,
+                           std::optional<size_t> from) const {
         if (!word.reference.empty()) return word.reference;
         if (word.relocatable || absolute_label) {
-            auto label = labels_.find(key_of(word.relocatable, word.value));
-            if (label != labels_.end()) return label->second;
+            const std::string* label =
+                labels_.name_at(place_of(word.relocatable, word.value), from);
+            if (label) return *label;
         }
         return word.relocatable ? relocatable_text(word.value) : hex(word.value);
     }
@@ -208,7 +186,8 @@ class source_writer {
             case 3:
                 return "*" + register_name(reg) + "+";
             default: {
-                const std::string address = "@" + value_text(word_at(line, ext++), branch);
+                const std::string address =
+                    "@" + value_text(word_at(line, ext++), branch, line.number);
                 return reg ? address + "(" + register_name(reg) + ")" : address;
             }
         }
@@ -216,8 +195,9 @@ class source_writer {
 
     std::string jump_operand(const code_line& line) const {
         const uint16_t target = jump_target(line);
-        auto label = labels_.find(key_of(relocatable(line), target));
-        if (label != labels_.end()) return label->second;
+        if (const std::string* label =
+                labels_.name_at(place_of(relocatable(line), target), line.number))
+            return *label;
         const int offset = static_cast<int16_t>(target - address_of(line));
         if (offset == 0) return "$";
         return offset > 0 ? "$+" + std::to_string(offset) : "$-" + std::to_string(-offset);
@@ -246,11 +226,12 @@ class source_writer {
             case 6:
                 return general_operand(line, word & 0x3F, ext, branch);
             case 8:
-                return register_name(word & 15) + "," + value_text(word_at(line, 1), false);
+                return register_name(word & 15) + "," +
+                       value_text(word_at(line, 1), false, line.number);
             case 10:
                 return std::to_string(static_cast<int8_t>(word & 0xFF));
             case 11:
-                return value_text(word_at(line, 1), false);
+                return value_text(word_at(line, 1), false, line.number);
             case 12:
                 return register_name(word & 15);
             default:  // 7
@@ -270,12 +251,11 @@ class source_writer {
     void write_line(const code_line& line) {
         const code_segment& segment = in_.segments[line.segment];
         if (line.index == 0) start_segment(segment);
-        auto label = labels_.find(key_of(segment.relocatable, address_of(line)));
-        const std::string name = label == labels_.end() ? "" : label->second;
+        const std::string& name = labels_.name(line.number);
         if (line.instruction) {
             put(name, std::string(line.instruction->name), operands(line));
         } else {
-            put(name, "DATA", value_text(word_at(line, 0), false));
+            put(name, "DATA", value_text(word_at(line, 0), false, line.number));
         }
         at_.address = address_of(line, line.words);
         if (segment.relocatable) relocatable_end_ = at_.address;
@@ -299,37 +279,59 @@ class source_writer {
                 put("", "AORG", hex(in_.final->address));
         }
         if (!in_.entry) return put("", "END");
-        put("", "END", value_text({in_.entry->address, in_.entry->relocatable, ""}, true));
+        put("", "END",
+            value_text({in_.entry->address, in_.entry->relocatable, ""}, true, std::nullopt));
     }
 
     const disassembly_input& in_;
     std::vector<code_line> lines_;
-    std::set<uint32_t> line_starts_;
-    std::map<uint32_t, std::string> labels_;  // empty name: generated later
+    line_labels labels_;
     name_scheme names_;
     std::string out_;
     code_position at_{true, 0};
     uint16_t relocatable_end_ = 0;
 };
 
+// Where each word stands in the file, by place: several sections may load one place.
+struct placed_word {
+    size_t order;  // of the word in the file
+    code_word* word;
+};
+
+// The word of a chain at `place`: the last one in the file before `before` (the earlier
+// reference, which the writer links to), else the last one there; nullptr for none.
+code_word* chain_word(const std::map<uint32_t, std::vector<placed_word>>& words, uint32_t place,
+                      size_t& before) {
+    const auto found = words.find(place);
+    if (found == words.end()) return nullptr;
+    const placed_word* chosen = &found->second.back();
+    for (const placed_word& w : found->second) {
+        if (w.order < before) chosen = &w;
+    }
+    before = chosen->order;
+    return chosen->word;
+}
+
 // Marks every word of every reference chain with the reference's name.
 void mark_chains(disassembly_input& input, const object_module& module) {
-    std::map<uint32_t, code_word*> words;
+    std::map<uint32_t, std::vector<placed_word>> words;
+    size_t order = 0;
     for (auto& segment : input.segments) {
         for (size_t i = 0; i < segment.words.size(); ++i) {
-            words[key_of(segment.relocatable, segment.address + 2 * i)] = &segment.words[i];
+            words[place_of(segment.relocatable, segment.address + 2 * i)].push_back(
+                {order++, &segment.words[i]});
         }
     }
     for (const object_symbol& reference : module.references) {
         if (!has_chain(reference)) continue;
-        uint32_t key = key_of(reference.relocatable, reference.value);
-        for (size_t steps = 0; steps <= words.size(); ++steps) {
-            auto found = words.find(key);
-            if (found == words.end() || !found->second->reference.empty()) break;
-            code_word& word = *found->second;
-            word.reference = reference.name;
-            if (word.value == 0 && !word.relocatable) break;
-            key = key_of(word.relocatable, word.value);
+        uint32_t place = place_of(reference.relocatable, reference.value);
+        size_t before = order;
+        for (size_t steps = 0; steps <= order; ++steps) {
+            code_word* word = chain_word(words, place, before);
+            if (!word || !word->reference.empty()) break;
+            word->reference = reference.name;
+            if (word->value == 0 && !word->relocatable) break;
+            place = place_of(word->relocatable, word->value);
         }
     }
 }

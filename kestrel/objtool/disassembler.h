@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "object_module.h"
+#include "kestrel/objtool/object_module.h"
 
 namespace kestrel::objtool {
 

@@ -1,4 +1,4 @@
-#include "image_writer.h"
+#include "kestrel/objtool/image_writer.h"
 
 #include <cstdio>
 #include <vector>

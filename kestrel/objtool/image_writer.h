@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "linker.h"
+#include "kestrel/objtool/linker.h"
 
 namespace kestrel::objtool {
 

@@ -1,10 +1,10 @@
-#include "instruction_decoder.h"
+#include "kestrel/objtool/instruction_decoder.h"
 
 #include <algorithm>
 #include <bit>
 #include <vector>
 
-#include "operation_table.h"
+#include "kestrel/core/operation_table.h"
 
 namespace kestrel::objtool {
 

@@ -1,16 +1,10 @@
-#include "link_map.h"
+#include "kestrel/objtool/link_map.h"
 
-#include <cstdio>
+#include "kestrel/objtool/hex_text.h"
 
 namespace kestrel::objtool {
 
 namespace {
-
-std::string hex(unsigned value) {
-    char text[8];
-    std::snprintf(text, sizeof text, ">%04X", value & 0xFFFF);
-    return text;
-}
 
 std::string padded(const std::string& text, size_t width) {
     return text.size() < width ? text + std::string(width - text.size(), ' ') : text + " ";

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "linker.h"
+#include "kestrel/objtool/linker.h"
 
 namespace kestrel::objtool {
 

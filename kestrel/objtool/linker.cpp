@@ -1,19 +1,14 @@
-#include "linker.h"
+#include "kestrel/objtool/linker.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <map>
 #include <memory>
+
+#include "kestrel/objtool/hex_text.h"
 
 namespace kestrel::objtool {
 
 namespace {
-
-std::string hex(unsigned value) {
-    char text[8];
-    std::snprintf(text, sizeof text, ">%04X", value & 0xFFFF);
-    return text;
-}
 
 // One word of memory while the modules are linked.
 struct cell {
@@ -28,13 +23,23 @@ struct definition {
     int module;
 };
 
+// "A", "A and B", "A, B and C" (with " and in " as `last`: "A, B and in C").
+std::string listed(const std::vector<std::string>& items, const char* last) {
+    std::string text;
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (i > 0) text += i + 1 == items.size() ? last : ", ";
+        text += items[i];
+    }
+    return text;
+}
+
 class linker {
   public:
     linker(const std::vector<link_input>& inputs, const link_options& options)
         : inputs_(inputs), options_(options), cells_(std::make_unique<cell[]>(0x8000)) {}
 
     link_result run() {
-        if (place_modules() && load_words() && collect_definitions() && resolve_chains()) {
+        if (place_modules() && load_words() && names_resolve() && resolve_chains()) {
             relocate_and_store();
         }
         return std::move(result_);
@@ -45,7 +50,7 @@ class linker {
         return inputs_[module].module.name + " (" + inputs_[module].file + ")";
     }
     bool refuse(const std::string& message) {
-        result_.error = message;
+        result_.errors.push_back(message);
         return false;
     }
 
@@ -91,20 +96,44 @@ class linker {
         return true;
     }
 
-    bool collect_definitions() {
+    // Every name defined twice and every used reference that no module defines, each with the
+    // modules that define or use it; the link goes on only when there is none.
+    bool names_resolve() {
+        std::map<std::string, std::vector<int>> definers, users;
         for (size_t m = 0; m < inputs_.size(); ++m) {
             for (const object_symbol& symbol : inputs_[m].module.definitions) {
+                definers[symbol.name].push_back(m);
                 const uint16_t address = final_value(m, symbol.value, symbol.relocatable);
-                auto [at, added] =
-                    definitions_.try_emplace(symbol.name, definition{address, int(m)});
-                if (!added) {
-                    return refuse(symbol.name + " is defined in " + who(at->second.module) +
-                                  " and in " + who(m));
-                }
+                definitions_.try_emplace(symbol.name, definition{address, int(m)});
                 result_.definitions.push_back({symbol.name, address, inputs_[m].module.name});
             }
+            for (const object_symbol& reference : inputs_[m].module.references) {
+                std::vector<int>& modules = users[reference.name];
+                if (has_chain(reference) && (modules.empty() || modules.back() != int(m)))
+                    modules.push_back(m);
+            }
         }
-        return true;
+        for (const auto& [name, modules] : definers) {
+            if (modules.size() < 2) continue;
+            refuse(name + " is defined in " + modules_text(modules, " and in ") +
+                   used_in(users[name]));
+        }
+        for (const auto& [name, modules] : users) {
+            if (!modules.empty() && !definers.count(name))
+                refuse("no module defines " + name + ", referenced in " + modules_text(modules));
+        }
+        return result_.errors.empty();
+    }
+
+    std::string modules_text(const std::vector<int>& modules,
+                             const char* last_separator = " and ") const {
+        std::vector<std::string> names;
+        for (int m : modules) names.push_back(who(m));
+        return listed(names, last_separator);
+    }
+
+    std::string used_in(const std::vector<int>& modules) const {
+        return modules.empty() ? "" : ", referenced in " + modules_text(modules);
     }
 
     uint16_t final_value(int module, uint16_t value, bool relocatable) const {
@@ -115,12 +144,8 @@ class linker {
         for (size_t m = 0; m < inputs_.size(); ++m) {
             for (const object_symbol& reference : inputs_[m].module.references) {
                 if (!has_chain(reference)) continue;
-                auto found = definitions_.find(reference.name);
-                if (found == definitions_.end()) {
-                    return refuse("no module defines " + reference.name + ", referenced in " +
-                                  who(m));
-                }
-                if (!follow_chain(m, reference, found->second.address)) return false;
+                const definition& found = definitions_.at(reference.name);
+                if (!follow_chain(m, reference, found.address)) return false;
             }
         }
         return true;

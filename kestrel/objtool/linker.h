@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "object_module.h"
+#include "kestrel/objtool/object_module.h"
 
 namespace kestrel::objtool {
 
@@ -47,7 +47,7 @@ struct placed_symbol {
 };
 
 struct link_result {
-    std::string error;  // empty when the link succeeded
+    std::vector<std::string> errors;  // empty when the link succeeded
     memory_image image;
     std::vector<placed_module> modules;
     std::vector<placed_symbol> definitions;  // sorted by name

@@ -1,40 +1,39 @@
-#include "object_dump.h"
+#include "kestrel/objtool/object_dump.h"
 
 #include <cstdio>
+
+#include "kestrel/objtool/hex_text.h"
+#include "kestrel/output/object_format.h"
 
 namespace kestrel::objtool {
 
 namespace {
 
-std::string hex(unsigned value) {
-    char text[8];
-    std::snprintf(text, sizeof text, ">%04X", value & 0xFFFF);
-    return text;
-}
+namespace format = object_format;
 
 const char* meaning(char tag, uint16_t word) {
     switch (tag) {
-        case '0':
-        case 'K':
-        case 0x01:
+        case format::tag_start:
+        case format::tag_start_k:
+        case format::tag_start_compressed:
             return "program start, relocatable length";
-        case '1':
+        case format::tag_entry:
             return "entry address";
-        case '3':
+        case format::tag_reference_relocatable:
             return "external reference, chain head relocatable";
-        case '4':
+        case format::tag_reference_absolute:
             return word ? "external reference, chain head absolute" : "external reference, unused";
-        case '5':
+        case format::tag_definition_relocatable:
             return "external definition, relocatable";
-        case '6':
+        case format::tag_definition_absolute:
             return "external definition, absolute";
-        case '9':
+        case format::tag_load_absolute:
             return "load address, absolute";
-        case 'A':
+        case format::tag_load_relocatable:
             return "load address, relocatable";
-        case 'G':
+        case format::tag_local_relocatable:
             return "local symbol, relocatable";
-        case 'H':
+        case format::tag_local_absolute:
             return "local symbol, absolute";
         default:
             return "";
@@ -52,20 +51,26 @@ std::string field_line(const object_field& field, load_position& at) {
     char place[16];
     std::snprintf(place, sizeof place, "%04d:%02d", field.record, field.column);
     std::string what;
-    if (field.tag == 'B' || field.tag == 'C') {
+    const bool data =
+        field.tag == format::tag_data_absolute || field.tag == format::tag_data_relocatable;
+    const bool load =
+        field.tag == format::tag_load_absolute || field.tag == format::tag_load_relocatable;
+    const bool relocatable = format::is_relocatable_tag(field.tag);
+    if (data) {
         what = "word";
         if (at.known)
             what += std::string(" at ") + (at.relocatable ? "relocatable " : "") + hex(at.address);
-        what += field.tag == 'C' ? ", relocatable" : ", absolute";
+        what += relocatable ? ", relocatable" : ", absolute";
         at.address = static_cast<uint16_t>(at.address + 2);
     } else {
         what = meaning(field.tag, field.word);
     }
-    if (field.tag == '9' || field.tag == 'A') at = {true, field.tag == 'A', field.word};
+    if (load) at = {true, relocatable, field.word};
     char line[160];
-    std::snprintf(line, sizeof line, "%s  %-2s  %-44s %s  %s", place,
-                  field.tag == 0x01 ? "01" : std::string(1, field.tag).c_str(), what.c_str(),
-                  hex(field.word).c_str(), trimmed_name(field.name).c_str());
+    std::snprintf(
+        line, sizeof line, "%s  %-2s  %-44s %s  %s", place,
+        field.tag == format::tag_start_compressed ? "01" : std::string(1, field.tag).c_str(),
+        what.c_str(), hex(field.word).c_str(), trimmed_name(field.name).c_str());
     std::string text = line;
     return text.substr(0, text.find_last_not_of(' ') + 1) + "\n";
 }

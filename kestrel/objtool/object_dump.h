@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "object_module.h"
-#include "object_reader.h"
+#include "kestrel/objtool/object_module.h"
+#include "kestrel/objtool/object_reader.h"
 
 namespace kestrel::objtool {
 

@@ -1,8 +1,12 @@
-#include "object_module.h"
+#include "kestrel/objtool/object_module.h"
+
+#include "kestrel/output/object_format.h"
 
 namespace kestrel::objtool {
 
 namespace {
+
+namespace format = object_format;
 
 void add_fault(std::vector<object_fault>& faults, const object_field& field,
                const std::string& message) {
@@ -20,53 +24,52 @@ bool add_word(object_module& module, const object_field& field, std::vector<obje
         add_fault(faults, field, "the words run past address >FFFF");
         return false;
     }
-    segment.words.push_back({field.word, field.tag == 'C'});
+    segment.words.push_back({field.word, format::is_relocatable_tag(field.tag)});
     ++module.word_count;
     return true;
 }
 
 object_symbol symbol_of(const object_field& field) {
-    const bool relocatable = field.tag == '3' || field.tag == '5' || field.tag == 'G';
-    return {field.tag, trimmed_name(field.name), field.word, relocatable};
+    return {field.tag, trimmed_name(field.name), field.word, format::is_relocatable_tag(field.tag)};
 }
 
 // One field; false stops the interpretation at a fault.
 bool add_field(object_module& module, const object_field& field,
                std::vector<object_fault>& faults) {
     switch (field.tag) {
-        case '0':
-        case 'K':
-        case 0x01:
+        case format::tag_start:
+        case format::tag_start_k:
+        case format::tag_start_compressed:
             module.name = trimmed_name(field.name);
             module.length = field.word;
             return true;
-        case '9':
-        case 'A':
+        case format::tag_load_absolute:
+        case format::tag_load_relocatable:
             if (field.word & 1) {
                 add_fault(faults, field, "odd load address");
                 return false;
             }
-            module.segments.push_back({field.tag == 'A', field.word, {}});
+            module.segments.push_back({format::is_relocatable_tag(field.tag), field.word, {}});
             return true;
-        case 'B':
-        case 'C':
+        case format::tag_data_absolute:
+        case format::tag_data_relocatable:
             return add_word(module, field, faults);
-        case '1':
+        case format::tag_entry:
             if (module.entry) {
                 add_fault(faults, field, "a second entry field");
                 return false;
             }
             module.entry = field.word;
             return true;
-        case '3':
-        case '4':
+        case format::tag_reference_relocatable:
+        case format::tag_reference_absolute:
             module.references.push_back(symbol_of(field));
             return true;
-        case '5':
-        case '6':
+        case format::tag_definition_relocatable:
+        case format::tag_definition_absolute:
             module.definitions.push_back(symbol_of(field));
             return true;
-        default:  // 'G', 'H'
+        default:  // the local symbol tags
             module.locals.push_back(symbol_of(field));
             return true;
     }

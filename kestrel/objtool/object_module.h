@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "object_reader.h"
+#include "kestrel/objtool/object_reader.h"
 
 namespace kestrel::objtool {
 

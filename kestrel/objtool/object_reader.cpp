@@ -1,24 +1,24 @@
-#include "object_reader.h"
+#include "kestrel/objtool/object_reader.h"
 
 #include <cstdio>
+
+#include "kestrel/objtool/hex_text.h"
+#include "kestrel/output/object_format.h"
 
 namespace kestrel::objtool {
 
 namespace {
 
-constexpr size_t record_length = 77;  // text form, without the line end
-constexpr size_t sequence_column = 73;
-const std::string banner = "    KESTREL v2.1" + std::string(25, ' ');
+namespace format = object_format;
 
-std::string hex_word(unsigned value) {
-    char text[8];
-    std::snprintf(text, sizeof text, ">%04X", value & 0xFFFF);
-    return text;
-}
+const std::string banner = std::string(format::banner_lead_blanks, ' ') +
+                           std::string(format::banner_name) +
+                           std::string(format::banner_trail_blanks, ' ');
 
+// The sequence number the writer gives record `number`: decimal, 16 bits, 4 digits or more.
 std::string sequence_text(int number) {
     char text[16];
-    std::snprintf(text, sizeof text, "%04d", number);
+    std::snprintf(text, sizeof text, "%0*d", format::sequence_min_digits, number & 0xFFFF);
     return text;
 }
 
@@ -69,20 +69,19 @@ bool read_hex_word(std::string_view line, size_t at, uint16_t& value, fault_list
     return true;
 }
 
-bool is_program_start(char tag) {
-    return tag == '0' || tag == 'K' || tag == 0x01;
-}
-
 // The last column a field of this name width may end at.
 size_t last_column(int width) {
-    return width == 8 ? 65 : 63;
+    return width == format::module_name_width ? format::last_start_field_end
+                                              : format::last_field_end;
 }
 
 // Place rules shared by both forms: the program start only first, every other tag after it.
 bool check_tag_place(char tag, bool first_field, size_t column, fault_list& faults,
                      object_form form) {
-    const bool start = form == object_form::text ? (tag == '0' || tag == 'K') : tag == 0x01;
-    if (name_width(tag) < 0 || (is_program_start(tag) && !start)) {
+    const bool start = form == object_form::text
+                           ? (tag == format::tag_start || tag == format::tag_start_k)
+                           : tag == format::tag_start_compressed;
+    if (format::name_width(tag) < 0 || (format::is_start_tag(tag) && !start)) {
         faults.add(column, "unknown tag " + shown_char(tag));
         return false;
     }
@@ -94,37 +93,45 @@ bool check_tag_place(char tag, bool first_field, size_t column, fault_list& faul
     return true;
 }
 
-// ":" 6 blanks, name 8, 2 blanks, date 8, 2 blanks, time 8, banner, record count.
+bool is_decimal_digit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Mark, blanks, module name, date, time, banner, then the number of records.
 void check_closing_line(std::string_view line, fault_list& faults) {
-    constexpr size_t banner_at = 1 + 6 + 8 + 2 + 8 + 2 + 8;
-    if (line.size() != banner_at + banner.size() + 4) {
+    const std::string count_text = sequence_text(faults.record);
+    const size_t length = format::closing_sequence_offset + count_text.size();
+    if (line.size() != length) {
         faults.add(0, "closing line is " + std::to_string(line.size()) + " characters long, not " +
-                          std::to_string(banner_at + banner.size() + 4));
+                          std::to_string(length));
         return;
     }
-    if (line.substr(0, 7) != ":      ") return faults.add(2, "closing line: no 6 blanks after ':'");
-    const std::string_view date = line.substr(17, 8), time = line.substr(27, 8);
+    if (line.substr(0, format::closing_name_offset).find_first_not_of(' ', 1) !=
+        std::string_view::npos) {
+        return faults.add(2, "closing line: no 6 blanks after ':'");
+    }
+    const std::string_view date = line.substr(format::closing_date_offset, 8);
+    const std::string_view time = line.substr(format::closing_time_offset, 8);
     bool date_ok = date[2] == '-' && date[5] == '-' && time[2] == ':' && time[5] == ':';
     for (int i : {0, 1, 3, 4, 6, 7}) {
-        date_ok = date_ok && hex_digit(date[i]) >= 0 && hex_digit(date[i]) < 10 &&
-                  hex_digit(time[i]) >= 0 && hex_digit(time[i]) < 10;
+        date_ok = date_ok && is_decimal_digit(date[i]) && is_decimal_digit(time[i]);
     }
-    if (!date_ok || line.substr(15, 2) != "  " || line.substr(25, 2) != "  ")
-        return faults.add(16, "closing line: bad date or time");
-    if (line.substr(banner_at, banner.size()) != banner)
-        return faults.add(banner_at + 1, "closing line: bad banner");
-    const std::string_view count = line.substr(banner_at + banner.size());
-    if (count != sequence_text(faults.record)) {
-        faults.add(banner_at + banner.size() + 1, "closing line counts " + std::string(count) +
-                                                      " records, the file has " +
-                                                      sequence_text(faults.record));
+    const auto gap = [&](int end) { return line.substr(end - 2, 2) == "  "; };
+    if (!date_ok || !gap(format::closing_date_offset) || !gap(format::closing_time_offset))
+        return faults.add(format::closing_date_offset - 1, "closing line: bad date or time");
+    if (line.substr(format::closing_banner_offset, banner.size()) != banner)
+        return faults.add(format::closing_banner_offset + 1, "closing line: bad banner");
+    const std::string_view count = line.substr(format::closing_sequence_offset);
+    if (count != count_text) {
+        faults.add(format::closing_sequence_offset + 1, "closing line counts " + printable(count) +
+                                                            " records, the file has " + count_text);
     }
 }
 
 void check_sequence(std::string_view digits, size_t column, fault_list& faults) {
-    if (digits != sequence_text(faults.record)) {
-        faults.add(column, "sequence number " + printable(digits) + ", expected " +
-                               sequence_text(faults.record));
+    const std::string expected = sequence_text(faults.record);
+    if (digits != expected) {
+        faults.add(column, "sequence number " + printable(digits) + ", expected " + expected);
     }
 }
 
@@ -141,40 +148,46 @@ void check_text_record_end(std::string_view line, size_t at, unsigned sum, fault
     if (!read_hex_word(line, at + 1, checksum, faults)) return;
     const unsigned expected = (0x10000 - (sum & 0xFFFF)) & 0xFFFF;
     if (checksum != expected) {
-        return faults.add(at + 2, "checksum " + hex_word(checksum) +
-                                      " does not match the record (" + hex_word(expected) + ")");
+        return faults.add(at + 2, "checksum " + hex(checksum) + " does not match the record (" +
+                                      hex(expected) + ")");
     }
-    if (line[at + 5] != 'F') return faults.add(at + 6, "no end tag F after the checksum");
-    const size_t not_blank = line.find_first_not_of(' ', at + 6);
-    if (not_blank < sequence_column) return faults.add(not_blank + 1, "padding is not blank");
-    check_sequence(line.substr(sequence_column), sequence_column + 1, faults);
+    const size_t end_tag = at + format::field_width;
+    if (line[end_tag] != format::tag_record_end)
+        return faults.add(end_tag + 1, "no end tag F after the checksum");
+    const size_t not_blank = line.find_first_not_of(' ', end_tag + 1);
+    if (not_blank < format::text_sequence_offset)
+        return faults.add(not_blank + 1, "padding is not blank");
+    check_sequence(line.substr(format::text_sequence_offset), format::text_sequence_offset + 1,
+                   faults);
 }
 
 void read_text_record(std::string_view line, object_file& file, fault_list& faults) {
-    if (line.size() != record_length) {
-        return faults.add(0,
-                          "record is " + std::to_string(line.size()) + " characters long, not 77");
+    const size_t length = format::text_sequence_offset + sequence_text(faults.record).size();
+    if (line.size() != length) {
+        return faults.add(0, "record is " + std::to_string(line.size()) + " characters long, not " +
+                                 std::to_string(length));
     }
     unsigned sum = 0;
     size_t at = 0;
     while (true) {
-        if (at + 6 > sequence_column) return faults.add(at + 1, "no checksum field");
+        if (at + format::field_width + 1 > format::text_sequence_offset)
+            return faults.add(at + 1, "no checksum field");
         const char tag = line[at];
         sum += static_cast<unsigned char>(tag);
-        if (tag == '7') return check_text_record_end(line, at, sum, faults);
+        if (tag == format::tag_checksum) return check_text_record_end(line, at, sum, faults);
         if (!check_tag_place(tag, faults.record == 0 && at == 0, at + 1, faults,
                              object_form::text)) {
             return;
         }
         object_field field{tag, 0, "", faults.record, static_cast<int>(at + 1)};
         if (!read_hex_word(line, at + 1, field.word, faults)) return;
-        const int width = name_width(tag);
-        const size_t end = at + 5 + width;
+        const int width = format::name_width(tag);
+        const size_t end = at + format::field_width + width;
         if (end > last_column(width)) {
             return faults.add(at + 1,
                               "field ends beyond column " + std::to_string(last_column(width)));
         }
-        field.name = std::string(line.substr(at + 5, width));
+        field.name = std::string(line.substr(at + format::field_width, width));
         sum += char_sum(line, at + 1, end);
         file.fields.push_back(field);
         at = end;
@@ -193,7 +206,7 @@ void read_text(std::string_view bytes, object_file& file) {
         }
         const std::string_view line = bytes.substr(at, end - at);
         at = end + 1;
-        if (!line.empty() && line[0] == ':') {
+        if (!line.empty() && line[0] == format::closing_mark) {
             check_closing_line(line, faults);
             file.closing_line = std::string(line);
             const std::string_view rest = bytes.substr(at);
@@ -215,17 +228,17 @@ bool read_compressed_record_end(std::string_view bytes, size_t& at, size_t start
         faults.add(at - start + 1, "the file ends inside a record (no end tag F)");
         return false;
     }
-    column += 5;
-    const size_t blanks = column < 72 ? 72 - column : 0;
-    const std::string_view tail = bytes.substr(at + 1, blanks + 5);
+    const size_t blanks = format::record_end_blanks(static_cast<int>(column));
+    const size_t digits = sequence_text(faults.record).size();
+    const std::string_view tail = bytes.substr(at + 1, blanks + digits + 1);
     const size_t not_blank = tail.find_first_not_of(' ');
-    if (tail.size() < blanks + 5 || not_blank != blanks || tail.back() != '\n') {
+    if (tail.size() < blanks + digits + 1 || not_blank != blanks || tail.back() != '\n') {
         faults.add(at - start + 2 + std::min(not_blank, tail.size()),
                    "record end is not F, " + std::to_string(blanks) +
                        " blanks, a sequence number and the line end");
         return false;
     }
-    check_sequence(tail.substr(blanks, 4), at - start + 2 + blanks, faults);
+    check_sequence(tail.substr(blanks, digits), at - start + 2 + blanks, faults);
     at += 1 + tail.size();
     return true;
 }
@@ -235,18 +248,18 @@ bool read_compressed_record(std::string_view bytes, size_t& at, object_file& fil
                             fault_list& faults) {
     const size_t start = at;
     size_t column = 0;  // the text form's column count
-    while (at < bytes.size() && bytes[at] != 'F') {
+    while (at < bytes.size() && bytes[at] != format::tag_record_end) {
         const char tag = bytes[at];
         if (!check_tag_place(tag, faults.record == 0 && at == start, at - start + 1, faults,
                              object_form::compressed)) {
             return false;
         }
-        const int width = name_width(tag);
+        const int width = format::name_width(tag);
         if (at + 3 + width > bytes.size()) {
             faults.add(at - start + 1, "the file ends inside a field");
             return false;
         }
-        column += 5 + width;
+        column += format::field_width + width;
         if (column > last_column(width)) {
             faults.add(at - start + 1,
                        "field ends beyond column " + std::to_string(last_column(width)));
@@ -266,7 +279,7 @@ void read_compressed(std::string_view bytes, object_file& file) {
     fault_list faults{file};
     size_t at = 0;
     while (at < bytes.size()) {
-        if (bytes[at] == ':') {
+        if (bytes[at] == format::closing_mark) {
             const size_t end = bytes.find('\n', at);
             if (end == std::string_view::npos) return faults.add(0, "closing line has no line end");
             const std::string_view line = bytes.substr(at, end - at);
@@ -283,30 +296,6 @@ void read_compressed(std::string_view bytes, object_file& file) {
 
 }  // namespace
 
-int name_width(char tag) {
-    switch (tag) {
-        case '0':
-        case 'K':
-        case 0x01:
-            return 8;
-        case '1':
-        case '9':
-        case 'A':
-        case 'B':
-        case 'C':
-            return 0;
-        case '3':
-        case '4':
-        case '5':
-        case '6':
-        case 'G':
-        case 'H':
-            return 6;
-        default:
-            return -1;
-    }
-}
-
 std::string trimmed_name(const std::string& name) {
     const size_t end = name.find_last_not_of(' ');
     return end == std::string::npos ? std::string() : name.substr(0, end + 1);
@@ -318,7 +307,8 @@ object_file read_object(std::string_view bytes) {
         file.faults.push_back({0, 0, "the file is empty"});
         return file;
     }
-    file.form = bytes[0] == 0x01 ? object_form::compressed : object_form::text;
+    file.form =
+        bytes[0] == format::tag_start_compressed ? object_form::compressed : object_form::text;
     if (file.form == object_form::compressed) {
         read_compressed(bytes, file);
     } else {

@@ -1,6 +1,7 @@
 // Reads an object file in the text or the compressed form into its fields and checks every
 // record on the way: line length, tags, field lengths and columns, checksums, padding,
-// sequence numbers and the closing line. Faults name the record and the column.
+// sequence numbers and the closing line (layout in kestrel/output/object_format.h). Faults
+// name the record and the column.
 #pragma once
 
 #include <cstdint>
@@ -38,9 +39,6 @@ struct object_file {
 
 // The form is told by the first byte: 0x01 starts the compressed form.
 object_file read_object(std::string_view bytes);
-
-// Width of the name that follows a tag's word: 8, 6 or 0; -1 for a tag that does not exist.
-int name_width(char tag);
 
 // Trailing blanks removed.
 std::string trimmed_name(const std::string& name);

@@ -3,6 +3,7 @@
 #include "kestrel/core/assembler_run.h"
 #include "kestrel/core/code_buffer.h"
 #include "kestrel/core/fatal_error.h"
+#include "kestrel/output/object_format.h"
 #include "kestrel/output/symbol_sort.h"
 
 namespace kestrel {
@@ -29,7 +30,9 @@ void object_output::load_address(assembler_run& run) {
         restart_at(code, loc.xorg ? static_cast<uint16_t>(loc.line_location + loc.placement_offset)
                                   : loc.line_location);
     const bool relocatable = loc.xorg ? loc.placement_relocatable : loc.relocatable;
-    writer_.write_field(relocatable ? 'A' : '9', address);
+    writer_.write_field(
+        relocatable ? object_format::tag_load_relocatable : object_format::tag_load_absolute,
+        address);
 }
 
 void object_output::line_code(assembler_run& run) {
@@ -41,7 +44,8 @@ void object_output::line_code(assembler_run& run) {
 void object_output::end_pass(assembler_run& run) {
     // The location counter was aligned at the end of the source.
     load_address(run);
-    if (run.directives.entry_given) writer_.write_field('1', run.directives.entry_value);
+    if (run.directives.entry_given)
+        writer_.write_field(object_format::tag_entry, run.directives.entry_value);
     sort_symbols(run);
     write_symbols(run);
     writer_.end_record();

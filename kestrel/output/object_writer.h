@@ -1,6 +1,6 @@
-// Object file records: tagged fields collected into 77-character records closed
-// by a checksum, the end tag and a sequence number, and the end-of-module line.
-// Writes the text form, or with `compressed` words as two raw bytes.
+// Object file records: tagged fields collected into records closed by a checksum, the end tag
+// and a sequence number, and the end-of-module line (layout in object_format.h). Writes the
+// text form, or with `compressed` words as two raw bytes.
 #pragma once
 
 #include <cstdint>
@@ -17,8 +17,9 @@ struct symbol_tag_choice {
     char tag;
 };
 
-// `flags` are symbol_record flags. Tag 5/6 for definitions, 3/4 for references, G/H for local
-// symbols when `local_symbols` is on; a symbol both defined and referenced is invalid.
+// `flags` are symbol_record flags. Tag 5/6 for definitions of defined names, 3/4 for
+// references, G/H for local symbols when `local_symbols` is on (also a DEF name that is not
+// defined); a symbol both defined and referenced is invalid.
 symbol_tag_choice choose_symbol_tag(uint16_t flags, bool local_symbols);
 
 class object_writer {
@@ -51,21 +52,16 @@ class object_writer {
     int column() const { return column_; }
 
   private:
-    // The text fields of code words that fit the record and the buffer.
-    void put_code_fields(const uint16_t* words, const bool* relocatable, int count);
-    [[gnu::noinline]] void write_code_words_one_by_one(const uint16_t* words,
-                                                       const bool* relocatable, int count);
-    bool write_text_field(char tag, uint16_t word);
-    void close_text_record();
-    void put_char(char c);
-    void put_word(uint16_t word);
+    // A tag and its word, and a name, made in place in the record with their checksum.
+    void put_field(char tag, uint16_t word);
     void put_name(const char* name, int width);
+    void clear_record();
 
-    // Closed records and the record being composed, written out by flush when the next record
-    // might not fit (a record is at most 78 characters; put_char writes out a full buffer all
-    // the same). Several records go to the stream in one call.
+    // Closed records and the record being composed. A record starts only with record_room
+    // bytes free behind it (end_record flushes to keep it so), enough for the longest record
+    // and the blanks its end stores as one block: no field needs a check of its own.
     static constexpr int record_capacity = 8192;
-    static constexpr int record_room = 128;
+    static constexpr int record_room = 160;
     char record_[record_capacity];
     int held_ = 0;
 

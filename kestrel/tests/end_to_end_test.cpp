@@ -516,4 +516,75 @@ TEST_F(EndToEnd, HostileSourcesDoNotCrash) {
     }
 }
 
+// A failed write is found when the streams are flushed at the end of the output pass at the
+// latest: the run ends there, before a further pass of far jumps starts; the listing holds that
+// pass's lines (unless the pass is one that far jumps discard) and the error line, no summary.
+TEST_F(EndToEnd, WriteFailuresAreFoundWhenTheOutputPassEnds) {
+    const char* small = "       DATA 1\n       END\n";
+    const char* far = "       JMP  AHEAD\n       BSS  300\nAHEAD  RT\n       END\n";
+    const struct {
+        const char* full;
+        const char* args;
+        const char* source;
+        const char* listed;  // a line the listing holds, or nullptr
+    } cases[] = {
+        {"PROG.OBJ", "PROG", small, "      1 0000 0001             DATA 1\n"},
+        {"PROG.OBJ", "PROG -J", far, nullptr},
+        {"PROG.LST", "PROG -J", far, nullptr},
+    };
+    for (const auto& c : cases) {
+        write("PROG.ASM", c.source);
+        fs::remove(dir / "PROG.OBJ");
+        fs::remove(dir / "PROG.LST");
+        fs::create_symlink("/dev/full", dir / c.full);
+        const result r = run(c.args);
+        const std::string error = std::string("ERROR: Cannot write ") + c.full + "\n";
+        EXPECT_EQ(r.status, 1) << c.args;
+        EXPECT_EQ(r.console,
+                  banner + "== PROG     ==\nPass 1\nPass 2\n" + error + "\nKESTREL aborted\n")
+            << c.full << " " << c.args;
+        if (!c.listed) continue;
+        const std::string listing = read("PROG.LST");
+        EXPECT_NE(listing.find(c.listed), std::string::npos) << listing;
+        EXPECT_EQ(listing.substr(listing.size() - error.size() - 1), error + "\xFF");
+        EXPECT_EQ(listing.find("No Errors"), std::string::npos);
+    }
+}
+
+// Standard output that cannot be written (kestrel PROG >/dev/full) ends the run like a listing
+// that cannot be written: status 1, and the messages that the console lost on standard error.
+// The console is written out at the end of the run; the listing and object file are whole.
+TEST_F(EndToEnd, AConsoleThatCannotBeWrittenEndsWithStatusOne) {
+    write("PROG.ASM", "       DATA 1\n       END\n");
+    const std::string command = "cd '" + dir.string() +
+                                "' && env -u KESTREL -u KESTREL_DIAGNOSTICS "
+                                "SOURCE_DATE_EPOCH=1700000000 timeout 60 '" KESTREL_BINARY
+                                "' PROG >/dev/full 2>errors.out";
+    const int raw = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(raw));
+    EXPECT_EQ(WEXITSTATUS(raw), 1);
+    EXPECT_EQ(read("errors.out"), "ERROR: Cannot write standard output\n\nKESTREL aborted\n");
+    const std::string listing = read("PROG.LST");
+    EXPECT_NE(listing.find("      1 0000 0001             DATA 1\n"), std::string::npos);
+    EXPECT_NE(listing.find("\nNo Errors\n"), std::string::npos);
+    EXPECT_EQ(object_words(read("PROG.OBJ")), std::vector<uint16_t>{1});
+}
+
+// A carriage return alone ends a source line as a line feed and CR LF do: a source written
+// with any of the three gives the same listing lines and object words.
+TEST_F(EndToEnd, EveryLineEndReadsTheSameSource) {
+    for (const std::string end : {"\n", "\r\n", "\r"}) {
+        write("PROG.ASM", "       IDT  'CR'" + end + "       DATA 1,2" + end + "L1     JMP  L1" +
+                              end + "       END" + end);
+        const result r = run("PROG");
+        EXPECT_EQ(r.status, 0);
+        const std::string listing = read("PROG.LST");
+        for (const char* line : {"      2 0000 0001 0002        DATA 1,2\n",
+                                 "      3 0004 10FF      L1     JMP  L1\n", "\nNo Errors\n"}) {
+            EXPECT_NE(listing.find(line), std::string::npos) << line;
+        }
+        EXPECT_EQ(object_words(read("PROG.OBJ")), (std::vector<uint16_t>{1, 2, 0x10FF}));
+    }
+}
+
 }  // namespace

@@ -13,13 +13,14 @@ CommandShell::CommandShell(ShellConsole& console, ShellHost& host)
 
 CommandShell::~CommandShell() = default;
 
-void CommandShell::Run(const std::string& commandLine) {
+int CommandShell::Run(const std::string& commandLine) {
     ShellSession session(console_, host_);
     if (Trim(commandLine).empty()) {
         session.Interact();
     } else {
         session.Execute(commandLine);
     }
+    return session.LastStatus();
 }
 
 }  // namespace corvane::command_shell

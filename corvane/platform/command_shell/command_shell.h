@@ -27,8 +27,10 @@ class CommandShell {
     // interactive session that shows the prompt, reads and runs lines, and returns when
     // the user types EXIT. Each call is a child interpreter: its current directory (CD),
     // environment (SET), prompt and ECHO state are its own and end with it; the process's
-    // current directory never changes.
-    void Run(const std::string& commandLine);
+    // current directory never changes. Returns the exit status of the last program the
+    // line started (128 + N for a program ended by signal N, as sh counts), or 0 when it
+    // started none.
+    int Run(const std::string& commandLine);
 
   private:
     std::unique_ptr<OsShellHost> ownHost_;

@@ -103,6 +103,7 @@ void ShellSession::RunExternal(const std::string& line, const std::string* input
     std::optional<ProgramStatus> lent;
     if (!input && out.ToConsole()) lent = RunOnLentTerminal(line, console_, &state_.place);
     ProgramStatus status = lent ? *lent : RunProgram(line, input, out, &console_, &state_.place);
+    lastStatus_ = status.signal != 0 ? 128 + status.signal : status.exitCode;
     if (!status.started) {
         console_.Write("Cannot start /bin/sh: " + status.startError + "\n");
         return;

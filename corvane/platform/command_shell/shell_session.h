@@ -21,6 +21,9 @@ class ShellSession {
     // Shows the prompt, reads and runs lines until EXIT.
     void Interact();
 
+    // The exit status of the last program started (128 + N after signal N), 0 before one.
+    int LastStatus() const { return lastStatus_; }
+
   private:
     void RunPrograms(const std::string& line, const std::vector<std::string>& stages);
     void RunPipeline(const std::vector<std::string>& stages);
@@ -32,6 +35,7 @@ class ShellSession {
     ShellConsole& console_;
     ShellHost& host_;
     SessionState state_;
+    int lastStatus_ = 0;
     std::vector<std::string> history_;  // the command lines typed in this session, oldest first
 };
 

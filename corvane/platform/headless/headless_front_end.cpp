@@ -41,6 +41,14 @@ void HeadlessFrontEnd::PumpKeys(KeyBuffer& keys) {
     }
 }
 
+// Keys of the script arrive, but the poll neither counts as idle nor moves the clock, and a
+// used-up script does not end the run while the program runs: what the run produces does
+// not depend on how long the program takes on the host.
+void HeadlessFrontEnd::PumpKeysWhileBusy(KeyBuffer& keys) {
+    (void)keys;
+    RunScriptInProgram();
+}
+
 void HeadlessFrontEnd::Sleep(double seconds, bool untilKey) {
     double end = elapsed_ + std::max(0.0, seconds);
     std::size_t delivered = keysDelivered_;

@@ -24,6 +24,7 @@ class HeadlessFrontEnd : public FrontEnd {
     double LocalSeconds() override;
     double Seconds() override { return elapsed_; }
     void PumpKeys(KeyBuffer& keys) override;
+    void PumpKeysWhileBusy(KeyBuffer& keys) override;
     void Sleep(double seconds, bool untilKey) override;
     void PictureChanged() override {}
     void Present() override {}

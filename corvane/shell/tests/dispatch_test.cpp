@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <set>
 #include <string>
@@ -88,6 +90,103 @@ TEST_F(DispatchTest, EmptySlotShowsTheMenuAgainAtOnce) {
     EXPECT_EQ(RunWholeShell(platform_), 0);
     EXPECT_TRUE(menuAgain);
     EXPECT_EQ(front_.checksRun, 1);
+}
+
+// True when some row of the screen holds `text`.
+bool ScreenHas(const platform::TextScreen& s, const std::string& text) {
+    for (int row = 1; row <= 25; ++row)
+        if (RowText(s, row).find(text) != std::string::npos) return true;
+    return false;
+}
+
+void WriteSlotFile(const std::string& bytes) {
+    WriteBytes("Slots.dat", bytes);
+    chmod("Slots.dat", 0644);
+}
+
+// A bound slot shows its label, runs its line through the interpreter (a built-in and a
+// host program), and waits on a closing line that names a status other than 0.
+TEST_F(DispatchTest, BoundSlotRunsItsCommandLine) {
+    WriteSlotFile("52 | Say hello | echo hello there\n53 | Fail | sh -c 'exit 3'\n");
+    bool labels = false, ran = false, failed = false, waited = false;
+    front_.Key("S").Check([&] {
+        labels = RowText(Screen(), 6, 36, 53) == " Say hello        " &&
+                 RowText(Screen(), 7, 36, 53) == " Fail             " &&
+                 RowText(Screen(), 8, 36, 53) == " Option 4 Case 54 ";
+    });
+    front_.Key("2").Check([&] {
+        ran = RowText(Screen(), 1, 1, 11) == "hello there" &&
+              RowText(Screen(), 3, 1, 40) == "Press any key to return to V.L.M.R......" &&
+              RowText(Screen(), 3, 41, 80) == std::string(40, ' ') &&
+              AttrRun(Screen(), 1, 1, 80, 0x07);
+    });
+    front_.Key("x").Check([&] { waited = MenuShownWithColours(Screen(), 0x1E); });
+    // The host program runs while the interpreter polls for Ctrl-C, so the screen is looked
+    // at on every poll: the closing line comes only once the program has ended.
+    front_.onPoll = [&](int) {
+        failed = failed || (RowText(Screen(), 1, 1, 32) == "Program ended with exit status 3" &&
+                            RowText(Screen(), 3, 1, 56) ==
+                                "Press any key to return to V.L.M.R...... (exit status 3)");
+    };
+    front_.Key("S").Key("3");
+    front_.Key("x").Key("\x1b");
+    EXPECT_EQ(RunWholeShell(platform_), 0);
+    EXPECT_TRUE(labels);
+    EXPECT_TRUE(ran);
+    EXPECT_TRUE(waited);
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(front_.checksRun, 3);
+}
+
+// Code 51 keeps its date example unless the file binds it.
+TEST_F(DispatchTest, BindingCode51ReplacesTheDateExample) {
+    WriteSlotFile("51 | Fifty-one | echo mine\n");
+    bool mine = false;
+    front_.Key("S").Key("1").Check(
+        [&] { mine = RowText(Screen(), 1, 1, 4) == "mine" && !ScreenHas(Screen(), "date"); });
+    front_.Key("x").Key("\x1b");
+    EXPECT_EQ(RunWholeShell(platform_), 0);
+    EXPECT_TRUE(mine);
+}
+
+// Skipped lines are listed once, before the first menu; the usable lines still bind.
+TEST_F(DispatchTest, SkippedLinesAreShownOnceBeforeTheMenu) {
+    WriteSlotFile("52 | Good | echo good\n23 | Mine | echo\n\n53 | No command |\n");
+    bool page = false, menu = false;
+    front_.Check([&] {
+        const platform::TextScreen& s = Screen();
+        page = RowText(s, 1, 1, 42) == "These lines of the slot file were skipped:" &&
+               RowText(s, 3, 1, 74) ==
+                   "Slots.dat line 2 skipped: code 23 is the item Show Dos Version, not a slot" &&
+               RowText(s, 4, 1, 60) ==
+                   "Slots.dat line 4 skipped: no command line after the second |" &&
+               RowText(s, 5).find_first_not_of(' ') == std::string::npos &&
+               RowText(s, 6, 1, 26) == "Hit any key for main menu.";
+    });
+    front_.Key("x").Key("S").Check(
+        [&] { menu = MenuShownWithColours(Screen(), 0x1E) && ScreenHas(Screen(), "2.  Good "); });
+    front_.Key("\x1b");
+    EXPECT_EQ(RunWholeShell(platform_), 0);
+    EXPECT_TRUE(page);
+    EXPECT_TRUE(menu);
+}
+
+// More messages than the page has rows for: the last row sums up the rest.
+TEST_F(DispatchTest, ManySkippedLinesEndInACount) {
+    std::string bytes;
+    for (int i = 1; i <= 25; ++i) bytes += "50 | Bad | echo\n";
+    WriteSlotFile(bytes);
+    bool page = false;
+    front_.Check([&] {
+        const platform::TextScreen& s = Screen();
+        page = RowText(s, 20, 1, 61) ==
+                   "Slots.dat line 18 skipped: there is no menu item with code 50" &&
+               RowText(s, 21, 1, 14) == "... and 7 more" &&
+               RowText(s, 23, 1, 26) == "Hit any key for main menu.";
+    });
+    front_.Key("x").Key("\x1b");
+    EXPECT_EQ(RunWholeShell(platform_), 0);
+    EXPECT_TRUE(page);
 }
 
 TEST_F(DispatchTest, ExitScreen) {
@@ -187,13 +286,15 @@ TEST_F(DispatchTest, CodesWithoutAFunctionComeBackAtOnce) {
 // The codes that have a function, written out by hand: the Info and settings items, the exit
 // codes, the operating-system items and the demonstrations.
 TEST(DispatchTable, EveryCodeWithAFunctionHasOneNamedRow) {
-    std::set<int> withFunction = {21, 31, 32, 33, 34, 35,  36,  37,  38,  39,  51,
-                                  85, 86, 87, 88, 89, 101, 106, 107, 108, 109, 111};
+    std::set<int> withFunction = {21, 31, 32, 33, 34,  35,  36,  37,  38,  39, 85,
+                                  86, 87, 88, 89, 101, 106, 107, 108, 109, 111};
     for (int code = 1; code <= 9; ++code) withFunction.insert(code);
     for (int code = 11; code <= 19; ++code) withFunction.insert(code);
     for (int code = 22; code <= 29; ++code) withFunction.insert(code);
     for (int code = 41; code <= 49; ++code) withFunction.insert(code);
     for (int code = 81; code <= 84; ++code) withFunction.insert(code);
+    for (int first : {51, 61, 71, 91})  // the slots, bound or not
+        for (int code = first; code <= first + 8; ++code) withFunction.insert(code);
     for (int code = -1; code <= 256; ++code) {
         const DispatchEntry* entry = FindProgram(code);
         EXPECT_EQ(entry != nullptr, withFunction.count(code) == 1) << code;
@@ -210,8 +311,11 @@ TEST(DispatchTable, RowsAgreeWithTheProgramsTheyStart) {
     ASSERT_NE(os, nullptr);
     for (int code = 0; code <= 256; ++code) {
         const DispatchEntry* entry = FindProgram(code);
-        EXPECT_EQ(entry != nullptr && entry->run == os->run, IsOsFunction(code)) << code;
+        // Code 51's date example runs from the slot row, unless the slot file binds it.
+        EXPECT_EQ(entry != nullptr && entry->run == os->run, IsOsFunction(code) && code != 51)
+            << code;
     }
+    EXPECT_EQ(FindProgram(51)->run, FindProgram(99)->run);
     EXPECT_EQ(FindProgram(1)->run, FindProgram(9)->run);
     EXPECT_EQ(FindProgram(11)->run, FindProgram(19)->run);
     EXPECT_EQ(FindProgram(21)->run, FindProgram(111)->run);

@@ -85,3 +85,48 @@ TEST(MenuLabels, CountsStopAtTheFirstEmptyEntry) {
 
 }  // namespace
 }  // namespace corvane::shell
+
+namespace corvane::shell {
+namespace {
+
+TEST(SlotLabels, TheThirtySixSlotCodes) {
+    int count = 0;
+    for (int code = -5; code <= 200; ++code) {
+        bool slot = (code >= 51 && code <= 59) || (code >= 61 && code <= 69) ||
+                    (code >= 71 && code <= 79) || (code >= 91 && code <= 99);
+        EXPECT_EQ(IsSlotCode(code), slot) << code;
+        count += slot;
+    }
+    EXPECT_EQ(count, 36);
+}
+
+// A bound label takes its placeholder's length: 18 in the first slot menu, 19 in the others.
+TEST(SlotLabels, FittedToThePlaceholdersWidth) {
+    struct Case {
+        int code;
+        const char* text;
+        const char* label;
+    } cases[] = {
+        {52, "Mail", " Mail             "},
+        {52, "Sixteen chars ok", " Sixteen chars ok "},
+        {52, "Seventeen chars!!", " Seventeen chars~ "},
+        {61, "Seventeen chars!!", " Seventeen chars!! "},
+        {61, "Eighteen chars !!!", " Eighteen chars !~ "},
+        {99, "A label that is far too long for the box", " A label that is ~ "},
+        {75, "", "                   "},
+    };
+    for (const Case& c : cases) EXPECT_EQ(SlotLabel(c.code, c.text), c.label) << c.text;
+}
+
+TEST(SlotLabels, BindingReplacesOnlyThatSlot) {
+    MenuLabels labels = MakeMenuLabels();
+    BindSlotLabel(labels, 53, "Editor");
+    BindSlotLabel(labels, 23, "Not a slot");  // ignored
+    EXPECT_EQ(labels.At(3, 5), " Editor           ");
+    EXPECT_EQ(labels.At(2, 5), " Option 2 Case 52 ");
+    EXPECT_EQ(labels.At(3, 2), " Show Dos Version  ");
+    EXPECT_EQ(labels.BoxWidth(5), 18);
+}
+
+}  // namespace
+}  // namespace corvane::shell

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -83,6 +86,15 @@ TEST(ReadLine, LongLinesCrLfAndMissingNewline) {
     EXPECT_FALSE(read_line(f.run));
 }
 
+// A carriage return alone ends a line as a line feed and CR LF do (old editors end lines so):
+// two in a row make an empty line, and CR LF stays one line end.
+TEST(ReadLine, LoneCarriageReturnsEndLines) {
+    scratch_dir dir;
+    source_fixture f(dir.write("CR.ASM", "A\rB\r\nC\nD\r\rE  X\r"), 1);
+    const std::vector<std::string> lines = read_all(f.run);
+    EXPECT_EQ(lines, (std::vector<std::string>{"1 A", "2 B", "3 C", "4 D", "5 ", "6 E  X"}));
+}
+
 // A NUL ends the cleaned text but not the line read: the rest up to the line feed is dropped,
 // and a line that begins with a NUL is an empty line, not the end of the file.
 TEST(ReadLine, NulBytesEndTheTextNotTheLine) {
@@ -107,19 +119,30 @@ TEST(ReadLine, BinaryGarbageIsReadSafely) {
         for (char c : line.substr(line.find(' ') + 1)) EXPECT_TRUE(c >= 0x20 && c <= 0x7E);
 }
 
-// What reading line by line with fgets into a buffer of raw_line_size gives, each piece
-// cleaned: the model the block reading of the source files must agree with.
-std::vector<std::string> read_with_fgets(const std::string& path) {
+// What reading the file piece by piece gives, each piece cleaned: a piece is at most
+// raw_line_size - 1 bytes (a longer line goes on as the next line) and ends after the first
+// line end in it: a line feed, a carriage return with the line feed after it, or a carriage
+// return alone. The model the block reading of the source files must agree with.
+std::vector<std::string> read_by_pieces(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::vector<std::string> lines;
-    std::FILE* file = std::fopen(path.c_str(), "r");
-    char raw[raw_line_size];
     char out[clean_line_size];
-    for (int number = 1; std::fgets(raw, sizeof raw, file); ++number) {
-        std::size_t length = std::strlen(raw);
-        clean_line(raw, length > 0 ? length : 1, out, sizeof out);
+    for (std::size_t at = 0, number = 1; at < bytes.size(); ++number) {
+        const std::size_t limit = std::min(bytes.size(), at + raw_line_size - 1);
+        std::size_t end = at;
+        while (end < limit) {
+            const char c = bytes[end++];
+            if (c == '\n') break;
+            if (c == '\r') {
+                if (end < limit && bytes[end] == '\n') ++end;
+                break;
+            }
+        }
+        clean_line(bytes.data() + at, end - at, out, sizeof out);
         lines.push_back(std::to_string(number) + ' ' + out);
+        at = end;
     }
-    std::fclose(file);
     return lines;
 }
 
@@ -147,7 +170,7 @@ TEST(ReadLine, AgreesWithLineByLineReadingOverManyBlocks) {
     for (const std::string& ending : {std::string(), std::string("TAIL\tNO LINE FEED")}) {
         const std::string path = dir.write("MANY.ASM", bytes + ending);
         source_fixture f(path, 1);
-        const std::vector<std::string> expected = read_with_fgets(path);
+        const std::vector<std::string> expected = read_by_pieces(path);
         const std::vector<std::string> lines = read_all(f.run);
         ASSERT_EQ(lines.size(), expected.size());
         for (std::size_t i = 0; i < lines.size(); ++i) ASSERT_EQ(lines[i], expected[i]) << i;
@@ -184,9 +207,10 @@ TEST(ReadLine, EveryByteAtEveryPlaceOfAWord) {
             std::string line = std::string(at, 'a') + static_cast<char>(value) +
                                std::string(23 - at, '~') + "\x7F" + std::string(3, 'z');
             bytes += line + '\n';
-            // A line feed in the line makes two lines.
+            // A line feed or a carriage return (never followed by a line feed here) in the
+            // line makes two lines.
             for (std::size_t start = 0;;) {
-                const std::size_t end = line.find('\n', start);
+                const std::size_t end = line.find_first_of("\n\r", start);
                 const std::string piece = line.substr(start, end - start);
                 EXPECT_EQ(cleaned(piece), cleaned_byte_by_byte(piece)) << value << " at " << at;
                 expected.push_back(std::to_string(++number) + ' ' + cleaned_byte_by_byte(piece));

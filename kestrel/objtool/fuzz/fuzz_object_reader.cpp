@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "object_fuzz_input.h"
+#include "kestrel/objtool/fuzz/object_fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     kestrel::objtool::exercise_object_input(

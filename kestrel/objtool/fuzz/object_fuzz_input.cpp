@@ -1,14 +1,14 @@
-#include "object_fuzz_input.h"
+#include "kestrel/objtool/fuzz/object_fuzz_input.h"
 
 #include <memory>
 
-#include "disassembler.h"
-#include "image_writer.h"
-#include "link_map.h"
-#include "linker.h"
-#include "object_dump.h"
-#include "object_module.h"
-#include "object_reader.h"
+#include "kestrel/objtool/disassembler.h"
+#include "kestrel/objtool/image_writer.h"
+#include "kestrel/objtool/link_map.h"
+#include "kestrel/objtool/linker.h"
+#include "kestrel/objtool/object_dump.h"
+#include "kestrel/objtool/object_module.h"
+#include "kestrel/objtool/object_reader.h"
 
 namespace kestrel::objtool {
 
@@ -23,7 +23,7 @@ void exercise_object_input(std::string_view bytes) {
     for (int copies : {1, 2}) {
         const std::vector<link_input> inputs(copies, link_input{"FUZZ.OBJ", module});
         const auto linked = std::make_unique<link_result>(link_modules(inputs, {}));
-        if (!linked->error.empty() || linked->image.empty()) continue;
+        if (!linked->errors.empty() || linked->image.empty()) continue;
         link_map(*linked);
         link_summary(*linked, "FUZZ.BIN");
         binary_image(linked->image);

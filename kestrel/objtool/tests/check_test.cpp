@@ -1,5 +1,5 @@
 // The check verb: every object file of the golden tests is sound, and each kind of damage to a
-// copy is reported as FILE:RECORD:COLUMN: what is wrong, with status 1.
+// copy is reported on standard error as FILE:RECORD:COLUMN: what is wrong, with status 1.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,7 +7,7 @@
 #include <functional>
 #include <sstream>
 
-#include "objtool_test_support.h"
+#include "kestrel/objtool/tests/objtool_test_support.h"
 
 namespace kestrel::objtool::testing {
 namespace {
@@ -122,7 +122,8 @@ TEST(Check, EachKindOfDamageIsNamed) {
         EXPECT_EQ(r.status, 1) << c.what;
         std::string expected = c.expected;
         expected.replace(0, 4, path);
-        EXPECT_EQ(r.out, expected + "\n") << c.what;
+        EXPECT_EQ(r.err, expected + "\n") << c.what;
+        EXPECT_EQ(r.out, "") << c.what;
     }
 }
 
@@ -137,11 +138,88 @@ TEST(Check, ReportsEveryDamagedRecordAndGoesOnWithTheNextFile) {
     auto r = run_tool(
         {"check", folder.path("TWO.OBJ"), folder.path("DIR.OBJ"), folder.path("NONE.OBJ"), good});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, folder.path("TWO.OBJ") + ":0:16: 'a' is not a hexadecimal digit\n" +
+    EXPECT_EQ(r.err, folder.path("TWO.OBJ") + ":0:16: 'a' is not a hexadecimal digit\n" +
                          folder.path("TWO.OBJ") + ":2:74: sequence number 0009, expected 0002\n" +
                          "kestrel-obj: " + folder.path("DIR.OBJ") + ": not a regular file\n" +
-                         "kestrel-obj: " + folder.path("NONE.OBJ") + ": cannot open\n" + good +
-                         ": ok, 1 records, 1 words, module PROG\n");
+                         "kestrel-obj: " + folder.path("NONE.OBJ") + ": cannot open\n");
+    EXPECT_EQ(r.out, good + ": ok, 1 records, 1 words, module PROG\n");
+}
+
+// Fields that fill exactly `records` records: the program start and 10 fields in the first, 12
+// in every other; a load address every 1000 words keeps the words below >10000. No byte of a
+// word is a line end, so that the records of the compressed form can be found by line.
+std::vector<field> filling(int records) {
+    std::vector<field> fields = {{'0', 0, "MANY"}};
+    const int count = 10 + 12 * (records - 1);
+    for (int i = 0; i < count; ++i) {
+        if (i % 1000 == 0) {
+            fields.push_back({'9', 0});
+        } else {
+            fields.push_back({'B', static_cast<uint16_t>(0x4141 + i % 50)});
+        }
+    }
+    return fields;
+}
+
+// Replaces the first `length` bytes of the sequence number of line `line` by `text`.
+std::function<void(std::string&)> sequence_of(int line, size_t length, std::string text) {
+    return [=](std::string& file) {
+        size_t end = 0;
+        for (int i = 0; i <= line; ++i) end = file.find('\n', end) + 1;
+        file.replace(end - 1 - length, length, text);
+    };
+}
+
+// From record 10000 on the sequence number has five digits and a text record 78 characters;
+// after 65535 it starts again at 0000, as the writer counts it in 16 bits. A full record holds
+// 12 fields: 60 columns, the end tag at 65, 7 blanks; in the compressed form the 36 bytes of the
+// fields, F at 37, the blanks at 38 to 44, the sequence number from column 45.
+TEST(Check, SequenceNumbersOfFiveDigitsAndTheirWrap) {
+    const struct {
+        const char* what;
+        int records;
+        bool compressed;
+        std::function<void(std::string&)> damage;
+        std::string expected;  // FILE stands for the path; "ok" for a sound file
+    } cases[] = {
+        {"10001 records", 10001, false, nullptr, "ok"},
+        {"10001 records, compressed", 10001, true, nullptr, "ok"},
+        {"65537 records", 65537, false, nullptr, "ok"},
+        {"record 10000 numbered 0000", 10001, false, sequence_of(10000, 5, "0000"),
+         "FILE:10000:1: record is 77 characters long, not 78"},
+        {"record 10000 numbered 10001", 10001, false, sequence_of(10000, 5, "10001"),
+         "FILE:10000:74: sequence number 10001, expected 10000"},
+        {"compressed record 10000 numbered 10010", 10001, true, sequence_of(10000, 5, "10010"),
+         "FILE:10000:45: sequence number 10010, expected 10000"},
+        {"compressed record 10000 numbered 0000", 10001, true, sequence_of(10000, 5, "0000"),
+         "FILE:10000:45: record end is not F, 7 blanks, a sequence number and the line end"},
+        {"record 65536 numbered 65536", 65537, false, sequence_of(65536, 4, "65536"),
+         "FILE:65536:1: record is 78 characters long, not 77"},
+        {"closing line counts 10000", 10001, false, sequence_of(10001, 5, "10000"),
+         "FILE:10001:77: closing line counts 10000 records, the file has 10001"},
+    };
+    temp_folder folder;
+    for (const auto& c : cases) {
+        const std::vector<field> fields = filling(c.records);
+        std::string file =
+            c.compressed ? compose_compressed(fields, "MANY") : compose_text(fields, "MANY");
+        if (c.damage) c.damage(file);
+        folder.write("MANY.OBJ", file);
+        const std::string path = folder.path("MANY.OBJ");
+        const auto r = run_tool({"check", path});
+        if (std::string(c.expected) == "ok") {
+            EXPECT_EQ(r.status, 0) << c.what << r.err;
+            EXPECT_EQ(r.out.substr(0, r.out.find(" words")),
+                      path + ": ok, " + std::to_string(c.records) + " records, " +
+                          std::to_string(fields.size() - 1 - (fields.size() - 2) / 1000 - 1))
+                << c.what;
+            continue;
+        }
+        std::string expected = c.expected;
+        expected.replace(0, 4, path);
+        EXPECT_EQ(r.status, 1) << c.what;
+        EXPECT_EQ(r.err, expected + "\n") << c.what;
+    }
 }
 
 }  // namespace

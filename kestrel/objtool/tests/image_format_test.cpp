@@ -6,7 +6,7 @@
 #include <map>
 #include <sstream>
 
-#include "objtool_test_support.h"
+#include "kestrel/objtool/tests/objtool_test_support.h"
 
 namespace kestrel::objtool::testing {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <map>
 
-#include "objtool_test_support.h"
+#include "kestrel/objtool/tests/objtool_test_support.h"
 
 namespace kestrel::objtool::testing {
 namespace {
@@ -150,6 +150,9 @@ TEST_F(Link, Refusals) {
                            {'3', 0, "SUBR"},
                            {'3', 2, "TABLE"}}};
     const module big = {"BIG", {{'0', 0x7000, "BIG"}, {'A', 0}, {'B', 1}}};
+    const module fill = {"FILL", {{'0', 0x6000, "FILL"}, {'A', 0}, {'B', 1}}};
+    const module one = {"ONE", {{'0', 2, "ONE"}, {'A', 0}, {'B', 1}}};
+    const module high = {"HIGH", {{'0', 2, "HIGH"}, {'A', 0x0100}, {'B', 1}}};
     const module main = {"MAIN", main_fields}, sub = {"SUB", sub_fields};
     const struct {
         std::vector<module> modules;
@@ -157,7 +160,9 @@ TEST_F(Link, Refusals) {
         std::string message;
     } cases[] = {
         {{main}, {}, "no module defines SUBR, referenced in MAIN (@MAIN.OBJ)"},
-        {{main, sub, dup}, {}, "SUBR is defined in SUB (@SUB.OBJ) and in DUP (@DUP.OBJ)"},
+        {{main, sub, dup},
+         {},
+         "SUBR is defined in SUB (@SUB.OBJ) and in DUP (@DUP.OBJ), referenced in MAIN (@MAIN.OBJ)"},
         {{main, sub, clash}, {}, "MAIN (@MAIN.OBJ) and CLASH (@CLASH.OBJ) both load address >0104"},
         {{main, sub, loop}, {}, "the chain of SUBR in LOOP (@LOOP.OBJ) loops at >A01A"},
         {{main, sub, away},
@@ -169,6 +174,11 @@ TEST_F(Link, Refusals) {
         {{main, sub, big},
          {},
          "BIG (@BIG.OBJ): the relocatable part of >7000 bytes does not fit at >A018 below >10000"},
+        // Sums above >FFFF are shown as they are.
+        {{fill, one},
+         {},
+         "ONE (@ONE.OBJ): the relocatable part of >0002 bytes does not fit at >10000 below >10000"},
+        {{high}, {"--base", ">FF00"}, "HIGH (@HIGH.OBJ): words at >10000 run past >FFFF"},
         {{sub}, {"--base", ">A001"}, "--base must be an even address"},
         {{sub}, {"--base", "70000"}, "--base needs an address from 0 to >FFFF, not '70000'"},
         {{sub}, {"--format", "elf"}, "--format is bin, hex or srec, not 'elf'"},
@@ -200,6 +210,55 @@ TEST_F(Link, AModuleWithFaultsIsNotLinked) {
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, folder.path("SUB.OBJ") + ":0:21: 'x' is not a hexadecimal digit\n");
     EXPECT_FALSE(folder.exists("x.bin"));
+}
+
+// One run names every used reference that no module defines and every name defined more than
+// once, each with the modules that use or define it; a reference never used needs no
+// definition. Nothing is written.
+TEST_F(Link, EveryMissingAndDuplicateNameInOneRun) {
+    const std::vector<std::pair<std::string, std::vector<field>>> modules = {
+        {"USE1",
+         {{'0', 4, "USE1"},
+          {'A', 0},
+          {'B', 0},
+          {'B', 0},
+          {'A', 4},
+          {'3', 0, "ALPHA"},
+          {'3', 2, "BETA"},
+          {'4', 0, "GAMMA"}}},
+        {"USE2",
+         {{'0', 6, "USE2"},
+          {'A', 0},
+          {'B', 0},
+          {'B', 0},
+          {'B', 0},
+          {'A', 6},
+          {'3', 0, "BETA"},
+          {'3', 2, "DELTA"},
+          {'3', 4, "ETA"}}},
+        {"DEF1", {{'0', 2, "DEF1"}, {'A', 0}, {'B', 1}, {'A', 2}, {'5', 0, "ETA"}}},
+        {"DEF2", {{'0', 2, "DEF2"}, {'A', 0}, {'B', 2}, {'A', 2}, {'5', 0, "ETA"}}},
+        {"DEF3", {{'0', 2, "DEF3"}, {'A', 0}, {'B', 3}, {'A', 2}, {'6', 9, "ETA"}}},
+    };
+    std::vector<std::string> args = {"link", "-o", folder.path("none.bin")};
+    for (const auto& [name, fields] : modules) {
+        folder.write(name + ".OBJ", compose_text(fields, name));
+        args.push_back(folder.path(name + ".OBJ"));
+    }
+    const auto who = [&](const std::string& name) {
+        return name + " (" + folder.path(name + ".OBJ") + ")";
+    };
+    const tool_result r = run_tool(args);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "kestrel-obj: ETA is defined in " + who("DEF1") + ", " + who("DEF2") +
+                         " and in " + who("DEF3") + ", referenced in " + who("USE2") +
+                         "\nkestrel-obj: no module defines ALPHA, referenced in " + who("USE1") +
+                         "\nkestrel-obj: no module defines BETA, referenced in " + who("USE1") +
+                         " and " + who("USE2") +
+                         "\nkestrel-obj: no module defines DELTA, referenced in " + who("USE2") +
+                         "\n");
+    EXPECT_FALSE(folder.exists("none.bin"));
 }
 
 }  // namespace

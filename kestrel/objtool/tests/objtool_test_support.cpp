@@ -1,4 +1,4 @@
-#include "objtool_test_support.h"
+#include "kestrel/objtool/tests/objtool_test_support.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "commands.h"
+#include "kestrel/objtool/commands.h"
 
 namespace kestrel::objtool::testing {
 
@@ -28,7 +28,7 @@ std::string padded(const std::string& name, int width) {
 
 std::string closing_line(const std::string& module, int records) {
     char tail[8];
-    std::snprintf(tail, sizeof tail, "%04d\n", records);
+    std::snprintf(tail, sizeof tail, "%04d\n", records & 0xFFFF);
     return ":      " + padded(module, 8) + "  12-22-26  10:52:51    KESTREL v2.1" +
            std::string(25, ' ') + tail;
 }
@@ -50,9 +50,10 @@ int fill_records(const std::vector<field>& fields, Put put, Finish finish) {
     return records;
 }
 
+// The record's number, counted in 16 bits, with at least four digits.
 std::string sequence(int number) {
     char text[8];
-    std::snprintf(text, sizeof text, "%04d\n", number);
+    std::snprintf(text, sizeof text, "%04d\n", number & 0xFFFF);
     return text;
 }
 

@@ -18,7 +18,8 @@ struct field {
 };
 
 // Records by the record-filling rules (a tag and word field never past column 63, a 6-character
-// name field never past 63), checksums, sequence numbers, the closing line and the end byte.
+// name field never past 63), checksums, sequence numbers (the record's number in 16 bits, four
+// digits or more), the closing line and the end byte.
 std::string compose_text(const std::vector<field>& fields, const std::string& module);
 // The same fields in the compressed form (the program start '0' becomes 0x01).
 std::string compose_compressed(const std::vector<field>& fields, const std::string& module);

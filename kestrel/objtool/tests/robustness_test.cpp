@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <random>
 
-#include "object_fuzz_input.h"
-#include "objtool_test_support.h"
+#include "kestrel/objtool/fuzz/object_fuzz_input.h"
+#include "kestrel/objtool/tests/objtool_test_support.h"
 
 namespace kestrel::objtool::testing {
 namespace {

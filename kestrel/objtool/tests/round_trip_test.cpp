@@ -6,10 +6,10 @@
 
 #include <map>
 
-#include "instruction_forms.h"
-#include "object_module.h"
-#include "object_reader.h"
-#include "objtool_test_support.h"
+#include "kestrel/core/tests/instruction_forms.h"
+#include "kestrel/objtool/object_module.h"
+#include "kestrel/objtool/object_reader.h"
+#include "kestrel/objtool/tests/objtool_test_support.h"
 
 namespace kestrel::objtool::testing {
 namespace {
@@ -203,6 +203,55 @@ TEST_F(RoundTrip, DisassembledModulesAssembleToTheSameObjectFile) {
     EXPECT_NE(again.find("       RORG RBASE+>0022\n       AORG >F010\n       END  ALIAS\n"),
               std::string::npos)
         << again;
+}
+
+// Sections that load one address more than once (banks, overlays): each label is defined once
+// and each section reassembles to its own words, chains of an external running through several
+// sections included. Beyond 36 labelled lines at one address, jumps are written with "$".
+std::string banks_source(int count) {
+    std::string text = "       IDT  'BANKS'\n";
+    for (int bank = 0; bank < count; ++bank)
+        text += "       AORG >6000\n       JMP  $\n       DATA " + std::to_string(bank) + "\n";
+    return text + "       AORG >7000\n       B    @>6000\n       END\n";
+}
+
+TEST_F(RoundTrip, OverlaidSectionsKeepTheirOwnLabels) {
+    const struct {
+        const char* name;
+        std::string source;
+        std::vector<std::string> lines;  // expected in the disassembly, in this order
+    } cases[] = {
+        {"OVL",
+         "       AORG >6000\nL1     JMP  L2\nL2     B    @L1\n       AORG >6000\nM1     JMP  M1\n"
+         "       DATA 0\n       END\n",
+         {"       AORG >6000", "A6000  JMP  A6002", "A6002  B    @A6000", "       AORG >6000",
+          "A60001 JMP  A60001", "       DATA >0000"}},
+        {"CHAIN",
+         "       REF  EXT\n       AORG >6000\nB1     JMP  B1X\n       DATA EXT\nB1X    B    @B1\n"
+         "       AORG >6000\nB2     JMP  B2\n       DATA EXT\n       DATA EXT\n       END\n",
+         {"A6000  JMP  A6004", "       DATA EXT", "A6004  B    @A6000", "A60001 JMP  A60001",
+          "       DATA EXT", "       DATA EXT"}},
+        {"BANKS",
+         banks_source(40),
+         {"A6000  JMP  A6000", "A60001 JMP  A60001", "A6000Z JMP  A6000Z", "       JMP  $",
+          "       B    @>6000"}},
+    };
+    for (const auto& c : cases) {
+        const std::string name = c.name;
+        folder.write(name + ".ASM", c.source);
+        assemble(name);
+        run(obj + " disasm " + name + ".OBJ -o AGAIN.ASM");
+        assemble("AGAIN");
+        const std::string again = folder.read("AGAIN.ASM");
+        size_t at = 0;
+        for (const std::string& line : c.lines) {
+            at = again.find("\n" + line + "\n", at);
+            ASSERT_NE(at, std::string::npos) << name << ": " << line << "\n" << again;
+            ++at;
+        }
+        // AGAIN.ASM names the module as the source file does.
+        EXPECT_EQ(folder.read("AGAIN.OBJ"), folder.read(name + ".OBJ")) << name << "\n" << again;
+    }
 }
 
 }  // namespace

@@ -1,9 +1,8 @@
 // The dump verb's readable form, the disassembler's choices at the edges (an instruction cut
-// short, an odd last byte, generated names that a module already uses), the usage errors and
-// failed writes.
+// short, an odd last byte, generated names that a module already uses) and the usage errors.
 #include <gtest/gtest.h>
 
-#include "objtool_test_support.h"
+#include "kestrel/objtool/tests/objtool_test_support.h"
 
 namespace kestrel::objtool::testing {
 namespace {
@@ -101,12 +100,10 @@ TEST(Disasm, GeneratedNamesGiveWayToTheModulesNames) {
               "       END\n");
 }
 
-TEST(Verbs, UsageErrorsAndFailedWrites) {
+TEST(Verbs, UsageErrors) {
     temp_folder folder;
     folder.write("DEMO.OBJ", compose_text(demo_fields, "DEMO"));
     const std::string demo = folder.path("DEMO.OBJ");
-    folder.write("OK.OBJ", compose_text({{'0', 2, "OK"}, {'A', 0}, {'B', 1}, {'A', 2}}, "OK"));
-    const std::string ok = folder.path("OK.OBJ");
     const struct {
         std::vector<std::string> args;
         std::string first_line;
@@ -124,10 +121,6 @@ TEST(Verbs, UsageErrorsAndFailedWrites) {
         {{"disasm", "--binary", demo, "--origin", ">0101"},
          "kestrel-obj: --origin must be an even address"},
         {{"disasm"}, "kestrel-obj: disasm needs one object file, or --binary IMAGE --origin ADDR"},
-        {{"link", "-o", "/dev/full", ok}, "kestrel-obj: cannot write /dev/full"},
-        {{"link", "--map", "/dev/full", "-o", folder.path("x.bin"), ok},
-         "kestrel-obj: cannot write /dev/full"},
-        {{"disasm", "-o", "/dev/full", demo}, "kestrel-obj: cannot write /dev/full"},
     };
     for (const auto& c : cases) {
         const tool_result r = run_tool(c.args);

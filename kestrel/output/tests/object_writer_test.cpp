@@ -88,9 +88,8 @@ TEST(ObjectWriter, WordFieldsStartBeforeColumn59) {
     EXPECT_EQ(check.records, 3);
 }
 
-// The code words of a line are made in place when they all fit the record and the buffer, else
-// one by one: in groups of one to four words from every column, over many records and several
-// buffers, they must give the file that single fields give.
+// The code words of a line, in groups of one to four words from every column, over many records
+// and several buffers, give the file that single fields give.
 TEST(ObjectWriter, CodeWordsInGroupsGiveTheFieldsOneByOne) {
     for (int group = 1; group <= 4; ++group) {
         temp_stream by_group;
@@ -228,8 +227,12 @@ TEST(ObjectWriter, SymbolTagsFollowDefinitionReferenceAndRelocation) {
         symbol_tag_result result;
         char tag;
     } cases[] = {
-        {sym_external_definition | sym_relocatable, false, symbol_tag_result::field, '5'},
-        {sym_external_definition, false, symbol_tag_result::field, '6'},
+        {sym_external_definition | sym_defined | sym_relocatable, false, symbol_tag_result::field,
+         '5'},
+        {sym_external_definition | sym_defined, false, symbol_tag_result::field, '6'},
+        // A DEF name that no line defined: no definition, a local symbol under S.
+        {sym_external_definition, false, symbol_tag_result::none, 0},
+        {sym_external_definition, true, symbol_tag_result::field, 'H'},
         {sym_external_reference | sym_relocatable, false, symbol_tag_result::field, '3'},
         {sym_external_reference, true, symbol_tag_result::field, '4'},
         {sym_external_definition | sym_external_reference, false, symbol_tag_result::invalid_flags,

@@ -1,6 +1,6 @@
 // The interpreter as a whole: unknown commands, CD (the session's own directory), ECHO, PROMPT,
-// CLS, drive changes, the host reports, programs through sh with their status, mixed pipes and the
-// interactive session up to EXIT.
+// CLS, drive changes, the host reports, programs through sh with their status (shown and
+// returned), mixed pipes and the interactive session up to EXIT.
 #include "corvane/platform/command_shell/command_shell.h"
 
 #include <gtest/gtest.h>
@@ -112,6 +112,27 @@ TEST_F(CommandShellTest, ProgramsRunThroughShWithTheirStatus) {
     EXPECT_EQ(Run("printf 'b\\na\\n' | sort"), "a\nb\n");
     EXPECT_EQ(Run("pwd"), dir_ + "\n");
     EXPECT_EQ(Run("false || echo rescued"), "rescued\n");
+}
+
+// What Run returns: the status of the last program the line started, 128 + N after signal N
+// as sh counts, and 0 for lines that start none.
+TEST_F(CommandShellTest, RunReturnsTheLastProgramsStatus) {
+    const struct {
+        const char* line;
+        int status;
+    } cases[] = {
+        {"echo built-in only", 0},
+        {"frobnicate", 0},
+        {"true", 0},
+        {"sh -c 'exit 3'", 3},
+        {"kill -9 $$", 137},
+        {"ver | sh -c 'cat >/dev/null; exit 5'", 5},
+        {"sh -c 'exit 4' | more", 4},
+    };
+    for (const auto& c : cases) {
+        CommandShell shell(console_, host_);
+        EXPECT_EQ(shell.Run(c.line), c.status) << c.line;
+    }
 }
 
 TEST_F(CommandShellTest, MixedPipesFeedEachStage) {

@@ -71,6 +71,26 @@ TEST_F(HeadlessTest, SnapWaitsUntilTheKeysAreReadAndTwoPollsFindNothing) {
     EXPECT_TRUE(Exists("s.txt"));
 }
 
+// While the interpreter's program runs, its polls for Ctrl-C are no idle polls: however many
+// there are (as many as the program takes time on the host), the snap waits for the model's
+// own polls afterwards, the clock stands still, and a used-up script does not end the run.
+TEST_F(HeadlessTest, PollsWhileAProgramRunsAreNotIdleAndTakeNoTime) {
+    Start("key a\nsnap text @s.txt\n");
+    KeyInput& keys = platform->Keys();
+    EXPECT_EQ(keys.Poll(), "a");
+    double before = frontEnd->Seconds();
+    for (int i = 0; i < 50; ++i) keys.PumpWhileBusy();
+    EXPECT_FALSE(Exists("s.txt"));
+    EXPECT_EQ(frontEnd->Seconds(), before);
+    EXPECT_EQ(keys.Poll(), "");
+    EXPECT_EQ(keys.Poll(), "");
+    EXPECT_FALSE(Exists("s.txt"));
+    EXPECT_EQ(keys.Poll(), "");  // the snap is taken at this contact
+    EXPECT_TRUE(Exists("s.txt"));
+    for (int i = 0; i < 5; ++i) keys.PumpWhileBusy();  // script used up: the program runs on
+    EXPECT_EQ(PollUntilEnd(), 3);
+}
+
 TEST_F(HeadlessTest, ExhaustedScriptEndsTheRunWithStatus3OnTheNextPoll) {
     Start("key x\n");
     EXPECT_EQ(platform->Keys().Poll(), "x");
