@@ -14,10 +14,16 @@ packages=(
   libpng-dev                                # corvane screenshots and PNG snapshots
   libfreetype-dev fonts-pc                  # corvane: PC ROM fonts rasterised with FreeType
   tmux xvfb xauth                           # corvane front-end tests
+  emscripten node-acorn                     # corvane's web page (WebAssembly)
+  chromium                                  # corvane's web page tested in a real browser
   openbox xdotool x11-utils                 # corvane window tests: window manager, driving it
   time                                      # /usr/bin/time for peak-memory figures
   lintian                                   # checks the Debian package (scripts/check_package.sh)
 )
+
+# node and npm (the browser test's puppeteer-core): the machine's own, else Debian's.
+command -v node >/dev/null || packages+=(nodejs)
+command -v npm >/dev/null || packages+=(npm)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -3,6 +3,7 @@
 #pragma once
 
 namespace corvane::platform {
+class FrontEnd;
 class Platform;
 }  // namespace corvane::platform
 
@@ -10,6 +11,10 @@ namespace corvane::app {
 
 using Program = int (*)(platform::Platform& platform);
 
+// With the front end that CORVANE_DISPLAY chooses (front_end_choice.h).
 int CorvaneMain(Program program);
+
+// With the given front end (the web page's main has only one); returns the exit status.
+int RunOnFrontEnd(platform::FrontEnd& frontEnd, Program program);
 
 }  // namespace corvane::app

@@ -1,11 +1,11 @@
 // The picture a display shows, composed from the model at the adapter's own resolution:
 // text mode as 720x400 (80 or 40 cells of 9x16 or 18x16 pixels, blinking attributes and the
 // cursor in the given blink phase), a graphics mode as its pixels through the palette. The
-// window shows it; headless snapshots and screenshots write it as PNG.
+// window and the web page show it; headless snapshots and screenshots write it as PNG
+// (picture_png.h).
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 namespace corvane::platform {
@@ -46,9 +46,5 @@ constexpr int kCursorLastRow = 15;
 // that show something else are painted again.
 void ComposePicture(const TextScreen& text, const GraphicsScreen& graphics, const CharacterRom& rom,
                     BlinkPhase phase, DisplayPicture& out);
-
-// Writes pixels of 0xAARRGGBB (alpha ignored) as an 8-bit RGB PNG; false when the file
-// cannot be written.
-bool WritePng(const DisplayPicture& picture, const std::string& path);
 
 }  // namespace corvane::platform

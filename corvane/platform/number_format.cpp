@@ -1,5 +1,6 @@
 #include "corvane/platform/number_format.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -111,8 +112,17 @@ void TakeExponent(std::string_view text, std::size_t& pos, std::string& out) {
 // `number` as from_chars writes it ("-12.5e-3"), out of range kept as sign and magnitude.
 double ToDouble(const std::string& number) {
     double value = 0;
+#if defined(__cpp_lib_to_chars)
     auto result = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (result.ec == std::errc::result_out_of_range) {
+    bool outOfRange = result.ec == std::errc::result_out_of_range;
+#else
+    // The web build's C++ library has no from_chars for double; its strtod knows only the
+    // "C" locale, so it reads the same text the same way.
+    errno = 0;
+    value = std::strtod(number.c_str(), nullptr);
+    bool outOfRange = errno == ERANGE;
+#endif
+    if (outOfRange) {
         bool tiny = number.find("e-") != std::string::npos;
         value = tiny ? 0.0 : std::numeric_limits<double>::infinity();
         if (number[0] == '-') value = -value;

@@ -13,6 +13,7 @@
 #include "corvane/platform/display_picture.h"
 #include "corvane/platform/front_end.h"
 #include "corvane/platform/key_input.h"
+#include "corvane/platform/system_clock.h"
 
 namespace corvane::platform {
 
@@ -82,6 +83,40 @@ inline BlinkPhase BlinkPhaseAt(double seconds) {
     return {textPhase % 2 == 0, cursorPhase % 2 == 0};
 }
 
+// Seconds from `now` to the next change of a blink phase (the cursor's are the shorter).
+inline double UntilNextBlinkPhase(double now) {
+    constexpr double phase = 8.0 / 60.0;
+    return (std::floor(now / phase) + 1.0) * phase - now;
+}
+
+// Milliseconds (rounded up) from local time `local` to the next timer tick or whole second,
+// whichever comes first.
+inline int UntilClockChangesMs(double local) {
+    double sinceMidnight = local - std::floor(local / 86400.0) * 86400.0;
+    double tick = (std::floor(sinceMidnight * TicksPerSecond) + 1.0) / TicksPerSecond;
+    double second = std::floor(sinceMidnight) + 1.0;
+    return static_cast<int>(std::ceil((std::min(tick, second) - sinceMidnight) * 1000.0));
+}
+
+// How long a poll that found nothing new waits for input: 1 ms at first, twice as long
+// after every 4 polls in a row that found nothing, up to 100 ms. Input ends a wait at once,
+// and so does the next change of what the program can read from the clock (the next timer
+// tick or second) when it read the clock since its last poll (`clockRead`, local time
+// `local`), and the next blink phase of a picture that blinks: a menu showing the time sees
+// every second at once.
+inline int IdlePollWaitMs(int idlePolls, bool clockRead, double local, bool blinks,
+                          double seconds) {
+    constexpr int pollsPerStep = 4;
+    constexpr int longestMs = 100;
+    int waitMs = std::min(1 << std::min(idlePolls / pollsPerStep, 7), longestMs);
+    if (clockRead) waitMs = std::min(waitMs, UntilClockChangesMs(local));
+    if (blinks) {
+        int blinkMs = static_cast<int>(std::ceil(UntilNextBlinkPhase(seconds) * 1000.0));
+        waitMs = std::min(waitMs, blinkMs);
+    }
+    return std::max(waitMs, 1);
+}
+
 // A front end on the host's real clock: keeps the attached model, the start time, the frame
 // pacer and the keys read from the host but not yet handed over, and answers the clock calls
 // from the host.
@@ -91,9 +126,15 @@ class RealTimeFrontEnd : public FrontEnd {
         platform_ = &platform;
         pacer_.Changed();
     }
-    double LocalSeconds() override { return LocalWallSeconds(); }
+    double LocalSeconds() override {
+        clockRead_ = true;
+        return LocalWallSeconds();
+    }
     double Seconds() override { return SecondsSince(start_); }
-    void PictureChanged() override { pacer_.Changed(); }
+    void PictureChanged() override {
+        ++generation_;
+        pacer_.Changed();
+    }
 
     // Sleeps in slices of at most SleepSlice(), showing a frame when one is due and reading
     // the host's input while it waits.
@@ -119,6 +160,24 @@ class RealTimeFrontEnd : public FrontEnd {
     // The longest slice of a sleep between looks at the picture: the frame interval.
     virtual double SleepSlice() { return pacer_.Interval(); }
 
+    // At a keyboard poll: true when no key waits and the picture has not changed since the
+    // previous poll, so that the poll may wait for input (IdleWaitMs) instead of spinning.
+    bool PollFindsNothing() {
+        bool idle = !KeysPending() && !pacer_.TakeChangedSincePoll();
+        idlePolls_ = idle ? idlePolls_ + 1 : 0;
+        return idle;
+    }
+    // How long such a poll waits (IdlePollWaitMs): after the polls in a row that found
+    // nothing, the clock readings since the previous poll, and whether the picture blinks.
+    int IdleWaitMs(bool blinks) {
+        int waitMs = IdlePollWaitMs(idlePolls_, clockRead_, LocalWallSeconds(), blinks, Seconds());
+        clockRead_ = false;
+        return waitMs;
+    }
+    // Counts the picture's changes: a picture composed at a count can be shown again while
+    // the count stays.
+    uint64_t Generation() const { return generation_; }
+
     // The attached model; null before Attach and after Forget.
     const Platform* Model() const { return platform_; }
     void Forget() { platform_ = nullptr; }
@@ -140,6 +199,9 @@ class RealTimeFrontEnd : public FrontEnd {
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
     FramePacer pacer_;
     std::deque<std::string> pendingKeys_;
+    uint64_t generation_ = 1;
+    int idlePolls_ = 0;       // polls in a row that found nothing new
+    bool clockRead_ = false;  // the program read the clock since the previous poll
 };
 
 }  // namespace corvane::platform

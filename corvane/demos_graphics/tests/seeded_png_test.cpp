@@ -11,6 +11,7 @@
 #include "corvane/demos_graphics/graphics_demo.h"
 #include "corvane/platform/display_picture.h"
 #include "corvane/platform/graphics/character_rom.h"
+#include "corvane/platform/picture_png.h"
 #include "corvane/testing/scripted_front_end.h"
 
 #ifndef CORVANE_DEMOS_GRAPHICS_SCENARIOS

@@ -81,9 +81,12 @@ int CopyFileBytes(const std::string& from, const std::string& to, bool append) {
 }
 
 int RenameWithoutReplacing(const std::string& from, const std::string& to) {
+#ifdef RENAME_NOREPLACE
     if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
     if (errno != EINVAL && errno != ENOSYS) return errno;
-    // A file system without the no-replace rename: look first, then rename.
+#endif
+    // A file system (or a C library, as the web build's) without the no-replace rename:
+    // look first, then rename.
     struct stat st;
     if (lstat(to.c_str(), &st) == 0) return EEXIST;
     return rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;

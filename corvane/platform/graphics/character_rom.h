@@ -1,6 +1,7 @@
 // CharacterRom: the glyphs of the PC character generator for all 256 code page 437
 // characters in the four cell sizes 8x8, 8x14, 8x16 and 9x16, rasterised once from the
-// PC ROM TrueType fonts of Debian's fonts-pc package with FreeType.
+// PC ROM TrueType fonts of Debian's fonts-pc package with FreeType (character_rom_fonts.cpp);
+// the web page, which has no FreeType, gets the same glyphs as a table made at build time.
 #pragma once
 
 #include <array>
@@ -25,9 +26,19 @@ class CharacterRom {
     // Where Debian installs the fonts-pc TrueType files.
     static constexpr const char* kDefaultFontDirectory = "/usr/share/fonts/pc";
 
-    // The glyphs from the installed fonts, loaded on first use and shared afterwards.
-    // Throws std::runtime_error naming the file when a font cannot be loaded.
+    // Rows per glyph in a table (glyphs of fewer rows leave the rest 0).
+    static constexpr int kMaxRows = 16;
+    // Entries of a whole table: the four sizes in GlyphSize order, 256 glyphs each.
+    static constexpr int kTableSize = 4 * 256 * kMaxRows;
+
+    // The glyphs from the installed fonts (in the web page: from its table), made on first
+    // use and shared afterwards. Throws std::runtime_error naming the file when a font
+    // cannot be loaded.
     static std::shared_ptr<const CharacterRom> Shared();
+
+    // The glyphs of a table of kTableSize rows as Row() gives them, size by size, glyph by
+    // glyph, kMaxRows rows each.
+    static std::shared_ptr<const CharacterRom> FromTable(const uint16_t* rows);
 
     // Loads the glyphs from the fonts in `fontDirectory`. Throws std::runtime_error
     // naming the file when a font cannot be loaded.
@@ -41,7 +52,6 @@ class CharacterRom {
     bool Pixel(GlyphSize size, uint8_t character, int x, int y) const;
 
   private:
-    static constexpr int kMaxRows = 16;
     using Glyphs = std::array<uint16_t, 256 * kMaxRows>;
 
     CharacterRom() = default;

@@ -7,6 +7,7 @@
 #include "corvane/platform/graphics/character_rom.h"
 #include "corvane/platform/headless/snapshot.h"
 #include "corvane/platform/key_input.h"
+#include "corvane/platform/picture_png.h"
 #include "corvane/platform/platform.h"
 
 namespace corvane::platform {

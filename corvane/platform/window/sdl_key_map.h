@@ -1,21 +1,14 @@
-// Translates SDL key presses into the codes a PC keyboard delivers: one character, or
-// character 0 followed by the key's scan code for keys without a character. Keys are read
-// by physical position with a US layout, as the BIOS keyboard tables did.
+// Translates SDL key presses into the codes a PC keyboard delivers (pc_key_map.h): SDL's
+// scan codes name keys by position, with the numbers of KeyPosition.
 #pragma once
 
 #include <SDL2/SDL_keyboard.h>
 
 #include <string>
 
-namespace corvane::platform {
+#include "corvane/platform/pc_key_map.h"
 
-struct PcModifiers {
-    bool shift = false;
-    bool ctrl = false;
-    bool alt = false;
-    bool capsLock = false;
-    bool numLock = false;
-};
+namespace corvane::platform {
 
 // Reads the modifier state out of an SDL key event's mod field.
 PcModifiers PcModifiersFromSdl(Uint16 sdlMod);

@@ -14,6 +14,7 @@
 #include "corvane/platform/graphics/graphics_screen.h"
 #include "corvane/platform/key_input.h"
 #include "corvane/platform/music_player.h"
+#include "corvane/platform/picture_png.h"
 #include "corvane/platform/platform.h"
 #include "corvane/platform/program_end.h"
 #include "corvane/platform/system_clock.h"
@@ -30,13 +31,6 @@ namespace {
 constexpr int kFrameMargin = 16;  // border frame around the picture at factor 1
 constexpr double kLongestFrameInterval = 0.020;
 constexpr double kEventCheckInterval = 0.001;
-// An idle poll waits for input: 1 ms at first, twice as long after every kIdlePollsPerStep
-// polls that found nothing new, up to kLongestIdleWaitMs. Input ends
-// a wait at once, and so does the next change of what the program can read from the clock
-// (the next timer tick or second) when it read the clock since its last poll, and the next
-// blink phase of a picture that blinks: a menu showing the time sees every second at once.
-constexpr int kIdlePollsPerStep = 4;
-constexpr int kLongestIdleWaitMs = 100;
 // A sleep with nothing to show looks at the picture this often at least.
 constexpr double kLongestSleepSlice = 0.25;
 // How long a window manager may take to make the window full screen.
@@ -84,21 +78,6 @@ double FrameInterval(SDL_Window* window) {
         return std::min(1.0 / mode.refresh_rate, kLongestFrameInterval);
     }
     return 1.0 / 60.0;
-}
-
-// Seconds from `now` to the next change of a blink phase (the cursor's are the shorter).
-double UntilNextBlinkPhase(double now) {
-    constexpr double phase = 8.0 / 60.0;
-    return (std::floor(now / phase) + 1.0) * phase - now;
-}
-
-// Milliseconds (rounded up) from local time `local` to the next timer tick or whole second,
-// whichever comes first.
-int UntilClockChangesMs(double local) {
-    double sinceMidnight = local - std::floor(local / 86400.0) * 86400.0;
-    double tick = (std::floor(sinceMidnight * TicksPerSecond) + 1.0) / TicksPerSecond;
-    double second = std::floor(sinceMidnight) + 1.0;
-    return static_cast<int>(std::ceil((std::min(tick, second) - sinceMidnight) * 1000.0));
 }
 
 }  // namespace
@@ -190,13 +169,12 @@ WindowFrontEnd::~WindowFrontEnd() {
 void WindowFrontEnd::PumpKeys(KeyBuffer& keys) {
     EndIfWindowGone();
     if (Model() != nullptr) NoteGraphicsChanges();
-    bool idle = !KeysPending() && !Pacer().TakeChangedSincePoll();
+    bool idle = PollFindsNothing();
     double now = Seconds();
-    idlePolls_ = idle ? idlePolls_ + 1 : 0;
     if (idle) {
         // Nothing to do and nothing changed: wait for input rather than spin. The wait
         // ends as soon as input arrives, so keys are not delayed by it.
-        WaitForInput(IdleWaitMs());
+        WaitForInput(IdleWaitMs(picture_->blinks));
         lastEventCheck_ = now;
     } else if (now - lastEventCheck_ >= kEventCheckInterval) {
         // Asking the display for events costs a round trip: a program that draws and polls
@@ -206,17 +184,6 @@ void WindowFrontEnd::PumpKeys(KeyBuffer& keys) {
     }
     DeliverKeys(keys);
     PresentIfDue();
-}
-
-int WindowFrontEnd::IdleWaitMs() {
-    int waitMs = std::min(1 << std::min(idlePolls_ / kIdlePollsPerStep, 7), kLongestIdleWaitMs);
-    if (clockRead_) waitMs = std::min(waitMs, UntilClockChangesMs(LocalWallSeconds()));
-    if (picture_->blinks) {
-        int blinkMs = static_cast<int>(std::ceil(UntilNextBlinkPhase(Seconds()) * 1000.0));
-        waitMs = std::min(waitMs, blinkMs);
-    }
-    clockRead_ = false;
-    return std::max(waitMs, 1);
 }
 
 // One look at the window system for what arrived, then the events taken one by one.
@@ -395,10 +362,10 @@ void WindowFrontEnd::Draw(double seconds) {
     NoteGraphicsChanges();
     shownPhase_ = BlinkPhaseAt(seconds);
     Composed& composed = composed_[shownPhase_.textOn * 2 + shownPhase_.cursorOn];
-    if (composed.generation != generation_) {
+    if (composed.generation != Generation()) {
         ComposePicture(Model()->TextView(), Model()->GraphicsView(), *rom_, shownPhase_,
                        composed.picture);
-        composed.generation = generation_;
+        composed.generation = Generation();
     }
     picture_ = &composed.picture;
     ShowPicture();

@@ -44,15 +44,7 @@ class WindowFrontEnd : public RealTimeFrontEnd {
     ~WindowFrontEnd() override;
 
     void Detach() override;
-    double LocalSeconds() override {
-        clockRead_ = true;
-        return RealTimeFrontEnd::LocalSeconds();
-    }
     void PumpKeys(KeyBuffer& keys) override;
-    void PictureChanged() override {
-        ++generation_;
-        RealTimeFrontEnd::PictureChanged();
-    }
     void Present() override;
     void ToneQueued(const Tone& tone) override;
     void DropQueuedTones() override;
@@ -83,7 +75,6 @@ class WindowFrontEnd : public RealTimeFrontEnd {
     void OpenSound();
     void HandleEvent(const SDL_Event& event);
     void HandleEvents(const SDL_Event* first);
-    int IdleWaitMs();
     void HandleKeyDown(const SDL_KeyboardEvent& key);
     void PresentIfDue() override;
     void WaitForInput(int milliseconds) override;
@@ -120,7 +111,6 @@ class WindowFrontEnd : public RealTimeFrontEnd {
         uint64_t generation = 0;
     };
     Composed composed_[4];
-    uint64_t generation_ = 1;
     DisplayPicture* picture_ = &composed_[0].picture;  // the picture last composed
     DisplayPicture shown_;                             // the picture the window shows
     std::vector<uint32_t> frame_;  // the whole window, 0xFFRRGGBB, for surfaces of other layouts
@@ -132,8 +122,6 @@ class WindowFrontEnd : public RealTimeFrontEnd {
     PictureScaler scaler_;
     PixelRect pictureRect_;
     double lastEventCheck_ = -1.0;
-    int idlePolls_ = 0;       // polls in a row that found nothing new
-    bool clockRead_ = false;  // the program read the clock since its last poll
     long frames_ = 0;
     bool closedByUser_ = false;
     XWindowWatch watch_;
