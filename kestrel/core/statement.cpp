@@ -43,7 +43,7 @@ bool is_conditional_line(const line_state& line) {
 
 // Option E, in a skipped conditional block: a line whose operation starts with a point goes to
 // the line layer, which opens and closes the dot-conditionals and skips the rest. True for such
-// a line.
+// a line. This and the other helpers of E here are kept out of line, off the path without E.
 [[gnu::noinline]] bool skipped_dot_statement(assembler_run& run) {
     const line_state& line = run.line;
     int pos = line.pos + symbol_run_length(line.text, line.pos);
