@@ -291,8 +291,6 @@ struct assembler_run {
     directive_state directives;
     far_jump_state far_jumps;
     cross_reference_store xref;
-    macro_state macros;
-    local_label_state locals;
 
     bool diagnostics_on = false;          // KESTREL_DIAGNOSTICS set, not empty and not "0"
     std::vector<error_line> error_lines;  // this output pass, with diagnostics on
@@ -300,6 +298,10 @@ struct assembler_run {
     uint16_t last_error_line = 0;         // 0 if none in this pass
     char last_error_tag = ' ';
     uint16_t program_length = 0;  // relocatable counter at the end of the previous pass
+
+    // Option E's line layer and local labels, last: lines without E never touch them.
+    macro_state macros;
+    local_label_state locals;
 
     bool output_pass() const { return pass >= 2; }
     // The time the run reports: SOURCE_DATE_EPOCH when set, else the system clock.

@@ -100,8 +100,9 @@ uint16_t scan_character_constant(assembler_run& run) {
 }
 
 // A symbol used as a term. A bad name or an XOP name is flag G with value 0; the evaluation
-// goes on with the next operator.
-void symbol_term(assembler_run& run, term& t) {
+// goes on with the next operator. Inlined in the term reading (the attribute is a hint other
+// compilers ignore), which the evaluation inlines in turn.
+[[gnu::always_inline]] inline void symbol_term(assembler_run& run, term& t) {
     symbol_record* sym = scan_symbol(run);
     if (!sym || sym->has(sym_xop_name)) {
         run.line.error_flags |= flag_term;
@@ -123,11 +124,14 @@ void symbol_term(assembler_run& run, term& t) {
     if (!sym->has(sym_predefined) && run.out.listing) run.out.listing->count_reference(run, *sym);
 }
 
-bool read_extended_term(assembler_run& run, term& t, int depth);
+// Out of line (the attribute is a hint other compilers ignore): the terms of option E call back
+// into the term reading, and a call that is not inlined keeps read_term free of that recursion,
+// so that it stays inlined in the evaluation loop without E.
+[[gnu::noinline]] bool read_extended_term(assembler_run& run, term& t, int depth);
 
 // Reads one term; false when no term can start here (flag G set). `depth` counts the
 // parentheses around it (option E).
-bool read_term(assembler_run& run, term& t, int depth = 0) {
+[[gnu::always_inline]] inline bool read_term(assembler_run& run, term& t, int depth = 0) {
     t = term{};
     switch (classes.start[run.line.ch]) {
         case term_start::symbol:
@@ -310,14 +314,15 @@ struct evaluation {
 
 // The evaluation from the current character, strictly left to right; `depth` counts the
 // parentheses around the expression (option E).
-evaluation evaluate(assembler_run& run, int depth) {
+// Inlined in its callers (the attribute is a hint other compilers ignore): eval_expr, for every
+// expression, and the parentheses of E, which reach it through the out-of-line E terms.
+[[gnu::always_inline]] inline evaluation evaluate(assembler_run& run, int depth) {
     evaluation e;
     operation op = operation::add;
     const uint16_t first = run.line.ch;
-    const bool local_reference = run.opts.extended && first == '-' && peek_char(run) == '!';
     if (first == '+') {
         next_char(run);
-    } else if (first == '-' && !local_reference) {
+    } else if (first == '-' && !(run.opts.extended && peek_char(run) == '!')) {  // "-!": a term
         next_char(run);
         op = operation::subtract;
     } else if (first == '.') {
@@ -384,7 +389,7 @@ void parenthesized_term(assembler_run& run, term& t, int depth) {
 
 // The terms of option E that no dialect term starts with: parentheses, "~" and "-" before a
 // term, binary numbers and local labels. False when none starts here.
-bool read_extended_term(assembler_run& run, term& t, int depth) {
+[[gnu::noinline]] bool read_extended_term(assembler_run& run, term& t, int depth) {
     const uint16_t c = run.line.ch;
     const local_reference ref = read_local_reference(run.line.text, run.line.pos, true);
     if (ref.length > 0) {

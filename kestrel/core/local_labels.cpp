@@ -25,7 +25,7 @@ void start_local_label(assembler_run& run, std::string_view name) {
     run.line.label = &locals.scratch;
 }
 
-void finish_local_label(assembler_run& run) {
+[[gnu::noinline]] void finish_local_label(assembler_run& run) {
     local_label_state& locals = run.locals;
     local_label entry;
     entry.position = run.line.position;

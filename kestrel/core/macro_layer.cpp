@@ -408,7 +408,8 @@ void hide_from_scanner(line_state& line) {
 
 }  // namespace
 
-bool read_extended_line(assembler_run& run) {
+[[gnu::noinline]] bool read_extended_line(assembler_run& run) {
+    run.locals.companion = nullptr;  // a colon label beside the previous line's own label
     if (!read_layered_line(run)) return false;
     if (run.macros.recording) {
         record_definition_line(run);

@@ -98,8 +98,10 @@ std::size_t through_line_end(const char* piece, std::size_t from, std::size_t av
 // Reads the next piece of the file, up to max_piece bytes through the first line end, and
 // cleans it into line's text, with its length. A piece of printable characters ending in its
 // line feed, as nearly all are, is found and copied in one scan. Returns the bytes taken, 0 at
-// the end of the file (the line is left as it was).
-std::size_t read_piece(std::FILE* file, source_block& block, line_state& line) {
+// the end of the file (the line is left as it was). Inlined in the line reading (the attribute
+// is a hint other compilers ignore).
+[[gnu::always_inline]] inline std::size_t read_piece(std::FILE* file, source_block& block,
+                                                     line_state& line) {
     fill_block(file, block);
     const char* piece = block.bytes + block.begin;
     const auto available = static_cast<std::size_t>(std::min(block.end - block.begin, max_piece));
@@ -172,12 +174,12 @@ std::FILE* open_source_text(const char* name) {
     return file;
 }
 
-bool read_line(assembler_run& run) {
-    if (run.opts.extended) return read_extended_line(run);
-    return read_source_line(run);
-}
+namespace {
 
-bool read_source_line(assembler_run& run) {
+// The next line of the source files, inlined in both of its callers (the attribute is a hint
+// other compilers ignore): read_line takes it for every line without E, where a call of its own
+// would cost more than the reading of a short line.
+[[gnu::always_inline]] inline bool next_source_line(assembler_run& run) {
     source_state& src = run.source;
     for (;;) {
         if (src.end_seen) src.end_of_source = true;
@@ -199,6 +201,17 @@ bool read_source_line(assembler_run& run) {
         }
         pop_copy_frame(src);
     }
+}
+
+}  // namespace
+
+bool read_line(assembler_run& run) {
+    if (run.opts.extended) return read_extended_line(run);
+    return next_source_line(run);
+}
+
+bool read_source_line(assembler_run& run) {
+    return next_source_line(run);
 }
 
 namespace {

@@ -43,8 +43,8 @@ bool is_conditional_line(const line_state& line) {
 
 // Option E, in a skipped conditional block: a line whose operation starts with a point goes to
 // the line layer, which opens and closes the dot-conditionals and skips the rest. True for such
-// a line.
-bool skipped_dot_statement(assembler_run& run) {
+// a line. This and the other helpers of E here are kept out of line, off the path without E.
+[[gnu::noinline]] bool skipped_dot_statement(assembler_run& run) {
     const line_state& line = run.line;
     int pos = line.pos + symbol_run_length(line.text, line.pos);
     if (line.text[pos] == ':') ++pos;
@@ -74,7 +74,7 @@ void mark_label_defined(assembler_run& run) {
 }
 
 // The kept colon label of E, defined at the location counter as a label of its own.
-void define_pending_label(assembler_run& run) {
+[[gnu::noinline]] void define_pending_label(assembler_run& run) {
     symbol_record* own = run.line.label;
     run.line.label = run.locals.pending;
     run.locals.pending = nullptr;
@@ -84,7 +84,7 @@ void define_pending_label(assembler_run& run) {
 }
 
 // With E, a label "!" or "!name" is a local label.
-void scan_local_label(assembler_run& run) {
+[[gnu::noinline]] void scan_local_label(assembler_run& run) {
     line_state& line = run.line;
     const int length = symbol_run_length(line.text, line.pos + 1);
     start_local_label(run, std::string_view(line.text + line.pos + 1, static_cast<size_t>(length)));
@@ -93,13 +93,15 @@ void scan_local_label(assembler_run& run) {
 
 // The label field and the blanks after it; with E, "!" starts a local label.
 void scan_label(assembler_run& run) {
-    if (run.line.ch == '!' && run.opts.extended) {
-        scan_local_label(run);
-    } else if (run.line.ch != ' ') {
-        run.line.label = scan_symbol(run);
-        if (run.line.label && run.opts.mdex && run.line.ch == '*') {
-            run.line.label->flags |= sym_external_definition;
-            next_char(run);
+    if (run.line.ch != ' ') {
+        if (run.line.ch == '!' && run.opts.extended) {
+            scan_local_label(run);
+        } else {
+            run.line.label = scan_symbol(run);
+            if (run.line.label && run.opts.mdex && run.line.ch == '*') {
+                run.line.label->flags |= sym_external_definition;
+                next_char(run);
+            }
         }
     }
     if (run.line.ch == ':') next_char(run);
@@ -212,24 +214,41 @@ bool extended_operation(assembler_run& run) {
 
 // Option E: an operand field with a ";" comment or with blanks beside its commas and operators
 // is tidied into the dialect's form (line_tidy.h); nearly every line is left as it is.
-void tidy_operands(assembler_run& run) {
+[[gnu::noinline]] void tidy_operands(assembler_run& run) {
     line_state& line = run.line;
     if (plain_operands(line.text, line.pos + 1)) return;
     tidy_line(line);
     line.ch = static_cast<unsigned char>(line.text[line.pos]);
 }
 
+// Whether the line holds no operation field after its label field.
+bool no_operation(assembler_run& run) {
+    return run.line.ch == 0 || peek_char(run) == 0;
+}
+
+// What the operation field of a line holds for the scanner.
+enum class operation_field { none, present, line_done };
+
+// The operation field with E, before the scanner reads it: dot-statements, ";" comments and
+// colon labels (line_done when a colon label was kept for the next statement). Out of line
+// (the attribute is a hint other compilers ignore): the statement's match stays in registers
+// without E.
+[[gnu::noinline]] operation_field extended_operation_field(assembler_run& run) {
+    const bool empty_operation = no_operation(run) || extended_operation(run);
+    if (keep_colon_label(run, empty_operation)) return operation_field::line_done;
+    return empty_operation ? operation_field::none : operation_field::present;
+}
+
 // Label, operation field and operands of a line that is assembled.
 void assemble_fields(assembler_run& run) {
     scan_label(run);
+    const operation_field field = run.opts.extended   ? extended_operation_field(run)
+                                  : no_operation(run) ? operation_field::none
+                                                      : operation_field::present;
+    if (field == operation_field::line_done) return;
     operation_match match;
     bool found = false;
-    bool empty_operation = run.line.ch == 0 || peek_char(run) == 0;
-    if (run.opts.extended) {
-        if (!empty_operation && extended_operation(run)) empty_operation = true;
-        if (keep_colon_label(run, empty_operation)) return;
-    }
-    if (!empty_operation) {
+    if (field == operation_field::present) {
         if (peek_char(run) == '.') next_char(run);
         found = scan_operation(run, match);
         if (found && run.opts.extended) tidy_operands(run);
@@ -252,7 +271,6 @@ void start_line(assembler_run& run) {
     line.no_location = false;
     line.shows_value = false;
     line.continuation_off = false;
-    run.locals.companion = nullptr;
     start_line_code(run.code);
     run.loc.line_location = run.loc.counter;
     if (run.loc.relocatable) run.loc.relocatable_counter = run.loc.counter;
