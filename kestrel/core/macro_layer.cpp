@@ -385,7 +385,6 @@ namespace {
 
 bool read_layered_line(assembler_run& run) {
     macro_state& m = run.macros;
-    run.line.listed_apart = false;
     if (run.source.end_seen) {
         m.depth = 0;
         if (m.binary) std::fclose(m.binary);
@@ -409,7 +408,6 @@ void hide_from_scanner(line_state& line) {
 }  // namespace
 
 [[gnu::noinline]] bool read_extended_line(assembler_run& run) {
-    run.locals.companion = nullptr;  // a colon label beside the previous line's own label
     if (!read_layered_line(run)) return false;
     if (run.macros.recording) {
         record_definition_line(run);

@@ -3,13 +3,24 @@
 // dot-conditionals (.ifdef ... .else ... .endif) and the tidying of comments and blanks.
 #pragma once
 
+#include "kestrel/core/assembler_run.h"
+
 namespace kestrel {
 
-struct assembler_run;
+// Starts a line with E; true when the line layer has work at it (a macro being expanded, a
+// BCOPY file, a definition being recorded or the end of the source) and read_extended_line
+// gives the line. False for the common line that comes straight from the source reader.
+inline bool begin_extended_line(assembler_run& run) {
+    run.locals.companion = nullptr;  // a colon label beside the previous line's own label
+    run.line.listed_apart = false;
+    const macro_state& m = run.macros;
+    return m.depth > 0 || m.binary || m.recording || run.source.end_seen;
+}
 
-// The next line for the statement scanner: the next generated line of the macro being expanded
-// or of the BCOPY file, else the next source line; false at the end of the source. A line of a
-// macro definition's body is kept here and reaches the scanner as a comment line, listed as read.
+// The next line for the statement scanner once begin_extended_line found work for the layer:
+// the next generated line of the macro being expanded or of the BCOPY file, else the next source
+// line; false at the end of the source. A line of a macro definition's body is kept here and
+// reaches the scanner as a comment line, listed as read.
 bool read_extended_line(assembler_run& run);
 
 // A line whose operation field starts with a point, from the statement scanner: a

@@ -206,7 +206,7 @@ namespace {
 }  // namespace
 
 bool read_line(assembler_run& run) {
-    if (run.opts.extended) return read_extended_line(run);
+    if (run.opts.extended && begin_extended_line(run)) return read_extended_line(run);
     return next_source_line(run);
 }
 
