@@ -13,6 +13,7 @@
 #include "corvane/platform/display_picture.h"
 #include "corvane/platform/front_end.h"
 #include "corvane/platform/key_input.h"
+#include "corvane/platform/platform.h"
 #include "corvane/platform/system_clock.h"
 
 namespace corvane::platform {
@@ -182,6 +183,13 @@ class RealTimeFrontEnd : public FrontEnd {
     const Platform* Model() const { return platform_; }
     void Forget() { platform_ = nullptr; }
     FramePacer& Pacer() { return pacer_; }
+    // Programs may keep drawing through a GraphicsScreen reference they took once; the
+    // screen's version tells whether its pixels moved on since the last frame.
+    void NoteGraphicsChanges() {
+        uint64_t version = platform_->GraphicsView().Version();
+        if (version != graphicsVersion_) PictureChanged();
+        graphicsVersion_ = version;
+    }
 
     // Keys read from the host wait here until the model pumps them.
     void QueueKey(std::string key) { pendingKeys_.push_back(std::move(key)); }
@@ -200,8 +208,9 @@ class RealTimeFrontEnd : public FrontEnd {
     FramePacer pacer_;
     std::deque<std::string> pendingKeys_;
     uint64_t generation_ = 1;
-    int idlePolls_ = 0;       // polls in a row that found nothing new
-    bool clockRead_ = false;  // the program read the clock since the previous poll
+    uint64_t graphicsVersion_ = 0;  // the graphics screen's version at the last look
+    int idlePolls_ = 0;             // polls in a row that found nothing new
+    bool clockRead_ = false;        // the program read the clock since the previous poll
 };
 
 }  // namespace corvane::platform

@@ -89,14 +89,6 @@ bool WebFrontEnd::BlinkMoved(double now) const {
     return picture_.blinks && !(BlinkPhaseAt(now) == composedPhase_);
 }
 
-// Programs may keep drawing through a GraphicsScreen reference they took once; the
-// screen's version tells whether its pixels moved on since the last frame.
-void WebFrontEnd::NoteGraphicsChanges() {
-    uint64_t version = Model()->GraphicsView().Version();
-    if (version != graphicsVersion_) PictureChanged();
-    graphicsVersion_ = version;
-}
-
 void WebFrontEnd::Draw(double seconds) {
     if (Model() == nullptr) return;
     NoteGraphicsChanges();

@@ -39,14 +39,12 @@ class WebFrontEnd : public RealTimeFrontEnd {
     double SleepSlice() override;
     void TakePageInput();
     void GiveTurn(int milliseconds);
-    void NoteGraphicsChanges();
     bool BlinkMoved(double now) const;
     void Draw(double seconds);
     void Show();
 
     std::shared_ptr<const CharacterRom> rom_;
     ScaleRule scale_ = ScaleRule::kFit;
-    uint64_t graphicsVersion_ = 0;
     uint64_t composedGeneration_ = 0;  // the generation picture_ was composed at
     BlinkPhase composedPhase_;
     DisplayPicture picture_;

@@ -343,14 +343,6 @@ void WindowFrontEnd::PresentIfDue() {
     if (blinkMoved || Pacer().Due(now)) Draw(now);
 }
 
-// Programs may keep drawing through a GraphicsScreen reference they took once; the
-// screen's version tells whether its pixels moved on since the last frame.
-void WindowFrontEnd::NoteGraphicsChanges() {
-    uint64_t version = Model()->GraphicsView().Version();
-    if (version != graphicsVersion_) PictureChanged();
-    graphicsVersion_ = version;
-}
-
 void WindowFrontEnd::PresentAt(double seconds) {
     Draw(seconds);
 }

@@ -79,7 +79,6 @@ class WindowFrontEnd : public RealTimeFrontEnd {
     void PresentIfDue() override;
     void WaitForInput(int milliseconds) override;
     double SleepSlice() override;
-    void NoteGraphicsChanges();
     void Draw(double seconds);
     void ShowPicture();
     bool FrameFitsSurface(SDL_Surface* surface);
@@ -102,7 +101,6 @@ class WindowFrontEnd : public RealTimeFrontEnd {
     bool fullScreenRefusalSaid_ = false;
     WindowSound sound_;
 
-    uint64_t graphicsVersion_ = 0;
     std::shared_ptr<const CharacterRom> rom_;
     BlinkPhase shownPhase_;
     // The picture in each blink phase, as composed at a generation of the model's changes.
