@@ -4,7 +4,7 @@
 # by CPack with stripped programs and the library dependencies that dpkg-shlibdeps finds.
 # Install it with `apt-get install ./build-package/velmora-tools_*.deb`.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
+source "$(dirname "$0")/lib.sh"
 bash "$root/scripts/setup.sh"
 dir="$root/build-package"
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
@@ -14,6 +14,6 @@ cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/us
     -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
     -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
 # Only what the package holds is built (the install step would otherwise build every test).
-cmake --build "$dir" -j"$(nproc)" --target kestrel kestrel-obj corvane compressed_docs
+cmake --build "$dir" -j"$jobs" --target kestrel kestrel-obj corvane compressed_docs
 (cd "$dir" && cpack -G DEB >/dev/null)
 ls "$dir"/velmora-tools_*.deb

@@ -116,8 +116,7 @@ void CopyCommand(CommandContext& context) {
     if (!destination) return;
     const std::string& cwd = context.state.place.directory;
     FileSelection selection = SelectFiles(source->path, cwd);
-    std::vector<DirectoryEntry> files;
-    if (selection.found) files = FilesOnly(ReadEntries(selection.dir, selection.pattern));
+    std::vector<DirectoryEntry> files = SelectedFiles(selection);
     if (files.empty()) {
         context.out.Write("File not found - " + ToUpper(args->words[0]) + "\n");
         context.out.Write("        0 file(s) copied\n");

@@ -77,6 +77,11 @@ FileSelection SelectFiles(const std::string& path, const std::string& cwd) {
     return selection;
 }
 
+std::vector<DirectoryEntry> SelectedFiles(const FileSelection& selection) {
+    if (!selection.found) return {};
+    return FilesOnly(ReadEntries(selection.dir, selection.pattern));
+}
+
 std::vector<DirectoryEntry> ReadEntries(const std::string& dir, const std::string& pattern) {
     std::vector<DirectoryEntry> entries;
     DIR* d = opendir(dir.c_str());

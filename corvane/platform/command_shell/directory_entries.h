@@ -44,4 +44,7 @@ struct FileSelection {
 
 FileSelection SelectFiles(const std::string& path, const std::string& cwd);
 
+// The files (no directories) `selection` names; none when its directory was not found.
+std::vector<DirectoryEntry> SelectedFiles(const FileSelection& selection);
+
 }  // namespace corvane::command_shell

@@ -86,8 +86,7 @@ void DelCommand(CommandContext& context) {
     std::optional<DosPath> target = OnUsableDrive(context, args->words[0]);
     if (!target) return;
     FileSelection selection = SelectFiles(target->path, context.state.place.directory);
-    std::vector<DirectoryEntry> files;
-    if (selection.found) files = FilesOnly(ReadEntries(selection.dir, selection.pattern));
+    std::vector<DirectoryEntry> files = SelectedFiles(selection);
     if (files.empty()) {
         context.out.Write("File not found\n");
         return;
@@ -114,8 +113,7 @@ void RenCommand(CommandContext& context) {
     if (!target) return;
     FileSelection selection = SelectFiles(target->path, context.state.place.directory);
     std::vector<DirectoryEntry> files;
-    if (selection.found && !selection.wholeDirectory)
-        files = FilesOnly(ReadEntries(selection.dir, selection.pattern));
+    if (!selection.wholeDirectory) files = SelectedFiles(selection);
     if (files.empty()) {
         context.out.Write("Duplicate file name or file not found\n");
         return;
