@@ -29,13 +29,19 @@ bool is_conditional_directive(uint16_t code) {
            code == directive_code(directive::asmend);
 }
 
+// In a skipped line, where the operation field starts: after the label, its colon and blanks.
+int skipped_operation_start(const line_state& line) {
+    int pos = line.pos + symbol_run_length(line.text, line.pos);
+    if (line.text[pos] == ':') ++pos;
+    while (line.text[pos] == ' ') ++pos;
+    return pos;
+}
+
 // In a skipped conditional block: does the line hold a conditional directive? The label is
 // passed over without a symbol lookup; the operation is the run of symbol characters after it.
 bool is_conditional_line(const line_state& line) {
     const char* text = line.text;
-    int pos = line.pos + symbol_run_length(line.text, line.pos);
-    if (text[pos] == ':') ++pos;
-    while (text[pos] == ' ') ++pos;
+    const int pos = skipped_operation_start(line);
     const operation_match* match =
         find_operation(std::string_view(text + pos, symbol_run_length(text, pos)));
     return match && is_conditional_directive(match->code);
@@ -45,11 +51,7 @@ bool is_conditional_line(const line_state& line) {
 // the line layer, which opens and closes the dot-conditionals and skips the rest. True for such
 // a line. This and the other helpers of E here are kept out of line, off the path without E.
 [[gnu::noinline]] bool skipped_dot_statement(assembler_run& run) {
-    const line_state& line = run.line;
-    int pos = line.pos + symbol_run_length(line.text, line.pos);
-    if (line.text[pos] == ':') ++pos;
-    while (line.text[pos] == ' ') ++pos;
-    if (line.text[pos] != '.') return false;
+    if (run.line.text[skipped_operation_start(run.line)] != '.') return false;
     take_dot_statement(run);
     return true;
 }
