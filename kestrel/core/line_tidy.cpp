@@ -103,7 +103,7 @@ constexpr uint64_t bytes_equal(uint64_t v, unsigned c) {
 }
 
 // The end of the field at text[pos]: its first blank or NUL; -1 when a ";" or a quote stands in
-// the field (a quoted text may hold blanks, which tidy_line reads apart).
+// the field (a quoted text may hold blanks, which quoted_field_end reads apart).
 // Eight bytes at a time while they fit the line buffer: the cleaned line holds only bytes
 // 0x20-0x7E before its NUL, so the mark of the lowest byte below 0x21 is exact.
 int field_end(const char* text, int pos) {
@@ -126,6 +126,25 @@ int field_end(const char* text, int pos) {
     return pos;
 }
 
+// field_end for a field with a ";" or a quote: the first blank or NUL outside quoted texts (an
+// unclosed quote runs to the line's end); -1 when a ";" outside them starts a comment.
+int quoted_field_end(const char* text, int pos) {
+    char quote = 0;
+    for (;; ++pos) {
+        const char c = text[pos];
+        if (c == '\0') return pos;
+        if (quote) {
+            if (c == quote) quote = 0;
+        } else if (c == '\'' || c == '"') {
+            quote = c;
+        } else if (c == ';') {
+            return -1;
+        } else if (c == ' ') {
+            return pos;
+        }
+    }
+}
+
 // The first character after the blanks at text[pos].
 int after_blanks(const char* text, int pos) {
     while (text[pos] == ' ') ++pos;
@@ -145,11 +164,12 @@ bool plain_operands(const char* text, int start) {
     const int operands = after_blanks(text, start);
     if (text[operands] == '\0') return true;
     if (text[operands] == ';') return false;
-    const int end = field_end(text, operands);
+    int end = field_end(text, operands);
+    if (end < 0) end = quoted_field_end(text, operands);
     if (end < 0) return false;
     if (text[end] != ' ') return true;
     const char next = text[end + 1];
-    if (next == ' ' || next == '\0' || next == ';') return next != ';';
+    if (next == ' ' || next == '\0' || next == ';') return true;  // the rest is the comment
     const char before = text[end - 1];
     const bool joins = before == '+' ? text[end - 2] == ' ' : joins_after(before);
     return !joins && !joins_before(next);
