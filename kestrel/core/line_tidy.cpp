@@ -21,6 +21,18 @@ bool joins_before(char c) {
     return std::strchr(",+-*/&|^<>%)", c) != nullptr && c != '\0';
 }
 
+// Whether the blank at text[at], inside the operand field and after its first character,
+// belongs to the operands: a single blank after a joining character or before one. A "+"
+// directly after a term is an autoincrement ("*R9+ next" ends the operands), one after a blank
+// an operator.
+bool blank_joins(const char* text, int at) {
+    const char next = text[at + 1];
+    if (next == ' ' || next == '\0' || next == ';') return false;
+    const char before = text[at - 1];
+    const bool after = before == '+' ? at >= 2 && text[at - 2] == ' ' : joins_after(before);
+    return after || joins_before(next);
+}
+
 // Text being rewritten: `out` receives the characters kept.
 struct rewrite {
     rewrite(const char* text, int text_length) : in(text), length(text_length) {}
@@ -47,13 +59,6 @@ struct rewrite {
         changed = cut = true;
         return false;
     }
-    // Whether the blank at in[r] joins the character before it: a "+" directly after a term is
-    // an autoincrement ("*R9+ next" ends the operands), one after a blank an operator.
-    bool joins_after_blank(int at) const {
-        const char before = out[w - 1];
-        if (before == '+') return at >= 2 && in[at - 2] == ' ';
-        return joins_after(before);
-    }
     // The operand field: quoted texts kept as they are, joining blanks dropped. Ends at the blank
     // that ends the operands (the rest, the comment, stays) or at a ";".
     void operands() {
@@ -68,9 +73,8 @@ struct rewrite {
                 cut_line();
                 return;
             } else if (c == ' ') {
-                const char next = in[r + 1];
-                const bool single = next != ' ' && next != '\0' && next != ';';
-                if (!single || !(joins_after_blank(r) || joins_before(next))) return;
+                // The character before the blank is kept: a blank that is dropped is single.
+                if (!blank_joins(in, r)) return;
                 changed = true;
                 continue;
             }
@@ -167,12 +171,7 @@ bool plain_operands(const char* text, int start) {
     int end = field_end(text, operands);
     if (end < 0) end = quoted_field_end(text, operands);
     if (end < 0) return false;
-    if (text[end] != ' ') return true;
-    const char next = text[end + 1];
-    if (next == ' ' || next == '\0' || next == ';') return true;  // the rest is the comment
-    const char before = text[end - 1];
-    const bool joins = before == '+' ? text[end - 2] == ' ' : joins_after(before);
-    return !joins && !joins_before(next);
+    return text[end] != ' ' || !blank_joins(text, end);
 }
 
 bool cut_operation_comment(line_state& line, int start) {

@@ -112,8 +112,8 @@ void scan_label(assembler_run& run) {
 
 // The operation table, the pseudo-instructions, then the XOP names of the symbol table; false
 // when the name (whose operation key is `key`) is none of them.
-[[gnu::always_inline]] inline bool look_up_operation(assembler_run& run, std::string_view name, uint64_t key,
-                       operation_match& match) {
+[[gnu::always_inline]] inline bool look_up_operation(assembler_run& run, std::string_view name,
+                                                     uint64_t key, operation_match& match) {
     if (const operation_match* entry = find_operation_by_key(key)) {
         match = *entry;
         return true;
@@ -250,7 +250,8 @@ bool scan_operation_field(assembler_run& run, operation_match& match) {
 
 // The label of a line (`found`: the line names operation `match`) defined at the location
 // counter, unless the operation defines it itself, and the operation carried out.
-[[gnu::always_inline]] inline void carry_out(assembler_run& run, bool found, const operation_match& match) {
+[[gnu::always_inline]] inline void carry_out(assembler_run& run, bool found,
+                                             const operation_match& match) {
     bool own_label = found && match.defines_label;
     if (run.line.label && !own_label) define_label_location(run);
     if (found) dispatch(run, match);

@@ -26,7 +26,7 @@ TEST(PlainOperands, AgreesWithTheRewrite) {
         {"R1, R2", false},
         {"R1 ,R2", false},
         {"R1,R2;copy", false},
-        {"R1,R2 ;copy", true},  // the blank ends the operands, the rest is the comment
+        {"R1,R2 ;copy", true},    // the blank ends the operands, the rest is the comment
         {"R1,R2  ; copy", true},  // two blanks end the operands; the rest is the comment
         {"'A B'", true},
         {"'A B' rest", true},
