@@ -107,15 +107,16 @@ constexpr uint64_t bytes_equal(uint64_t v, unsigned c) {
 }
 
 // The end of the field at text[pos]: its first blank or NUL; -1 when a ";" or a quote stands in
-// the field (a quoted text may hold blanks, which quoted_field_end reads apart).
+// the field (a quoted text may hold blanks, which quoted_field_end reads apart), and also for a
+// "#" or "&", which the quotes' test takes with them (0x22, 0x23, 0x26 and 0x27 are alike but
+// for the bits 0x05) and quoted_field_end passes.
 // Eight bytes at a time while they fit the line buffer: the cleaned line holds only bytes
 // 0x20-0x7E before its NUL, so the mark of the lowest byte below 0x21 is exact.
 int field_end(const char* text, int pos) {
     uint64_t x;
     while (load_word(text, pos, x)) {
         const uint64_t ends = (x - byte_ones * 0x21) & ~x & byte_high_bits;
-        const uint64_t semicolons =
-            bytes_equal(x, ';') | bytes_equal(x, '\'') | bytes_equal(x, '"');
+        const uint64_t semicolons = bytes_equal(x, ';') | bytes_equal(x | byte_ones * 0x05, 0x27);
         if (ends == 0) {
             if (semicolons != 0) return -1;
             pos += 8;

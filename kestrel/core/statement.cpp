@@ -111,7 +111,9 @@ void scan_label(assembler_run& run) {
 }
 
 // The operation table, the pseudo-instructions, then the XOP names of the symbol table; false
-// when the name (whose operation key is `key`) is none of them.
+// when the name (whose operation key is `key`) is none of them. Inlined where it is called, as
+// are scan_operation and carry_out (the attribute is a hint other compilers ignore): with and
+// without E every line passes here, and a shared copy out of line costs each line a call.
 [[gnu::always_inline]] inline bool look_up_operation(assembler_run& run, std::string_view name,
                                                      uint64_t key, operation_match& match) {
     if (const operation_match* entry = find_operation_by_key(key)) {
@@ -259,9 +261,9 @@ bool scan_operation_field(assembler_run& run, operation_match& match) {
 }
 
 // The operation field and operands of a line with E: dot-statements, ";" comments, colon labels
-// kept for the next statement, tidied operands and local labels. Out of line (the attribute is a
-// hint other compilers ignore), so that the path without E keeps its own compiled form.
-[[gnu::noinline]] void assemble_extended_fields(assembler_run& run) {
+// kept for the next statement, tidied operands and local labels. A function of its own, with its
+// own copy of the operation lookup, so that the path without E keeps its compiled form.
+void assemble_extended_fields(assembler_run& run) {
     const bool empty_operation = no_operation(run) || extended_operation(run);
     if (keep_colon_label(run, empty_operation)) return;
     operation_match match;

@@ -39,6 +39,9 @@ TEST(PlainOperands, AgreesWithTheRewrite) {
         {"'open to the end ;", true},
         {"@>8346(R3)   save", true},
         {"A + 1", false},
+        {"A&1 and", true},  // "#" and "&" take the quick test's second path too
+        {"A& 1", false},
+        {"#1,R2 x", true},
         {"", true},
         {";only", false},
     };
