@@ -11,15 +11,18 @@
 #   REFERENCE  a kestrel binary built from the code to compare with (e.g. the main branch)
 #   CANDIDATE  defaults to build-release/bin/kestrel of this tree, built in Release
 # Environment: COMPARE_BENCH_LINES (default 250000) sizes the benchmark source; COMPARE_ONLY, a
-# pattern of case names (e.g. "captured-*"), limits the run to those cases.
+# pattern of case names (e.g. "captured-*"), limits the run to those cases; COMPARE_EXTENDED=1
+# adds option E to every run and keeps the captured runs with E (for a reference that has E).
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
-[ $# -ge 1 ] || { sed -n 2,14p "$0" | sed 's/^# \{0,1\}//'; exit 2; }
+[ $# -ge 1 ] || { sed -n 2,15p "$0" | sed 's/^# \{0,1\}//'; exit 2; }
 reference=$(realpath "$1")
 dir=$root/build-release
 release_build "$dir" kestrel kestrel_bench_source
 candidate=$(realpath "${2:-$dir/bin/kestrel}")
 option_spread=("" -X -C -J -S -K -B -M -D -L8 -T500)
+extended=${COMPARE_EXTENDED:-0}
+[ "$extended" = 1 ] && option_spread=(-E -EX -EC -EJ -ES -EK -EB -EM -ED -EL8 -ET500)
 
 scratch=/dev/shm
 [ -d "$scratch" ] && [ -w "$scratch" ] || scratch=${TMPDIR:-/tmp}
@@ -123,8 +126,9 @@ restore_binary() { mv -f "$capture_build/bin/kestrel.real" "$capture_build/bin/k
 ("$capture_build/tests/kestrel_end_to_end_tests" >/dev/null 2>&1 || true)
 ("$capture_build/tests/kestrel_golden_tests" >/dev/null 2>&1 || true)
 restore_binary
-# Runs with option E (the conventions of other assemblers) are left out: a reference from before
-# E refuses the letter, and E's output has no earlier form to match.
+# Runs with option E (the conventions of other assemblers) are left out unless COMPARE_EXTENDED
+# asks for them: a reference from before E refuses the letter, and E's output has no earlier
+# form to match.
 uses_option_e() {  # uses_option_e CASE_DIR
     local -a args=()
     mapfile -d '' args <"$1/.args"
@@ -136,7 +140,7 @@ uses_option_e() {  # uses_option_e CASE_DIR
 }
 skipped_e=0
 for case_dir in "$capture"/case.*; do
-    if uses_option_e "$case_dir"; then
+    if [ "$extended" != 1 ] && uses_option_e "$case_dir"; then
         ((skipped_e += 1))
         continue
     fi

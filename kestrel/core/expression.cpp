@@ -225,6 +225,16 @@ void apply(assembler_run& run, operation op, const term& t, uint16_t& value, boo
     relocatable = false;
 }
 
+// Whether c can start an operator of option E: most expressions end at a comma, a blank, a
+// parenthesis or the line's end, which this turns away before the operator is read.
+constexpr bool starts_extended_operator(uint16_t c) {
+    constexpr uint64_t below_64 = 1ULL << '%' | 1ULL << '&' | 1ULL << '<' | 1ULL << '>';
+    return c < 64 ? (below_64 >> c & 1) != 0 : c == '^' || c == '|';
+}
+static_assert(starts_extended_operator('%') && starts_extended_operator('|') &&
+              !starts_extended_operator(',') && !starts_extended_operator(' ') &&
+              !starts_extended_operator(0) && !starts_extended_operator(')'));
+
 // The operators of option E beside the dialect's: & | ^ << >> and % (remainder).
 bool read_extended_operator(assembler_run& run, operation& op) {
     const uint16_t c = run.line.ch;
@@ -295,7 +305,8 @@ bool read_operator(assembler_run& run, operation& op) {
             break;
         }
         default:
-            return run.opts.extended && read_extended_operator(run, op);
+            return run.opts.extended && starts_extended_operator(run.line.ch) &&
+                   read_extended_operator(run, op);
     }
     next_char(run);
     return true;

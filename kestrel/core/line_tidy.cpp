@@ -21,6 +21,18 @@ bool joins_before(char c) {
     return std::strchr(",+-*/&|^<>%)", c) != nullptr && c != '\0';
 }
 
+// Whether the blank at text[at], inside the operand field and after its first character,
+// belongs to the operands: a single blank after a joining character or before one. A "+"
+// directly after a term is an autoincrement ("*R9+ next" ends the operands), one after a blank
+// an operator.
+bool blank_joins(const char* text, int at) {
+    const char next = text[at + 1];
+    if (next == ' ' || next == '\0' || next == ';') return false;
+    const char before = text[at - 1];
+    const bool after = before == '+' ? at >= 2 && text[at - 2] == ' ' : joins_after(before);
+    return after || joins_before(next);
+}
+
 // Text being rewritten: `out` receives the characters kept.
 struct rewrite {
     rewrite(const char* text, int text_length) : in(text), length(text_length) {}
@@ -47,13 +59,6 @@ struct rewrite {
         changed = cut = true;
         return false;
     }
-    // Whether the blank at in[r] joins the character before it: a "+" directly after a term is
-    // an autoincrement ("*R9+ next" ends the operands), one after a blank an operator.
-    bool joins_after_blank(int at) const {
-        const char before = out[w - 1];
-        if (before == '+') return at >= 2 && in[at - 2] == ' ';
-        return joins_after(before);
-    }
     // The operand field: quoted texts kept as they are, joining blanks dropped. Ends at the blank
     // that ends the operands (the rest, the comment, stays) or at a ";".
     void operands() {
@@ -68,9 +73,8 @@ struct rewrite {
                 cut_line();
                 return;
             } else if (c == ' ') {
-                const char next = in[r + 1];
-                const bool single = next != ' ' && next != '\0' && next != ';';
-                if (!single || !(joins_after_blank(r) || joins_before(next))) return;
+                // The character before the blank is kept: a blank that is dropped is single.
+                if (!blank_joins(in, r)) return;
                 changed = true;
                 continue;
             }
@@ -103,15 +107,16 @@ constexpr uint64_t bytes_equal(uint64_t v, unsigned c) {
 }
 
 // The end of the field at text[pos]: its first blank or NUL; -1 when a ";" or a quote stands in
-// the field (a quoted text may hold blanks, which tidy_line reads apart).
+// the field (a quoted text may hold blanks, which quoted_field_end reads apart), and also for a
+// "#" or "&", which the quotes' test takes with them (0x22, 0x23, 0x26 and 0x27 are alike but
+// for the bits 0x05) and quoted_field_end passes.
 // Eight bytes at a time while they fit the line buffer: the cleaned line holds only bytes
 // 0x20-0x7E before its NUL, so the mark of the lowest byte below 0x21 is exact.
 int field_end(const char* text, int pos) {
     uint64_t x;
     while (load_word(text, pos, x)) {
         const uint64_t ends = (x - byte_ones * 0x21) & ~x & byte_high_bits;
-        const uint64_t semicolons =
-            bytes_equal(x, ';') | bytes_equal(x, '\'') | bytes_equal(x, '"');
+        const uint64_t semicolons = bytes_equal(x, ';') | bytes_equal(x | byte_ones * 0x05, 0x27);
         if (ends == 0) {
             if (semicolons != 0) return -1;
             pos += 8;
@@ -124,6 +129,25 @@ int field_end(const char* text, int pos) {
     for (; text[pos] != ' ' && text[pos] != '\0'; ++pos)
         if (text[pos] == ';' || text[pos] == '\'' || text[pos] == '"') return -1;
     return pos;
+}
+
+// field_end for a field with a ";" or a quote: the first blank or NUL outside quoted texts (an
+// unclosed quote runs to the line's end); -1 when a ";" outside them starts a comment.
+int quoted_field_end(const char* text, int pos) {
+    char quote = 0;
+    for (;; ++pos) {
+        const char c = text[pos];
+        if (c == '\0') return pos;
+        if (quote) {
+            if (c == quote) quote = 0;
+        } else if (c == '\'' || c == '"') {
+            quote = c;
+        } else if (c == ';') {
+            return -1;
+        } else if (c == ' ') {
+            return pos;
+        }
+    }
 }
 
 // The first character after the blanks at text[pos].
@@ -145,14 +169,10 @@ bool plain_operands(const char* text, int start) {
     const int operands = after_blanks(text, start);
     if (text[operands] == '\0') return true;
     if (text[operands] == ';') return false;
-    const int end = field_end(text, operands);
+    int end = field_end(text, operands);
+    if (end < 0) end = quoted_field_end(text, operands);
     if (end < 0) return false;
-    if (text[end] != ' ') return true;
-    const char next = text[end + 1];
-    if (next == ' ' || next == '\0' || next == ';') return next != ';';
-    const char before = text[end - 1];
-    const bool joins = before == '+' ? text[end - 2] == ' ' : joins_after(before);
-    return !joins && !joins_before(next);
+    return text[end] != ' ' || !blank_joins(text, end);
 }
 
 bool cut_operation_comment(line_state& line, int start) {

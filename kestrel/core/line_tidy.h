@@ -8,8 +8,8 @@ namespace kestrel {
 struct line_state;
 
 // True for an operand field at text[start] that tidying leaves as it is, as nearly every one of
-// a program in the dialect: no ";" or quote in it, and no blank after it that joins operands.
-// Reads the field eight bytes at a time.
+// a program in the dialect: no ";" in it outside quoted texts, and no blank after it that joins
+// operands. Reads a field without quotes eight bytes at a time.
 bool plain_operands(const char* text, int start);
 
 // Ends the line at a ";" in the operation field at text[start] (option E), keeping the line as

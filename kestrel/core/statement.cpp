@@ -111,9 +111,11 @@ void scan_label(assembler_run& run) {
 }
 
 // The operation table, the pseudo-instructions, then the XOP names of the symbol table; false
-// when the name (whose operation key is `key`) is none of them.
-bool look_up_operation(assembler_run& run, std::string_view name, uint64_t key,
-                       operation_match& match) {
+// when the name (whose operation key is `key`) is none of them. Inlined where it is called, as
+// are scan_operation and carry_out (the attribute is a hint other compilers ignore): with and
+// without E every line passes here, and a shared copy out of line costs each line a call.
+[[gnu::always_inline]] inline bool look_up_operation(assembler_run& run, std::string_view name,
+                                                     uint64_t key, operation_match& match) {
     if (const operation_match* entry = find_operation_by_key(key)) {
         match = *entry;
         return true;
@@ -133,9 +135,9 @@ bool look_up_operation(assembler_run& run, std::string_view name, uint64_t key,
 }
 
 // Reads the operation field after the current character, up to a blank or the line's end, and
-// finds its operation; false, with flag O, for a field that names none. A field with other
-// characters than symbol characters names none: no operation or symbol holds them.
-bool scan_operation(assembler_run& run, operation_match& match) {
+// finds its operation; false for a field that names none. A field with other characters than
+// symbol characters names none: no operation or symbol holds them.
+[[gnu::always_inline]] inline bool scan_operation(assembler_run& run, operation_match& match) {
     line_state& line = run.line;
     const char* field = line.text + line.pos + 1;
     int length = 0;
@@ -149,8 +151,17 @@ bool scan_operation(assembler_run& run, operation_match& match) {
     if (length <= max_operation_length &&
         look_up_operation(run, std::string_view(field, static_cast<size_t>(length)), key, match))
         return true;
-    line.error_flags |= flag_operation;
     return false;
+}
+
+// Option E, for an operation field at text[start] that names no operation: a ";" in it starts
+// a comment ("RT;return"), so the field is read again up to it. No operation name holds a ";",
+// so a field that names one needs no such look.
+[[gnu::noinline]] bool scan_operation_before_comment(assembler_run& run, operation_match& match,
+                                                     int start) {
+    if (!cut_operation_comment(run.line, start)) return false;
+    move_to(run.line, start - 1);
+    return scan_operation(run, match);
 }
 
 void dispatch(assembler_run& run, const operation_match& match) {
@@ -199,16 +210,18 @@ int operation_start(const line_state& line) {
     return line.ch == ' ' ? line.pos + 1 : line.pos;
 }
 
-// Option E at the operation field: a ";" there ends the line, and a point starts a statement of
-// the line layer (macro_layer.h). True when no operation is left for the scanner; a line left
-// without label and operation is listed as a comment.
+// Option E at the operation field: a ";" where it starts ends the line, and a point starts a
+// statement of the line layer (macro_layer.h). True when no operation is left for the scanner;
+// a line left without label and operation is listed as a comment. A ";" later in the field is
+// found once the field names no operation (scan_operation_before_comment).
 bool extended_operation(assembler_run& run) {
     line_state& line = run.line;
     const int start = operation_start(line);
     bool done = line.text[start] == '.' && take_dot_statement(run);
-    if (!done && cut_operation_comment(line, start)) {
+    if (!done && line.text[start] == ';') {
+        cut_operation_comment(line, start);
         line.ch = static_cast<unsigned char>(line.text[line.pos]);
-        done = line.text[start] == '\0';
+        done = true;
     }
     if (done && !line.label) line.no_location = true;
     return done;
@@ -216,7 +229,7 @@ bool extended_operation(assembler_run& run) {
 
 // Option E: an operand field with a ";" comment or with blanks beside its commas and operators
 // is tidied into the dialect's form (line_tidy.h); nearly every line is left as it is.
-[[gnu::noinline]] void tidy_operands(assembler_run& run) {
+void tidy_operands(assembler_run& run) {
     line_state& line = run.line;
     if (plain_operands(line.text, line.pos + 1)) return;
     tidy_line(line);
@@ -228,38 +241,53 @@ bool no_operation(assembler_run& run) {
     return run.line.ch == 0 || peek_char(run) == 0;
 }
 
-// What the operation field of a line holds for the scanner.
-enum class operation_field { none, present, line_done };
+// Reads the operation field of a line that has one (a point before it is passed over) and finds
+// its operation; false, with flag O, for a field that names none.
+bool scan_operation_field(assembler_run& run, operation_match& match) {
+    if (peek_char(run) == '.') next_char(run);
+    if (scan_operation(run, match)) return true;
+    run.line.error_flags |= flag_operation;
+    return false;
+}
 
-// The operation field with E, before the scanner reads it: dot-statements, ";" comments and
-// colon labels (line_done when a colon label was kept for the next statement). Out of line
-// (the attribute is a hint other compilers ignore): the statement's match stays in registers
-// without E.
-[[gnu::noinline]] operation_field extended_operation_field(assembler_run& run) {
+// The label of a line (`found`: the line names operation `match`) defined at the location
+// counter, unless the operation defines it itself, and the operation carried out.
+[[gnu::always_inline]] inline void carry_out(assembler_run& run, bool found,
+                                             const operation_match& match) {
+    bool own_label = found && match.defines_label;
+    if (run.line.label && !own_label) define_label_location(run);
+    if (found) dispatch(run, match);
+    if (!own_label) mark_label_defined(run);
+}
+
+// The operation field and operands of a line with E: dot-statements, ";" comments, colon labels
+// kept for the next statement, tidied operands and local labels. A function of its own, with its
+// own copy of the operation lookup, so that the path without E keeps its compiled form.
+void assemble_extended_fields(assembler_run& run) {
     const bool empty_operation = no_operation(run) || extended_operation(run);
-    if (keep_colon_label(run, empty_operation)) return operation_field::line_done;
-    return empty_operation ? operation_field::none : operation_field::present;
+    if (keep_colon_label(run, empty_operation)) return;
+    operation_match match;
+    bool found = false;
+    if (!empty_operation) {
+        if (peek_char(run) == '.') next_char(run);
+        const int start = run.line.pos + 1;
+        found = scan_operation(run, match) || scan_operation_before_comment(run, match, start);
+        if (found)
+            tidy_operands(run);
+        else
+            run.line.error_flags |= flag_operation;
+    }
+    carry_out(run, found, match);
+    if (run.line.label == &run.locals.scratch) finish_local_label(run);
 }
 
 // Label, operation field and operands of a line that is assembled.
 void assemble_fields(assembler_run& run) {
     scan_label(run);
-    const operation_field field = run.opts.extended   ? extended_operation_field(run)
-                                  : no_operation(run) ? operation_field::none
-                                                      : operation_field::present;
-    if (field == operation_field::line_done) return;
+    if (run.opts.extended) return assemble_extended_fields(run);
     operation_match match;
-    bool found = false;
-    if (field == operation_field::present) {
-        if (peek_char(run) == '.') next_char(run);
-        found = scan_operation(run, match);
-        if (found && run.opts.extended) tidy_operands(run);
-    }
-    bool own_label = found && match.defines_label;
-    if (run.line.label && !own_label) define_label_location(run);
-    if (found) dispatch(run, match);
-    if (!own_label) mark_label_defined(run);
-    if (run.line.label == &run.locals.scratch) finish_local_label(run);
+    const bool found = !no_operation(run) && scan_operation_field(run, match);
+    carry_out(run, found, match);
 }
 
 }  // namespace

@@ -3,19 +3,20 @@
 namespace corvane::command_shell {
 namespace {
 
-constexpr int kForwarded[] = {SIGINT, SIGTERM, SIGHUP};
+constexpr int kForwarded[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP};
+constexpr int kCount = static_cast<int>(sizeof kForwarded / sizeof kForwarded[0]);
 
 // A signal handler can reach only static state: the running program's group and the
 // handlers that were in place before it started.
 struct ForwardingState {
     volatile sig_atomic_t group = 0;
     volatile sig_atomic_t interrupts = 0;
-    struct sigaction previous[3] = {};
+    struct sigaction previous[kCount] = {};
 };
 ForwardingState forwarding;
 
 int SlotOf(int signalNumber) {
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < kCount; ++i) {
         if (kForwarded[i] == signalNumber) return i;
     }
     return 0;
@@ -28,6 +29,10 @@ void Forward(int signalNumber) {
         int earlier = forwarding.interrupts;
         forwarding.interrupts = earlier + 1;
         if (group > 0) kill(-group, earlier == 0 ? SIGINT : SIGKILL);
+        return;
+    }
+    if (signalNumber == SIGQUIT) {  // Ctrl+\ quits the program, as it does one given the terminal
+        if (group > 0) kill(-group, SIGQUIT);
         return;
     }
     if (group > 0) kill(-group, signalNumber);
@@ -44,7 +49,7 @@ SignalForwarding::SignalForwarding() {
     struct sigaction action {};
     action.sa_handler = Forward;
     sigemptyset(&action.sa_mask);
-    for (int i = 0; i < 3; ++i) sigaction(kForwarded[i], &action, &forwarding.previous[i]);
+    for (int i = 0; i < kCount; ++i) sigaction(kForwarded[i], &action, &forwarding.previous[i]);
 }
 
 void SignalForwarding::Follow(pid_t group) {
@@ -58,7 +63,7 @@ void SignalForwarding::Follow(pid_t group) {
 }
 
 SignalForwarding::~SignalForwarding() {
-    for (int i = 0; i < 3; ++i) sigaction(kForwarded[i], &forwarding.previous[i], nullptr);
+    for (int i = 0; i < kCount; ++i) sigaction(kForwarded[i], &forwarding.previous[i], nullptr);
     forwarding.group = 0;
 }
 

@@ -1,5 +1,5 @@
 // Passes the signals that would end this program on to the process group of a program it
-// runs, for as long as that program runs: a SIGINT interrupts the program (not the menu
+// runs, for as long as that program runs: a SIGINT or SIGQUIT stops the program (not the menu
 // shell), and SIGTERM or SIGHUP leave no program running behind it.
 #pragma once
 
@@ -9,10 +9,10 @@
 namespace corvane::command_shell {
 
 // While alive, SIGINT is sent on to the group being followed (the first time as SIGINT, then
-// as SIGKILL, as the stop keys do) and not handled here; SIGTERM and SIGHUP are sent on to it
-// and then handled as before. Made before the program is started, so that no signal slips
-// through while it starts; an interrupt that comes before Follow is passed on by Follow.
-// One at a time: a program runs only while no other one does.
+// as SIGKILL, as the stop keys do) and not handled here, and so is SIGQUIT (Ctrl+\); SIGTERM and
+// SIGHUP are sent on to it and then handled as before. Made before the program is started, so that
+// no signal slips through while it starts; an interrupt that comes before Follow is passed on by
+// Follow. One at a time: a program runs only while no other one does.
 class SignalForwarding {
   public:
     SignalForwarding();

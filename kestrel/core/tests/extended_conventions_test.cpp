@@ -91,6 +91,9 @@ TEST(ExtendedConventions, CommentsAndBlanks) {
     const equivalence_case cases[] = {
         {"; after an instruction", "       LI   R0,2  ; load\n", "       LI   R0,2\n"},
         {"; without a blank", "       MOV  R1,R2;copy\n", "       MOV  R1,R2\n"},
+        {"; right after the operation", "HERE   NOP;wait\n       RT;done\n       DATA HERE\n",
+         "HERE   NOP\n       RT\n       DATA HERE\n"},
+        {"; right after a label", "HERE;here\n       DATA HERE\n", "HERE\n       DATA HERE\n"},
         {"; after a label", "HERE   ; here\n       DATA HERE\n", "HERE\n       DATA HERE\n"},
         {"; after END", "       DATA 1\n       END  ; done\n", "       DATA 1\n       END\n"},
         {"; after END START", "START  DATA 1\n       END START ; go\n",

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -123,15 +124,27 @@ TEST(RunProgram, PassesLargeOutputWhole) {
     EXPECT_EQ(out.Text().substr(out.Text().size() - 7), "100000\n");
 }
 
-// Ctrl-C typed at a terminal reaches this program as SIGINT (the program runs in a group of
-// its own): it must stop the program, not end the caller and leave the program running. The
-// signal is sent while the program sleeps, so a forwarded one ends it at once; one that is not
-// forwarded lets it sleep its second and write "survived".
+// Ctrl-C and Ctrl+\ typed at a terminal reach this program as SIGINT and SIGQUIT (the program
+// runs in a group of its own): they must stop the program, not end the caller and leave the
+// program running. The signal is sent while the program sleeps, so a forwarded one ends it at
+// once; one that is not forwarded lets it sleep its second and write "survived".
 TEST(RunProgram, PassesSignalsToTheProgram) {
-    CapturedOutput out;
-    ProgramStatus status = RunProgram("kill -INT $PPID & sleep 1; echo survived", nullptr, out);
-    EXPECT_EQ(status.signal, SIGINT);
-    EXPECT_EQ(out.Text().find("survived"), std::string::npos);
+    rlimit noCore{0, 0};  // a program that quits leaves no core file behind
+    rlimit core{};
+    getrlimit(RLIMIT_CORE, &core);
+    setrlimit(RLIMIT_CORE, &noCore);
+    const struct {
+        const char* name;
+        int number;
+    } signals[] = {{"INT", SIGINT}, {"QUIT", SIGQUIT}};
+    for (const auto& s : signals) {
+        CapturedOutput out;
+        std::string line = std::string("kill -") + s.name + " $PPID & sleep 1; echo survived";
+        ProgramStatus status = RunProgram(line, nullptr, out);
+        EXPECT_EQ(status.signal, s.number) << s.name;
+        EXPECT_EQ(out.Text().find("survived"), std::string::npos) << s.name;
+    }
+    setrlimit(RLIMIT_CORE, &core);
 }
 
 TEST(RunProgram, HandlesSignalsAsBeforeOnceTheProgramEnded) {
