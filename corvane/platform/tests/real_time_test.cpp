@@ -106,6 +106,11 @@ TEST(IdlePollWaitMs, WaitsForTheAnimationAndEndsForTheFrameTheClockAndTheBlink) 
         p.animationGrace = 1.0 / 60.0;
         return p;
     };
+    auto showing = [](IdlePoll p, double frameDue) {
+        p.dirty = true;
+        p.frameDue = frameDue;
+        return p;
+    };
     auto with = [](IdlePoll p, auto change) {
         change(p);
         return p;
@@ -121,20 +126,8 @@ TEST(IdlePollWaitMs, WaitsForTheAnimationAndEndsForTheFrameTheClockAndTheBlink) 
         {"its unit is due", animating(5.0, 5.0), 0},
         {"it is a little behind", animating(5.01, 5.0), 0},
         {"it has stopped", animating(5.02, 5.0), 1},
-        {"a change is due sooner",
-         with(animating(5.0, 5.05),
-              [](IdlePoll& p) {
-                  p.dirty = true;
-                  p.frameDue = 5.0035;
-              }),
-         4},
-        {"a change due already",
-         with(poll(40, 5.0),
-              [](IdlePoll& p) {
-                  p.dirty = true;
-                  p.frameDue = 4.9;
-              }),
-         1},
+        {"a change is due sooner", showing(animating(5.0, 5.05), 5.0035), 4},
+        {"a change due already", showing(poll(40, 5.0), 4.9), 1},
         {"the next timer tick",
          with(animating(5.0, 5.05),
               [](IdlePoll& p) {
