@@ -13,7 +13,13 @@ void AnimationPace::SetRate(double unitsPerSecond) {
     started_ = false;
 }
 
+// The front end learns when the next unit (as large as this one) is due.
 void AnimationPace::Step(double units) {
+    Advance(units);
+    frontEnd_.AnimationUnitDue(start_ + (units_ + units) / rate_);
+}
+
+void AnimationPace::Advance(double units) {
     double now = frontEnd_.Seconds();
     if (!started_) {
         start_ = now;

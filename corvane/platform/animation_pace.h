@@ -20,10 +20,13 @@ class AnimationPace {
     // Starts timing afresh with a new rate (units per second, above 0).
     void SetRate(double unitsPerSecond);
     // `units` more have been drawn: presents the picture and sleeps while they are ahead of
-    // the rate by a frame or more. Reads no keys.
+    // the rate by a frame or more, and tells the front end when the next as many are due.
+    // Reads no keys.
     void Step(double units = 1.0);
 
   private:
+    void Advance(double units);
+
     FrontEnd& frontEnd_;
     double rate_;
     double start_ = 0.0;

@@ -61,6 +61,12 @@ class FrontEnd {
     // due (at the display's rate, at least every 20 ms while changes keep coming).
     virtual void PictureChanged() = 0;
 
+    // A paced animation (AnimationPace) has its next unit due at `seconds` (Seconds()
+    // scale). A front end on a real clock may let the animation's keyboard polls wait until
+    // then instead of spinning or waking every millisecond. The headless front end ignores
+    // it: its virtual clock moves as before.
+    virtual void AnimationUnitDue(double /*seconds*/) {}
+
     // Show the current picture now. The model calls it before it blocks (waiting for a key,
     // a timed wait, a tone queue wait) so the user sees what the program drew.
     virtual void Present() = 0;

@@ -47,6 +47,8 @@ class FramePacer {
 
     bool Dirty() const { return dirty_; }
     bool Due(double now) const { return dirty_ && (keyDelivered_ || now - last_ >= interval_); }
+    // When a changed picture is due (of a clean one: when it would be, were it changed now).
+    double DueAt() const { return keyDelivered_ ? -1e9 : last_ + interval_; }
     // Frames shown on time keep the cadence (the next one is due one interval after this
     // one was due, not after it was finished); a late or early frame starts a new cadence.
     void Presented(double now) {
@@ -99,20 +101,47 @@ inline int UntilClockChangesMs(double local) {
     return static_cast<int>(std::ceil((std::min(tick, second) - sinceMidnight) * 1000.0));
 }
 
-// How long a poll that found nothing new waits for input: 1 ms at first, twice as long
-// after every 4 polls in a row that found nothing, up to 100 ms. Input ends a wait at once,
-// and so does the next change of what the program can read from the clock (the next timer
-// tick or second) when it read the clock since its last poll (`clockRead`, local time
-// `local`), and the next blink phase of a picture that blinks: a menu showing the time sees
-// every second at once.
-inline int IdlePollWaitMs(int idlePolls, bool clockRead, double local, bool blinks,
-                          double seconds) {
+// What a poll that found no key and no change since the previous poll knows when it
+// decides how long to wait for input. Times are Seconds() unless said otherwise.
+struct IdlePoll {
+    int idlePolls = 0;                   // polls in a row that found nothing new
+    bool clockRead = false;              // the program read the clock since its previous poll
+    double local = 0.0;                  // local wall time
+    bool blinks = false;                 // the picture shown blinks
+    double seconds = 0.0;                // now
+    bool dirty = false;                  // a change waits to be shown
+    double frameDue = 0.0;               // when that change is due to be shown
+    double animationDue = kNoAnimation;  // when a paced animation's next unit is due
+    double animationGrace = 0.0;         // how long after that it counts as running
+
+    static constexpr double kNoAnimation = -1e300;
+};
+
+// How long a poll that found nothing new waits for input. Input ends a wait at once.
+// While a paced animation runs (its next unit is due, or was due less than the grace
+// ago) the poll is one of its own: ahead of its rate it waits until the unit is due, so
+// that the animation costs one wake-up per unit rather than one per poll; at or behind its
+// rate it does not wait (0), or the waits would slow the animation down. Any other poll
+// waits 1 ms at first, twice as long after every 4 polls in a row that found nothing, up to
+// 100 ms. Either wait ends when a change that waits to be shown is due, at the next change
+// of what the program can read from the clock (the next timer tick or second) when it read
+// the clock since its last poll, and at the next blink phase of a picture that blinks: a
+// menu showing the time sees every second at once.
+inline int IdlePollWaitMs(const IdlePoll& poll) {
     constexpr int pollsPerStep = 4;
     constexpr int longestMs = 100;
-    int waitMs = std::min(1 << std::min(idlePolls / pollsPerStep, 7), longestMs);
-    if (clockRead) waitMs = std::min(waitMs, UntilClockChangesMs(local));
-    if (blinks) {
-        int blinkMs = static_cast<int>(std::ceil(UntilNextBlinkPhase(seconds) * 1000.0));
+    auto msUntil = [&poll](double at) {
+        return static_cast<int>(std::ceil(std::min(at - poll.seconds, 1.0) * 1000.0));
+    };
+    int waitMs = std::min(1 << std::min(poll.idlePolls / pollsPerStep, 7), longestMs);
+    if (poll.seconds < poll.animationDue + poll.animationGrace) {
+        if (poll.seconds >= poll.animationDue) return 0;
+        waitMs = std::min(msUntil(poll.animationDue), longestMs);
+    }
+    if (poll.dirty) waitMs = std::min(waitMs, msUntil(poll.frameDue));
+    if (poll.clockRead) waitMs = std::min(waitMs, UntilClockChangesMs(poll.local));
+    if (poll.blinks) {
+        int blinkMs = static_cast<int>(std::ceil(UntilNextBlinkPhase(poll.seconds) * 1000.0));
         waitMs = std::min(waitMs, blinkMs);
     }
     return std::max(waitMs, 1);
@@ -136,6 +165,7 @@ class RealTimeFrontEnd : public FrontEnd {
         ++generation_;
         pacer_.Changed();
     }
+    void AnimationUnitDue(double seconds) override { animationDue_ = seconds; }
 
     // Sleeps in slices of at most SleepSlice(), showing a frame when one is due and reading
     // the host's input while it waits.
@@ -169,11 +199,22 @@ class RealTimeFrontEnd : public FrontEnd {
         return idle;
     }
     // How long such a poll waits (IdlePollWaitMs): after the polls in a row that found
-    // nothing, the clock readings since the previous poll, and whether the picture blinks.
+    // nothing, the clock readings since the previous poll, whether the picture blinks, when
+    // a change is due to be shown and when a paced animation's next unit is due; 0 (no
+    // wait) while such an animation is due.
     int IdleWaitMs(bool blinks) {
-        int waitMs = IdlePollWaitMs(idlePolls_, clockRead_, LocalWallSeconds(), blinks, Seconds());
+        IdlePoll poll;
+        poll.idlePolls = idlePolls_;
+        poll.clockRead = clockRead_;
+        poll.local = clockRead_ ? LocalWallSeconds() : 0.0;
+        poll.blinks = blinks;
+        poll.seconds = Seconds();
+        poll.dirty = pacer_.Dirty();
+        poll.frameDue = pacer_.DueAt();
+        poll.animationDue = animationDue_;
+        poll.animationGrace = pacer_.Interval();
         clockRead_ = false;
-        return waitMs;
+        return IdlePollWaitMs(poll);
     }
     // Counts the picture's changes: a picture composed at a count can be shown again while
     // the count stays.
@@ -210,7 +251,8 @@ class RealTimeFrontEnd : public FrontEnd {
     uint64_t generation_ = 1;
     uint64_t graphicsVersion_ = 0;  // the graphics screen's version at the last look
     int idlePolls_ = 0;             // polls in a row that found nothing new
-    bool clockRead_ = false;        // the program read the clock since the previous poll
+    double animationDue_ = IdlePoll::kNoAnimation;  // a paced animation's next unit
+    bool clockRead_ = false;  // the program read the clock since the previous poll
 };
 
 }  // namespace corvane::platform

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "corvane/testing/scripted_front_end.h"
 
 namespace corvane::platform {
@@ -51,6 +53,25 @@ TEST(AnimationPaceTest, CountsUnitsAndRestartsWithANewRate) {
     double before = front.now;
     for (int i = 0; i < 10; ++i) pace.Step();
     EXPECT_NEAR(front.now - before, 0.9, AnimationPace::FrameSeconds);
+}
+
+// The front end hears when the next unit, as large as the last, is due.
+TEST(AnimationPaceTest, TellsTheFrontEndWhenTheNextUnitIsDue) {
+    struct DueFrontEnd : testing::ScriptedFrontEnd {
+        void AnimationUnitDue(double seconds) override { dues.push_back(seconds); }
+        std::vector<double> dues;
+    } front;
+    front.now = 2.0;
+    AnimationPace pace(front, 100.0);
+    pace.Step();
+    front.now += 0.001;
+    pace.Step();
+    front.now += 0.001;
+    pace.Step(4.0);
+    ASSERT_EQ(front.dues.size(), 3u);
+    EXPECT_DOUBLE_EQ(front.dues[0], 2.01) << "the first unit only starts the clock";
+    EXPECT_DOUBLE_EQ(front.dues[1], 2.02);
+    EXPECT_DOUBLE_EQ(front.dues[2], 2.09);
 }
 
 }  // namespace

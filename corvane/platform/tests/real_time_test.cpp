@@ -85,6 +85,61 @@ TEST(LocalWallSeconds, IsTheLocalTimeOfDay) {
     EXPECT_LE(std::llabs(ofDay - expected), 2);
 }
 
+// How long a poll that found nothing waits: the growing wait of a program that only polls,
+// a paced animation's own polls waiting until its next unit is due (and not at all once it
+// is due), and the ends every wait keeps: a change due to be shown, the clock, the blink.
+TEST(IdlePollWaitMs, WaitsForTheAnimationAndEndsForTheFrameTheClockAndTheBlink) {
+    struct Case {
+        const char* what;
+        IdlePoll poll;
+        int expectedMs;
+    };
+    auto poll = [](int idlePolls, double seconds) {
+        IdlePoll p;
+        p.idlePolls = idlePolls;
+        p.seconds = seconds;
+        return p;
+    };
+    auto animating = [&](double seconds, double due) {
+        IdlePoll p = poll(0, seconds);
+        p.animationDue = due;
+        p.animationGrace = 1.0 / 60.0;
+        return p;
+    };
+    auto showing = [](IdlePoll p, double frameDue) {
+        p.dirty = true;
+        p.frameDue = frameDue;
+        return p;
+    };
+    auto with = [](IdlePoll p, auto change) {
+        change(p);
+        return p;
+    };
+    const Case cases[] = {
+        {"first idle poll", poll(0, 5.0), 1},
+        {"fourth in a row", poll(3, 5.0), 1},
+        {"fifth in a row", poll(4, 5.0), 2},
+        {"ninth in a row", poll(8, 5.0), 4},
+        {"a long idle run", poll(400, 5.0), 100},
+        {"ahead of the animation", animating(5.0, 5.0123), 13},
+        {"far ahead of it", animating(5.0, 6.0), 100},
+        {"its unit is due", animating(5.0, 5.0), 0},
+        {"it is a little behind", animating(5.01, 5.0), 0},
+        {"it has stopped", animating(5.02, 5.0), 1},
+        {"a change is due sooner", showing(animating(5.0, 5.05), 5.0035), 4},
+        {"a change due already", showing(poll(40, 5.0), 4.9), 1},
+        {"the next timer tick",
+         with(animating(5.0, 5.05),
+              [](IdlePoll& p) {
+                  p.clockRead = true;
+                  p.local = 86400.0 * 20000 + 0.050;  // the tick after is at 1/18.2 s
+              }),
+         5},
+        {"the next blink phase", with(poll(400, 0.1), [](IdlePoll& p) { p.blinks = true; }), 34},
+    };
+    for (const Case& c : cases) EXPECT_EQ(IdlePollWaitMs(c.poll), c.expectedMs) << c.what;
+}
+
 // The smallest real-time front end: what its base class keeps is all there is.
 class KeyQueueFrontEnd : public RealTimeFrontEnd {
   public:
@@ -99,8 +154,10 @@ class KeyQueueFrontEnd : public RealTimeFrontEnd {
     int looks = 0;
     std::vector<int> waits;
 
+    using RealTimeFrontEnd::IdleWaitMs;
     using RealTimeFrontEnd::KeysPending;
     using RealTimeFrontEnd::Pacer;
+    using RealTimeFrontEnd::PollFindsNothing;
     using RealTimeFrontEnd::QueueKey;
 };
 
@@ -144,6 +201,19 @@ TEST(RealTimeFrontEnd, SleepsInFrameSlicesAndAKeyEndsAWaitForOne) {
     int looks = front.looks;
     front.Sleep(100.0, true);
     EXPECT_EQ(front.looks, looks) << "a waiting key ends a wait for a key at once";
+}
+
+// The next unit a paced animation reports is what an idle poll waits for.
+TEST(RealTimeFrontEnd, AnIdlePollWaitsUntilTheAnimationsNextUnitIsDue) {
+    KeyQueueFrontEnd front;
+    front.PollFindsNothing();  // the first poll sees the first picture
+    front.Present();
+    ASSERT_TRUE(front.PollFindsNothing());
+    EXPECT_EQ(front.IdleWaitMs(false), 1) << "no animation";
+    front.AnimationUnitDue(front.Seconds() + 0.05);
+    int waitMs = front.IdleWaitMs(false);
+    EXPECT_GE(waitMs, 40);
+    EXPECT_LE(waitMs, 50);
 }
 
 }  // namespace

@@ -30,9 +30,10 @@ WebFrontEnd::WebFrontEnd() : RealTimeFrontEnd(1.0 / 60.0), rom_(CharacterRom::Sh
 void WebFrontEnd::PumpKeys(KeyBuffer& keys) {
     if (Model() != nullptr) NoteGraphicsChanges();
     TakePageInput();
-    if (PollFindsNothing()) {
-        // Nothing to do and nothing changed: the browser has the time until input comes.
-        GiveTurn(IdleWaitMs(picture_.blinks));
+    // Nothing to do and nothing changed: the browser has the time until input comes.
+    int waitMs = PollFindsNothing() ? IdleWaitMs(picture_.blinks) : 0;
+    if (waitMs > 0) {
+        GiveTurn(waitMs);
     } else if (Seconds() - lastTurn_ >= kLongestRun) {
         GiveTurn(0);
     }

@@ -70,6 +70,33 @@ void MarkChangedCells(const DisplayPicture& now, const DisplayPicture& shown, in
     }
 }
 
+// Shrinks `r` to the box around its pixels that differ; w 0 when none does (a cell whose
+// look changed without a visible difference, a blank in another foreground colour).
+void TrimToChangedPixels(const DisplayPicture& now, const DisplayPicture& shown, PixelRect& r) {
+    auto rowDiffers = [&](int y) {
+        return std::memcmp(Row(now, y) + r.x, Row(shown, y) + r.x, sizeof(uint32_t) * r.w) != 0;
+    };
+    int top = r.y, bottom = r.y + r.h;
+    while (top < bottom && !rowDiffers(top)) ++top;
+    while (bottom > top && !rowDiffers(bottom - 1)) --bottom;
+    if (top == bottom) {
+        r.w = 0;
+        return;
+    }
+    int left = r.x + r.w, right = r.x;
+    for (int y = top; y < bottom; ++y) {
+        const uint32_t* a = Row(now, y);
+        const uint32_t* b = Row(shown, y);
+        for (int x = r.x; x < left; ++x) {
+            if (a[x] != b[x]) left = x;
+        }
+        for (int x = r.x + r.w - 1; x >= right; --x) {
+            if (a[x] != b[x]) right = x + 1;
+        }
+    }
+    r = PixelRect{left, top, right - left, bottom - top};
+}
+
 }  // namespace
 
 std::vector<PixelRect> ChangedRegions(const DisplayPicture& now, const DisplayPicture& shown) {
@@ -99,6 +126,11 @@ std::vector<PixelRect> ChangedRegions(const DisplayPicture& now, const DisplayPi
             t = end;
         }
         std::swap(above, here);
+    }
+    if (units.columns > 0) {
+        // A new glyph covers only part of its cells: the rest need not be scaled again.
+        for (PixelRect& r : regions) TrimToChangedPixels(now, shown, r);
+        std::erase_if(regions, [](const PixelRect& r) { return r.w == 0; });
     }
     return regions;
 }

@@ -1,7 +1,8 @@
-// The parts of a picture that differ from the picture shown before, as a few rectangles of
-// whole text cells (of text pictures that both hold their cells' looks) or whole tiles of
-// 32 x 16 pixels, so that a small change at one place (a ring turning at the screen's edges,
-// a blinking cursor) costs only its own cells, not the box around all the changes.
+// The parts of a picture that differ from the picture shown before, as a few rectangles:
+// of text pictures that both hold their cells' looks, the pixels that differ within runs of
+// changed cells; else whole tiles of 32 x 16 pixels. A small change at one place (a ring
+// turning at the screen's edges, a blinking cursor) thus costs only its own pixels, not the
+// box around all the changes.
 #pragma once
 
 #include <vector>
@@ -16,7 +17,8 @@ constexpr int kChangeTileH = 16;
 
 // The changed cells or tiles of `now` against `shown` (both of the same size): the runs of
 // changed ones in each band of 16 rows, a run joined to the one above it when they cover
-// the same columns. Empty when nothing changed.
+// the same columns; a run of cells is then cut down to the box around its pixels that
+// differ. Empty when nothing changed.
 std::vector<PixelRect> ChangedRegions(const DisplayPicture& now, const DisplayPicture& shown);
 
 // Copies `regions` of `from` into `to`, a picture of the same size, and its cells' looks.

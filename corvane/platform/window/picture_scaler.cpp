@@ -81,6 +81,11 @@ void PictureScaler::Configure(int sw, int sh, int dw, int dh) {
     dh_ = dh;
     columns_ = AxisTaps(sw, dw);
     rows_ = AxisTaps(sh, dh);
+    singleColumns_.clear();
+    bool single = std::all_of(columns_.begin(), columns_.end(),
+                              [](const ScaleTaps& t) { return t.count == 1; });
+    if (!single) return;
+    for (const ScaleTaps& t : columns_) singleColumns_.push_back(t.first);
 }
 
 bool PictureScaler::ConfiguredFor(int sw, int sh, int dw, int dh) const {
@@ -88,6 +93,11 @@ bool PictureScaler::ConfiguredFor(int sw, int sh, int dw, int dh) const {
 }
 
 void PictureScaler::ScaleRow(const uint32_t* srcRow, uint32_t* out, int x0, int x1) const {
+    if (!singleColumns_.empty()) {
+        const int* from = singleColumns_.data();
+        for (int x = x0; x <= x1; ++x) out[x - x0] = srcRow[from[x]];
+        return;
+    }
     for (int x = x0; x <= x1; ++x) {
         const ScaleTaps& t = columns_[x];
         if (t.count == 1) {

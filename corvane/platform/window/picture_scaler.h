@@ -44,6 +44,9 @@ class PictureScaler {
     int sw_ = 0, sh_ = 0, dw_ = 0, dh_ = 0;
     std::vector<ScaleTaps> columns_;
     std::vector<ScaleTaps> rows_;
+    // Of an enlargement by a whole factor across: the one source column of each destination
+    // column (empty otherwise).
+    std::vector<int> singleColumns_;
     std::vector<uint32_t> scaledRows_;  // source rows scaled across, one per tap of a row
 };
 

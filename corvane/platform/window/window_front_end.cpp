@@ -169,12 +169,12 @@ WindowFrontEnd::~WindowFrontEnd() {
 void WindowFrontEnd::PumpKeys(KeyBuffer& keys) {
     EndIfWindowGone();
     if (Model() != nullptr) NoteGraphicsChanges();
-    bool idle = PollFindsNothing();
+    // Nothing to do and nothing changed: wait for input rather than spin. The wait ends as
+    // soon as input arrives, so keys are not delayed by it.
+    int waitMs = PollFindsNothing() ? IdleWaitMs(picture_->blinks) : 0;
     double now = Seconds();
-    if (idle) {
-        // Nothing to do and nothing changed: wait for input rather than spin. The wait
-        // ends as soon as input arrives, so keys are not delayed by it.
-        WaitForInput(IdleWaitMs(picture_->blinks));
+    if (waitMs > 0) {
+        WaitForInput(waitMs);
         lastEventCheck_ = now;
     } else if (now - lastEventCheck_ >= kEventCheckInterval) {
         // Asking the display for events costs a round trip: a program that draws and polls

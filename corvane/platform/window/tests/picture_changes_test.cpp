@@ -69,31 +69,44 @@ INSTANTIATE_TEST_SUITE_P(
                    {{0, 0}, {40, 16}},
                    {{0, 0, 32, 16}, {32, 16, 32, 16}}}));
 
-// Text pictures that carry their cells' looks are compared cell by cell: a changed cell and
-// the two cells of another row give regions of whole 9-pixel cells (18 in 40 columns).
-TEST(ChangedRegions, TextPicturesChangeByWholeCells) {
+// Text pictures that carry their cells' looks are compared cell by cell, and a run of
+// changed cells is cut down to the pixels that differ in it: a glyph that covers part of its
+// cell costs only that part, and a cell whose look changed without a visible difference costs
+// nothing (9-pixel cells in 80 columns, 18 in 40).
+struct TextChange {
+    int row, column;     // the cell (0-based)
+    int x0, x1, y0, y1;  // the pixels of the cell that change (inclusive), x0 > x1: none
+};
+
+TEST(ChangedRegions, TextPicturesChangeByTheChangedPixelsOfChangedCells) {
     for (int columns : {80, 40}) {
+        const int cell = 720 / columns;
         DisplayPicture shown = Blank(720, 400);
         shown.cellLooks.assign(1 + 25 * columns, 0x20);
         shown.cellLooks[0] = 0x80000000u | (25 << 8) | columns;
         DisplayPicture now = shown;
-        int cell = 720 / columns;
-        auto change = [&](int row, int column) {
-            now.cellLooks[1 + row * columns + column] = 0x41;
-            for (int y = 0; y < 16; ++y) Set(now, column * cell + 3, row * 16 + y);
+        auto change = [&](const TextChange& c) {
+            now.cellLooks[1 + c.row * columns + c.column] = 0x41;
+            for (int y = c.y0; y <= c.y1; ++y) {
+                for (int x = c.x0; x <= c.x1; ++x) Set(now, c.column * cell + x, c.row * 16 + y);
+            }
         };
-        change(0, columns - 1);
-        change(5, 2);
-        change(5, 3);
+        change({0, columns - 1, 0, cell - 1, 0, 15});  // the whole cell
+        change({5, 2, 2, 4, 4, 10});                   // a glyph in two cells side by side
+        change({5, 3, 1, 3, 6, 12});
+        change({9, 0, 1, 0, 0, 15});    // a new look of the same pixels
+        change({11, 1, 3, 3, 15, 15});  // one pixel
+        change({12, 1, 3, 3, 0, 0});    // one pixel: two rows apart from it
         std::vector<PixelRect> regions = ChangedRegions(now, shown);
-        ASSERT_EQ(regions.size(), 2u) << columns;
-        EXPECT_EQ(regions[0].x, 720 - cell);
-        EXPECT_EQ(regions[0].w, cell);
-        EXPECT_EQ(regions[0].y, 0);
-        EXPECT_EQ(regions[0].h, 16);
-        EXPECT_EQ(regions[1].x, 2 * cell);
-        EXPECT_EQ(regions[1].w, 2 * cell);
-        EXPECT_EQ(regions[1].y, 80);
+        const std::vector<PixelRect> expected = {
+            {720 - cell, 0, cell, 16}, {2 * cell + 2, 84, cell + 2, 9}, {cell + 3, 191, 1, 2}};
+        ASSERT_EQ(regions.size(), expected.size()) << columns;
+        for (size_t i = 0; i < regions.size(); ++i) {
+            EXPECT_EQ(regions[i].x, expected[i].x) << columns << " " << i;
+            EXPECT_EQ(regions[i].y, expected[i].y) << columns << " " << i;
+            EXPECT_EQ(regions[i].w, expected[i].w) << columns << " " << i;
+            EXPECT_EQ(regions[i].h, expected[i].h) << columns << " " << i;
+        }
         CopyRegions(now, regions, shown);
         EXPECT_EQ(shown.pixels, now.pixels);
         EXPECT_EQ(shown.cellLooks, now.cellLooks);
