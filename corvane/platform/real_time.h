@@ -92,6 +92,12 @@ inline double UntilNextBlinkPhase(double now) {
     return (std::floor(now / phase) + 1.0) * phase - now;
 }
 
+// Whether a picture that blinks (`blinks`), drawn in blink phase `shown`, shows another phase
+// at `now`.
+inline bool BlinkPhaseMoved(bool blinks, BlinkPhase shown, double now) {
+    return blinks && !(BlinkPhaseAt(now) == shown);
+}
+
 // Milliseconds (rounded up) from local time `local` to the next timer tick or whole second,
 // whichever comes first.
 inline int UntilClockChangesMs(double local) {
@@ -166,6 +172,13 @@ class RealTimeFrontEnd : public FrontEnd {
         pacer_.Changed();
     }
     void AnimationUnitDue(double seconds) override { animationDue_ = seconds; }
+    // The model asks before it blocks; a picture already on the screen is left alone.
+    void Present() override {
+        if (platform_ == nullptr) return;
+        NoteGraphicsChanges();
+        const double now = Seconds();
+        if (pacer_.Dirty() || MustRedraw(now)) Draw(now);
+    }
 
     // Sleeps in slices of at most SleepSlice(), showing a frame when one is due and reading
     // the host's input while it waits.
@@ -184,12 +197,30 @@ class RealTimeFrontEnd : public FrontEnd {
   protected:
     explicit RealTimeFrontEnd(double frameInterval) : pacer_(frameInterval) {}
 
-    // Shows the picture when a frame is due (or the picture must be drawn again).
-    virtual void PresentIfDue() = 0;
+    // Shows the picture when a frame is due, or when the one on the screen must be drawn again.
+    virtual void PresentIfDue() {
+        if (platform_ == nullptr) return;
+        NoteGraphicsChanges();
+        const double now = Seconds();
+        if (MustRedraw(now) || pacer_.Due(now)) Draw(now);
+    }
+    // Draws the model's picture on the host as at `seconds` and tells the pacer.
+    virtual void Draw(double seconds) = 0;
+    // Whether the picture on the screen must be drawn again at `seconds` although the model
+    // changed nothing (a blink phase moved on, the host lost what it showed).
+    virtual bool MustRedraw(double /*seconds*/) const { return false; }
     // Waits up to `milliseconds` for input from the host and takes what arrives.
     virtual void WaitForInput(int milliseconds) = 0;
     // The longest slice of a sleep between looks at the picture: the frame interval.
     virtual double SleepSlice() { return pacer_.Interval(); }
+    // SleepSlice for a picture composed in blink phases: while the program sleeps its picture
+    // stays as it is, so the sleep wakes for a frame that is due, for the next blink phase of
+    // a picture that blinks, and otherwise every quarter of a second.
+    double ComposedPictureSleepSlice(bool blinks) {
+        if (pacer_.Dirty()) return pacer_.Interval();
+        if (blinks) return UntilNextBlinkPhase(Seconds()) + 0.001;
+        return 0.25;
+    }
 
     // At a keyboard poll: true when no key waits and the picture has not changed since the
     // previous poll, so that the poll may wait for input (IdleWaitMs) instead of spinning.
@@ -198,6 +229,8 @@ class RealTimeFrontEnd : public FrontEnd {
         idlePolls_ = idle ? idlePolls_ + 1 : 0;
         return idle;
     }
+    // How many polls in a row found nothing.
+    int IdlePolls() const { return idlePolls_; }
     // How long such a poll waits (IdlePollWaitMs): after the polls in a row that found
     // nothing, the clock readings since the previous poll, whether the picture blinks, when
     // a change is due to be shown and when a paced animation's next unit is due; 0 (no

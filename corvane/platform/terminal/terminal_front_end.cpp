@@ -225,12 +225,11 @@ bool TerminalFrontEnd::TooSmall() const {
 
 void TerminalFrontEnd::PumpKeys(KeyBuffer& keys) {
     if (Model() != nullptr) NoteGraphicsChanges();
-    bool idle = !KeysPending() && !Pacer().TakeChangedSincePoll();
-    idlePolls_ = idle ? idlePolls_ + 1 : 0;
+    bool idle = PollFindsNothing();
     double now = Seconds();
     if (idle) {
         // Nothing to do and nothing changed: wait for input rather than spin.
-        ReadKeys(std::min(1 + idlePolls_ / kIdlePollsPerStep, kLongestIdleWaitMs));
+        ReadKeys(std::min(1 + IdlePolls() / kIdlePollsPerStep, kLongestIdleWaitMs));
         lastKeyCheck_ = now;
     } else if (now - lastKeyCheck_ >= kKeyCheckInterval) {
         // A program that draws and polls thousands of times a second is answered from
@@ -244,13 +243,6 @@ void TerminalFrontEnd::PumpKeys(KeyBuffer& keys) {
 
 void TerminalFrontEnd::WaitForInput(int milliseconds) {
     ReadKeys(milliseconds);
-}
-
-// The model asks before it blocks; a picture already on the screen is left alone.
-void TerminalFrontEnd::Present() {
-    if (Model() == nullptr) return;
-    NoteGraphicsChanges();
-    if (Pacer().Dirty() || fullRedraw_) Draw();
 }
 
 // The terminal has no sound: the model's tone queue keeps the durations in silence.
@@ -280,7 +272,7 @@ void TerminalFrontEnd::ReclaimTerminal() {
     // What the program left on the screen and what was typed meanwhile are not corvane's.
     flushinp();
     fullRedraw_ = true;
-    Draw();
+    Draw(Seconds());
 }
 
 int TerminalFrontEnd::Finish(int status) {
@@ -329,23 +321,20 @@ double TerminalFrontEnd::SleepSlice() {
     return kTextInterval;
 }
 
+// Text is shown as soon as a frame is due; block art is redrawn at a steadier rate.
 void TerminalFrontEnd::PresentIfDue() {
-    if (Model() == nullptr) return;
-    NoteGraphicsChanges();
-    // Text is shown as soon as a frame is due; block art is redrawn at a steadier rate.
-    Pacer().SetInterval(Model()->GraphicsView().Active() ? kGraphicsInterval : kTextInterval);
-    if (Pacer().Due(Seconds()) || fullRedraw_) Draw();
+    if (Model() != nullptr)
+        Pacer().SetInterval(Model()->GraphicsView().Active() ? kGraphicsInterval : kTextInterval);
+    RealTimeFrontEnd::PresentIfDue();
 }
 
-// Programs may keep drawing through a GraphicsScreen reference they took once; the
-// screen's version tells whether its pixels moved on since the last frame.
-void TerminalFrontEnd::NoteGraphicsChanges() {
-    uint64_t version = Model()->GraphicsView().Version();
-    if (version != graphicsVersion_) Pacer().Changed();
-    graphicsVersion_ = version;
+// After a resize or a lent terminal the screen is drawn whole again.
+bool TerminalFrontEnd::MustRedraw(double) const {
+    return fullRedraw_;
 }
 
-void TerminalFrontEnd::Draw() {
+// The terminal shows blinking with its own attribute: the time does not change the picture.
+void TerminalFrontEnd::Draw(double) {
     if (Model() == nullptr || !started_) return;
     if (fullRedraw_) {
         clearok(curscr, TRUE);

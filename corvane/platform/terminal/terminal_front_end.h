@@ -36,7 +36,6 @@ class TerminalFrontEnd : public RealTimeFrontEnd {
     void Detach() override;
 
     void PumpKeys(KeyBuffer& keys) override;
-    void Present() override;
     void ToneQueued(const Tone& tone) override;
     int Finish(int status) override;
     // True while the terminal can hold the 80 x 25 text screen that Finish prints.
@@ -57,9 +56,9 @@ class TerminalFrontEnd : public RealTimeFrontEnd {
     void PresentIfDue() override;
     void WaitForInput(int milliseconds) override;
     double SleepSlice() override;
+    bool MustRedraw(double seconds) const override;
+    void Draw(double seconds) override;
     std::vector<std::string> LastScreenRows() const;
-    void NoteGraphicsChanges();
-    void Draw();
     bool DrawTooSmall(int needCols, int needRows);
     bool TooSmall() const;
     void DrawText();
@@ -72,7 +71,6 @@ class TerminalFrontEnd : public RealTimeFrontEnd {
     int ColourForRgb(uint32_t rgb);
 
     std::vector<std::string> lastScreen_;  // taken when the model goes away
-    uint64_t graphicsVersion_ = 0;
     CursesKeyMap keyMap_;
     double lastKeyCheck_ = -1.0;
     std::vector<uint8_t> shown_;  // graphics pixels with printed text taken out, reused
@@ -88,7 +86,6 @@ class TerminalFrontEnd : public RealTimeFrontEnd {
     bool unicode_ = true;            // the locale shows Unicode; otherwise narrow glyphs
     bool tooSmallAtDetach_ = false;  // the terminal was too small when the model went away
     int left_ = -1, top_ = -1;       // where the text screen was drawn last
-    int idlePolls_ = 0;              // polls in a row that found nothing new
     long frames_ = 0;
 };
 

@@ -149,6 +149,7 @@ class KeyQueueFrontEnd : public RealTimeFrontEnd {
     void ToneQueued(const Tone&) override {}
     int Finish(int status) override { return status; }
     void PresentIfDue() override { ++looks; }
+    void Draw(double) override {}
     void WaitForInput(int milliseconds) override { waits.push_back(milliseconds); }
 
     int looks = 0;

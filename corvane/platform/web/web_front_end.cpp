@@ -18,7 +18,6 @@ namespace {
 // so that the page takes key presses and paints the canvas.
 constexpr double kLongestRun = 1.0 / 60.0;
 // A sleep with nothing to show looks at the picture this often at least.
-constexpr double kLongestSleepSlice = 0.25;
 
 }  // namespace
 
@@ -64,30 +63,12 @@ void WebFrontEnd::TakePageInput() {
     }
 }
 
-// While the program sleeps its picture stays as it is: the sleep wakes for a frame that is
-// due, for the next blink phase of a picture that blinks, and for input.
 double WebFrontEnd::SleepSlice() {
-    if (Pacer().Dirty()) return Pacer().Interval();
-    if (picture_.blinks) return UntilNextBlinkPhase(Seconds()) + 0.001;
-    return kLongestSleepSlice;
+    return ComposedPictureSleepSlice(picture_.blinks);
 }
 
-void WebFrontEnd::Present() {
-    if (Model() == nullptr) return;
-    NoteGraphicsChanges();
-    double now = Seconds();
-    if (Pacer().Dirty() || BlinkMoved(now)) Draw(now);
-}
-
-void WebFrontEnd::PresentIfDue() {
-    if (Model() == nullptr) return;
-    NoteGraphicsChanges();
-    double now = Seconds();
-    if (BlinkMoved(now) || Pacer().Due(now)) Draw(now);
-}
-
-bool WebFrontEnd::BlinkMoved(double now) const {
-    return picture_.blinks && !(BlinkPhaseAt(now) == composedPhase_);
+bool WebFrontEnd::MustRedraw(double seconds) const {
+    return BlinkPhaseMoved(picture_.blinks, composedPhase_, seconds);
 }
 
 void WebFrontEnd::Draw(double seconds) {

@@ -28,19 +28,17 @@ class WebFrontEnd : public RealTimeFrontEnd {
 
     void Detach() override;
     void PumpKeys(KeyBuffer& keys) override;
-    void Present() override;
     void ToneQueued(const Tone& tone) override;
     void DropQueuedTones() override;
     int Finish(int status) override;
 
   private:
-    void PresentIfDue() override;
     void WaitForInput(int milliseconds) override;
     double SleepSlice() override;
+    bool MustRedraw(double seconds) const override;
+    void Draw(double seconds) override;
     void TakePageInput();
     void GiveTurn(int milliseconds);
-    bool BlinkMoved(double now) const;
-    void Draw(double seconds);
     void Show();
 
     std::shared_ptr<const CharacterRom> rom_;

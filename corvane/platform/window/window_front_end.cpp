@@ -31,8 +31,6 @@ namespace {
 constexpr int kFrameMargin = 16;  // border frame around the picture at factor 1
 constexpr double kLongestFrameInterval = 0.020;
 constexpr double kEventCheckInterval = 0.001;
-// A sleep with nothing to show looks at the picture this often at least.
-constexpr double kLongestSleepSlice = 0.25;
 // How long a window manager may take to make the window full screen.
 constexpr int kFullScreenWaitMs = 500;
 
@@ -213,21 +211,12 @@ void WindowFrontEnd::WaitForInput(int milliseconds) {
     if (SDL_WaitEventTimeout(&event, milliseconds)) HandleEvents(&event);
 }
 
-// While the program sleeps its picture stays as it is: the sleep wakes for a frame that is
-// due, for the next blink phase of a picture that blinks, and for input.
 double WindowFrontEnd::SleepSlice() {
-    if (Pacer().Dirty()) return Pacer().Interval();
-    if (picture_->blinks) return UntilNextBlinkPhase(Seconds()) + 0.001;
-    return kLongestSleepSlice;
+    return ComposedPictureSleepSlice(picture_->blinks);
 }
 
-// The model asks before it blocks; a picture already on the screen is left alone.
-void WindowFrontEnd::Present() {
-    if (Model() == nullptr) return;
-    NoteGraphicsChanges();
-    double now = Seconds();
-    bool blinkMoved = picture_->blinks && !(BlinkPhaseAt(now) == shownPhase_);
-    if (Pacer().Dirty() || blinkMoved) Draw(now);
+bool WindowFrontEnd::MustRedraw(double seconds) const {
+    return BlinkPhaseMoved(picture_->blinks, shownPhase_, seconds);
 }
 
 void WindowFrontEnd::ToneQueued(const Tone& tone) {
@@ -333,14 +322,6 @@ void WindowFrontEnd::TakeScreenshot() {
 
 bool WindowFrontEnd::SaveScreenshot(const std::string& path) const {
     return WritePng(*picture_, path);
-}
-
-void WindowFrontEnd::PresentIfDue() {
-    if (Model() == nullptr) return;
-    NoteGraphicsChanges();
-    double now = Seconds();
-    bool blinkMoved = picture_->blinks && !(BlinkPhaseAt(now) == shownPhase_);
-    if (blinkMoved || Pacer().Due(now)) Draw(now);
 }
 
 void WindowFrontEnd::PresentAt(double seconds) {

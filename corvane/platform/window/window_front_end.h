@@ -45,7 +45,6 @@ class WindowFrontEnd : public RealTimeFrontEnd {
 
     void Detach() override;
     void PumpKeys(KeyBuffer& keys) override;
-    void Present() override;
     void ToneQueued(const Tone& tone) override;
     void DropQueuedTones() override;
     int Finish(int status) override;
@@ -76,10 +75,10 @@ class WindowFrontEnd : public RealTimeFrontEnd {
     void HandleEvent(const SDL_Event& event);
     void HandleEvents(const SDL_Event* first);
     void HandleKeyDown(const SDL_KeyboardEvent& key);
-    void PresentIfDue() override;
     void WaitForInput(int milliseconds) override;
     double SleepSlice() override;
-    void Draw(double seconds);
+    bool MustRedraw(double seconds) const override;
+    void Draw(double seconds) override;
     void ShowPicture();
     bool FrameFitsSurface(SDL_Surface* surface);
     std::vector<SDL_Rect> ScaleChangedParts();
