@@ -112,8 +112,9 @@ void scan_label(assembler_run& run) {
 
 // The operation table, the pseudo-instructions, then the XOP names of the symbol table; false
 // when the name (whose operation key is `key`) is none of them. Inlined where it is called, as
-// are scan_operation and carry_out (the attribute is a hint other compilers ignore): with and
-// without E every line passes here, and a shared copy out of line costs each line a call.
+// are scan_operation, scan_operation_field and carry_out (the attribute is a hint other compilers
+// ignore): with and without E every line passes here, and a shared copy out of line costs each line
+// a call.
 [[gnu::always_inline]] inline bool look_up_operation(assembler_run& run, std::string_view name,
                                                      uint64_t key, operation_match& match) {
     if (const operation_match* entry = find_operation_by_key(key)) {
@@ -242,10 +243,14 @@ bool no_operation(assembler_run& run) {
 }
 
 // Reads the operation field of a line that has one (a point before it is passed over) and finds
-// its operation; false, with flag O, for a field that names none.
-bool scan_operation_field(assembler_run& run, operation_match& match) {
+// its operation; false, with flag O, for a field that names none (with E, neither as it stands
+// nor up to a ";" in it).
+[[gnu::always_inline]] inline bool scan_operation_field(assembler_run& run,
+                                                        operation_match& match) {
     if (peek_char(run) == '.') next_char(run);
+    const int start = run.line.pos + 1;
     if (scan_operation(run, match)) return true;
+    if (run.opts.extended && scan_operation_before_comment(run, match, start)) return true;
     run.line.error_flags |= flag_operation;
     return false;
 }
@@ -267,16 +272,8 @@ void assemble_extended_fields(assembler_run& run) {
     const bool empty_operation = no_operation(run) || extended_operation(run);
     if (keep_colon_label(run, empty_operation)) return;
     operation_match match;
-    bool found = false;
-    if (!empty_operation) {
-        if (peek_char(run) == '.') next_char(run);
-        const int start = run.line.pos + 1;
-        found = scan_operation(run, match) || scan_operation_before_comment(run, match, start);
-        if (found)
-            tidy_operands(run);
-        else
-            run.line.error_flags |= flag_operation;
-    }
+    const bool found = !empty_operation && scan_operation_field(run, match);
+    if (found) tidy_operands(run);
     carry_out(run, found, match);
     if (run.line.label == &run.locals.scratch) finish_local_label(run);
 }
